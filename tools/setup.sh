@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Prepares this machine for building and testing: Debian packages, libpng for
+# Windows (built from Debian's source package) and the build's own Wine prefix.
+# Re-running it is quick and changes nothing that is already in place.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+deps="$top/.deps"
+. "$top/tools/env.sh"
+
+packages=(mingw-w64 wine64 wine xvfb xdotool imagemagick libpng-dev zlib1g-dev
+          libz-mingw-w64-dev googletest libgtest-dev libbenchmark-dev libmuparser-dev
+          cmake ninja-build dpkg-dev clang libclang-rt-14-dev)
+
+install_packages() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "setup: installing ${missing[*]}"
+  local sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+# libpng 1.6 for Windows, from Debian's source package, with a private apt
+# configuration so the machine's own sources stay untouched.
+build_libpng_win() {
+  [ -f "$deps/win/lib/libpng16.a" ] && return 0
+  local work="$deps/libpng-src"
+  rm -rf "$work"; mkdir -p "$work/etc/sources.list.d" "$work/lists/partial" "$work/cache/archives/partial"
+  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    > "$work/etc/sources.list.d/src.sources"
+  local opts=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/etc/sources.list.d"
+              -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache" -o "APT::Sandbox::User=root")
+  apt-get "${opts[@]}" update -qq
+  (cd "$work" && apt-get "${opts[@]}" source -qq libpng1.6 >/dev/null)
+  local src; src=$(find "$work" -maxdepth 1 -type d -name 'libpng1.6-*' | head -n 1)
+  cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$deps/win" \
+    -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DSKIP_INSTALL_PROGRAMS=ON \
+    -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a >/dev/null
+  cmake --build "$work/build" >/dev/null
+  cmake --install "$work/build" >/dev/null
+  rm -rf "$work"
+  echo "setup: libpng for Windows is in $deps/win"
+}
+
+# The build's own Wine prefix, initialised without Mono or Gecko prompts.
+init_wine_prefix() {
+  [ -f "$WINEPREFIX/system.reg" ] && return 0
+  mkdir -p "$WINEPREFIX"
+  echo "setup: initialising the Wine prefix $WINEPREFIX"
+  DISPLAY= wineboot -i >/dev/null 2>&1 || true
+  wineserver -w
+}
+
+install_packages
+build_libpng_win
+init_wine_prefix

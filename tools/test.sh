@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs every test: the native tree (with ASan and UBSan), then the Windows tree
+# under Wine on its own virtual X display. Extra arguments go to ctest (e.g. -R name).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+root="${HH_BUILD_ROOT:-$top/build}"
+"$top/tools/setup.sh"
+. "$top/tools/env.sh"
+"$top/tools/build.sh" native win
+
+status=0
+ctest --test-dir "$root/native" --output-on-failure -j2 "$@" || status=1
+
+# One persistent wineserver for the whole run, so each test process starts quickly;
+# everything started here is ended before the script exits.
+cleanup() { wineserver -k 2>/dev/null || true; }
+trap cleanup EXIT
+wineserver -p
+xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$root/win" --output-on-failure -j2 "$@" || status=1
+exit $status

@@ -1,0 +1,49 @@
+// The layout of the 48-byte shared block through which the keyboard's processes find
+// each other's windows and private message numbers: twelve 32-bit little-endian words.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zendra {
+
+inline const char16_t kRendezvousSectionName[] = u"DurnwellMap";
+inline constexpr std::size_t kRendezvousBlockSize = 48;
+
+// Byte offsets of the words.
+enum RendezvousWord : std::size_t {
+  RendezvousServerWindow = 0,
+  RendezvousServerCommandMsg = 4,
+  RendezvousServerResizeMsg = 8,
+  RendezvousClientWindow = 12,
+  RendezvousClientCommandMsg = 16,
+  RendezvousClientSettingsMsg = 20,
+  RendezvousClientFontMsg = 24,
+  RendezvousClientSlidesMsg = 28,
+  RendezvousOptionsWindow = 32,
+  RendezvousSlidesEditorWindow = 36,
+  RendezvousKeyListenerWindow = 40,
+  RendezvousKeyListenerMsg = 44,
+};
+
+// The message numbers the windows publish.
+inline constexpr std::uint32_t kServerCommandMsg = 0x800A;
+inline constexpr std::uint32_t kServerResizeMsg = 0x8014;
+inline constexpr std::uint32_t kClientCommandMsg = 0x800A;
+inline constexpr std::uint32_t kClientSettingsMsg = 0x8014;
+inline constexpr std::uint32_t kClientFontMsg = 0x801E;
+inline constexpr std::uint32_t kClientSlidesMsg = 0x8028;
+inline constexpr std::uint32_t kKeyListenerMsg = 0x8001;
+
+// Captions and texts of the library's error boxes.
+inline const char16_t kDurnwellCaption[] = u"Durnwell";
+inline const char16_t kZendraCaption[] = u"Zendra";
+inline const char16_t kCreateMappingFailedText[] = u"CreateFileMapping failed";
+inline const char16_t kMapViewFailedText[] = u"MapViewOfFile failed";
+inline const char16_t kSiblingMissingText[] = u"Some program components are missing. Please reinstall Zendra";
+
+// Reads and writes one word of a block of kRendezvousBlockSize bytes.
+std::uint32_t ReadRendezvousWord(const unsigned char* block, RendezvousWord word);
+void WriteRendezvousWord(unsigned char* block, RendezvousWord word, std::uint32_t value);
+
+}  // namespace zendra

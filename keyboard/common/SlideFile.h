@@ -1,0 +1,58 @@
+// Slide files: reading them into the slide store, choosing which one to load, and
+// writing the store back the way the slides editor saves it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "keyboard/common/MessageSink.h"
+#include "keyboard/common/SettingsStore.h"
+#include "keyboard/common/SlideStore.h"
+
+namespace zendra {
+
+inline constexpr std::size_t kSlideLineBufferSize = 2000;  // a read takes at most 1999 characters
+inline constexpr std::size_t kMaxPathLength = 259;
+inline constexpr char16_t kPilcrow = 0x00B6;
+inline constexpr char16_t kCarriageReturn = 0x000D;
+
+inline const char16_t kSlideFilesFolder[] = u"\\Zendra slidefiles\\";
+inline const char16_t kCustomSlidesFile[] = u"CustomSlides.txt";
+inline const char16_t kCapsOnlySlidesFile[] = u"CapsOnlySlides.txt";
+inline const char16_t kMinimumSlidesFile[] = u"MinimumSlides.txt";
+inline const char16_t kInvalidSlideCaption[] = u"Invalid slide definition";
+inline const char16_t kNoInstallationDirectoryText[] = u"Can't find installation directory. Please reinstall";
+
+// The parser's state, kept between loads: the current direction is not reset when a
+// file is read again.
+struct SlideParser {
+  std::uint32_t currentDirection = DirectionNone;
+};
+
+// Parses slide file contents (bytes taken as U+0000..U+00FF) into the store.
+void ParseSlideBytes(SlideParser& parser, SlideStore& store, std::string_view bytes, MessageSink& messages);
+
+// Opens and parses a slide file; shows "Can't open slide file <path>. Please reinstall"
+// when it cannot be opened. Returns false in that case.
+bool ParseSlideFile(SlideParser& parser, SlideStore& store, const std::u16string& path, MessageSink& messages);
+
+// The file name for a value of "Use slides for" (values out of range give the custom file).
+const char16_t* SlideFileName(std::uint32_t useSlidesFor);
+
+// Reads the installation directory and parses the chosen slide file into the store.
+// A caller that reloads calls FreeSlides first.
+bool LoadSlides(SlideParser& parser, SlideStore& store, SettingsStore& settingsStore, std::uint32_t useSlidesFor,
+                MessageSink& messages);
+
+// The store as a slide file (each character below 256 one byte).
+std::string WriteSlideBytes(const SlideStore& store);
+
+// Writes the store to a file; false if it could not be written.
+bool WriteSlideFile(const SlideStore& store, const std::u16string& path);
+
+// The section header of a direction ("[NORTH]" ...), or nullptr.
+const char16_t* SlideHeaderOf(std::uint32_t direction);
+
+}  // namespace zendra

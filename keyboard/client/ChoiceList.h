@@ -7,20 +7,13 @@
 #include <vector>
 
 #include "keyboard/client/SlideRecognition.h"
+#include "keyboard/common/SlideStore.h"
 
 namespace zendra {
 
 struct ChoiceItem {
   std::u16string text;
   std::int32_t slideIndex;  // the slide's index in the store
-};
-
-// Where the slides come from: query appends, in store order, the slides of a
-// direction, code and parameter.
-struct SlideSource {
-  void* context;
-  void (*query)(void* context, std::int32_t direction, std::uint16_t code, std::uint16_t parameter,
-                std::vector<ChoiceItem>& out);
 };
 
 // What the window code measures: text widths in the list's font, the item height,
@@ -39,7 +32,7 @@ struct ChoiceMetrics {
 struct ChoiceListState {
   std::uint16_t code = 0;       // of the last fill; 0 when hidden
   std::uint16_t parameter = 0;
-  std::int32_t direction = 0;
+  std::uint32_t direction = 0;
   std::int32_t selected = -1;   // -1 when hidden
   std::int32_t visible = 0;
   std::vector<ChoiceItem> items;  // top to bottom
@@ -53,9 +46,9 @@ enum ChoiceListChange : std::int32_t {
 };
 
 // Fills, places and selects for a recognized slide; returns a ChoiceListChange.
-std::int32_t UpdateChoiceList(ChoiceListState& list, const SlideSource& slides, const ChoiceMetrics& metrics,
+std::int32_t UpdateChoiceList(ChoiceListState& list, SlideStore& slides, const ChoiceMetrics& metrics,
                               std::uint16_t code, std::uint16_t parameter, PenPoint down, PenPoint current,
-                              std::int32_t step, std::int32_t direction, std::int32_t slideToChoice);
+                              std::int32_t step, std::uint32_t direction, std::int32_t slideToChoice);
 
 void HideChoiceList(ChoiceListState& list);
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "keyboard/common/KeyboardSettings.h"
+
 namespace zendra {
 
 enum KeyboardSize : std::int32_t { SizeSmall = 1, SizeMedium = 2, SizeLarge = 3 };
@@ -32,5 +34,26 @@ struct PenSettings {
   std::int32_t slideDistance = 30;
   std::int32_t slideStep = 20;
 };
+
+// The values of the loaded options.
+inline LayoutSettings LayoutSettingsFrom(const KeyboardSettings& s) {
+  LayoutSettings out;
+  out.arrows = static_cast<std::int32_t>(s.arrows);
+  out.sideBarPosition = static_cast<std::int32_t>(s.sideBarPosition);
+  out.numbersLayout = static_cast<std::int32_t>(s.numbersLayout);
+  out.symbols = static_cast<std::int32_t>(s.symbols);
+  out.shifting = static_cast<std::int32_t>(s.shifting);
+  out.keyboardSize = static_cast<std::int32_t>(s.keyboardSize);
+  return out;
+}
+
+inline PenSettings PenSettingsFrom(const KeyboardSettings& s) {
+  PenSettings out;
+  out.produceKey = static_cast<std::int32_t>(s.produceKeyAt);
+  out.slideToChoice = static_cast<std::int32_t>(s.slideToChoice);
+  out.slideDistance = static_cast<std::int32_t>(s.slideDistance);
+  out.slideStep = static_cast<std::int32_t>(s.slideStep);
+  return out;
+}
 
 }  // namespace zendra

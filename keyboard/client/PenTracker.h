@@ -44,7 +44,7 @@ struct PenContext {
   const LayoutSettings& layoutSettings;
   const PenSettings& penSettings;
   ChoiceListState& list;
-  const SlideSource& slides;
+  SlideStore& slides;
   const ChoiceMetrics& metrics;
   const PenHost& host;
 };

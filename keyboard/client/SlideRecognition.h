@@ -5,20 +5,9 @@
 #include <cstdint>
 
 #include "keyboard/client/LayoutSettings.h"
+#include "keyboard/common/SlideStore.h"
 
 namespace zendra {
-
-enum SlideDirection : std::int32_t {
-  DirectionNone = 0,
-  DirectionNorth = 1,
-  DirectionNortheast = 2,
-  DirectionEast = 3,
-  DirectionSoutheast = 4,
-  DirectionSouth = 5,
-  DirectionSouthwest = 6,
-  DirectionWest = 7,
-  DirectionNorthwest = 8,
-};
 
 // 1: the action of a cell with this code is produced at pen-down; 0: at pen-up.
 std::int32_t ProducedAtDown(std::uint16_t code, const PenSettings& settings);
@@ -31,17 +20,17 @@ struct PenPoint {
 // A recognized slide; step 0 means the choice list position chooses.
 struct SlideGesture {
   std::int32_t found = 0;
-  std::int32_t direction = DirectionNone;
+  std::uint32_t direction = DirectionNone;  // a SlideDirection
   std::int32_t step = 0;
 };
 
 // Direction of a movement in keyboard window pixels (y down); DirectionNone when the
 // point has not moved.
-std::int32_t SlideDirectionOf(PenPoint down, PenPoint current);
+std::uint32_t SlideDirectionOf(PenPoint down, PenPoint current);
 
 SlideGesture RecognizeSlide(PenPoint down, PenPoint current, const PenSettings& settings);
 
 // North, northeast, east, west and northwest: the list grows upwards from the keyboard.
-std::int32_t IsUpperDirection(std::int32_t direction);
+std::int32_t IsUpperDirection(std::uint32_t direction);
 
 }  // namespace zendra

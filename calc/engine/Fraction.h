@@ -1,0 +1,29 @@
+// Fraction form of a result: the best fraction with a denominator below 10 000.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace abacine {
+
+constexpr int32_t kFractionLimit = 10000;  // the walk stops when p or q reaches this
+
+struct FractionForm {
+    uint8_t sign;         // 1 for values 0 or more
+    int32_t whole;
+    int32_t denominator;  // 1 or more
+    int32_t numerator;    // 0 or more
+};
+
+FractionForm ToFraction(double value);
+
+// The three texts of the fraction display: [0] whole (mixed) or sign (improper),
+// [1] denominator, [2] numerator.
+struct FractionTextSet {
+    std::u16string text[3];
+};
+
+// fractionDisplay 1 (mixed) or 2 (improper); any other form gives three empty texts.
+FractionTextSet FractionTexts(double value, int32_t fractionDisplay);
+
+}  // namespace abacine

@@ -1,0 +1,24 @@
+// memory.mem: the twelve memory slots (480 bytes) and the button block (12 bytes).
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+#include "calc/engine/MemoryState.h"
+
+namespace abacine {
+
+constexpr char16_t kMemoryFileName[] = u"memory.mem";
+constexpr std::size_t kMemorySlotsBytes = 480;
+constexpr std::size_t kMemoryButtonsBytes = 12;
+constexpr std::size_t kMemoryFileBytes = kMemorySlotsBytes + kMemoryButtonsBytes;
+
+// Writes the file (always 492 bytes). Returns true on success.
+bool SaveMemories(const std::filesystem::path& file, const MemoryState& memory);
+
+// Clears slots 0..10 and reads what the file holds over them and the button block;
+// slot 11 is kept, a missing file is created empty. Selects the active button's memory.
+// Returns true when the file was read (also when it was empty).
+bool LoadMemories(const std::filesystem::path& file, MemoryState& memory);
+
+}  // namespace abacine

@@ -5,11 +5,10 @@
 
 #include <cstdint>
 
+#include "calc/engine/FormatSettings.h"
+#include "calc/engine/HistoryRing.h"
+#include "calc/engine/MemoryState.h"
 #include "calc/engine/ValueRecord.h"
-// e2's records (format settings, memories, history) are included here:
-// #include "calc/engine/FormatSettings.h"
-// #include "calc/engine/MemoryState.h"
-// #include "calc/engine/HistoryRing.h"
 
 namespace abacine {
 
@@ -70,10 +69,10 @@ struct EngineState {
     ValueRecord fractionResult;  // copy of the last result for the fraction display
     int32_t angleUnit;           // kAngleDegrees / kAngleGrads / kAngleRadians
     int32_t unitsMode;           // units mode is on (currency precision applies)
-    // e2's records:
-    // FormatSettings format;
-    // MemoryState memory;
-    // HistoryRing history;
+    FormatSettings format;
+    MemoryState memory;
+    HistoryRing history;
+    HistoryList historyList;     // newest-first copy for the popup list
     EngineCallbacks callbacks;
 };
 

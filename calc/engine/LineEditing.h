@@ -19,7 +19,11 @@ int32_t InsertToken(EngineState& state, std::u16string_view kind, std::u16string
 int32_t InsertKeyText(EngineState& state, std::u16string_view text);
 int32_t InsertOperator(EngineState& state, int32_t code);
 int32_t Backspace(EngineState& state);
+// Deletes `count` tokens left of the selection's right end (the nearer of the
+// cursor and the selection anchor to the line's end), saving the line first.
 void DeleteTokenRange(EngineState& state, int32_t count);
+// Deletes the pen selection when one is present; returns whether it did.
+bool DeleteSelection(EngineState& state);
 void ClearAll(EngineState& state);
 void SwapWithPreviousLine(EngineState& state);
 int32_t RecallAnswer(EngineState& state);

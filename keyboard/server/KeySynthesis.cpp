@@ -1,0 +1,157 @@
+// The table of action codes to key events, and the ways each event is sent.
+#include "keyboard/server/KeySynthesis.h"
+
+#include "keyboard/common/ActionCode.h"
+#include "keyboard/server/KeyFlags.h"
+#include "keyboard/server/KeyMapping.h"
+
+namespace zendra {
+namespace {
+
+enum class EventKind {
+  Character,   // SendCharacter(value)
+  Parameter,   // SendCharacter(parameter)
+  Navigation,  // SendNavigationKey(key, value)
+  Press,       // PressKey(key)
+  FunctionKey, // PressKey((parameter + 111) mod 256)
+  Modifier,    // SetModifierKey(key, its flag)
+  PanelOff,
+  PanelOn,
+};
+
+// One row: the action code, how it is sent, the key code and the character value.
+struct SynthesisRow {
+  std::uint16_t code;
+  EventKind kind;
+  std::uint32_t key;
+  char16_t value;
+};
+
+constexpr SynthesisRow kSynthesisTable[] = {
+    {ActionAlt, EventKind::Modifier, VkMenu, 0},
+    {ActionBack, EventKind::Character, 0, 8},
+    {ActionCaps, EventKind::Modifier, VkCapital, 0},
+    {ActionChar, EventKind::Parameter, 0, 0},
+    {ActionControl, EventKind::Modifier, VkControl, 0},
+    {ActionDelete, EventKind::Press, VkDelete, 0},
+    {ActionDown, EventKind::Navigation, VkDown, 0x19},
+    {ActionEnd, EventKind::Navigation, VkEnd, 0},
+    {ActionEnter, EventKind::Character, 0, 13},
+    {ActionEsc, EventKind::Press, VkEscape, 0},
+    {ActionFunctionKey, EventKind::FunctionKey, 0, 0},
+    {ActionHide, EventKind::PanelOff, 0, 0},
+    {ActionHome, EventKind::Navigation, VkHome, 0},
+    {ActionLeft, EventKind::Navigation, VkLeft, 0x1B},
+    {ActionPageDown, EventKind::Press, VkNext, 0},
+    {ActionPageUp, EventKind::Press, VkPrior, 0},
+    {ActionRight, EventKind::Navigation, VkRight, 0x1A},
+    {ActionShift, EventKind::Modifier, VkShift, 0},
+    {ActionShow, EventKind::PanelOn, 0, 0},
+    {ActionSpace, EventKind::Character, 0, 32},
+    {ActionTab, EventKind::Character, 0, 9},
+    {ActionUp, EventKind::Navigation, VkUp, 0x18},
+};
+
+const SynthesisRow* FindRow(std::uint16_t code) {
+  for (const SynthesisRow& row : kSynthesisTable) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
+}
+
+// The flag word a modifier code presses or releases with.
+bool ModifierOn(const ServerState& state, std::uint16_t code) {
+  switch (code) {
+    case ActionAlt: return state.serverAlt != 0;
+    case ActionCaps: return state.serverCapsLock != 0;
+    case ActionControl: return state.serverControl != 0;
+    default: return state.serverShift != 0;
+  }
+}
+
+// One SendCharEvents call with a single character whose shift state is the flag word.
+void SendOneChar(const ServerState& state, std::uint32_t key, std::uint32_t flags, char16_t c) {
+  state.callback->SendCharEvents(key, flags, 1, &flags, &c);
+}
+
+void SendRow(const ServerState& state, const SynthesisRow& row, std::uint16_t parameter) {
+  switch (row.kind) {
+    case EventKind::Character: SendCharacter(state, row.value); break;
+    case EventKind::Parameter: SendCharacter(state, static_cast<char16_t>(parameter)); break;
+    case EventKind::Navigation: SendNavigationKey(state, row.key, row.value); break;
+    case EventKind::Press: PressKey(state, row.key); break;
+    case EventKind::FunctionKey: PressKey(state, (parameter + kFunctionKeyBase) % 256u); break;
+    case EventKind::Modifier: SetModifierKey(state, row.key, ModifierOn(state, row.code)); break;
+    case EventKind::PanelOff:
+    case EventKind::PanelOn: break;
+  }
+}
+
+}  // namespace
+
+std::uint32_t ModifierQualifiers(const ServerState& state) {
+  std::uint32_t flags = 0;
+  if (state.serverShift != 0) flags |= KeyShiftAnyShiftFlag;
+  if (state.serverControl != 0) flags |= KeyShiftAnyCtrlFlag;
+  if (state.serverAlt != 0) flags |= KeyShiftAnyAltFlag;
+  return flags;
+}
+
+void SendCharacter(const ServerState& state, char16_t c) {
+  const std::uint32_t key = KeyForChar(c);
+  const std::uint32_t qualifiers = ModifierQualifiers(state);
+  char16_t sent = c;
+  std::uint32_t down = KeyStateDownFlag | qualifiers;
+  if (state.serverControl != 0) {
+    const std::int32_t control = ControlChar(c);
+    // Without a control character the key goes alone; the character is not typed.
+    if (control == kNoControlChar) {
+      down |= KeyShiftNoCharacterFlag;
+    } else {
+      sent = static_cast<char16_t>(control);
+    }
+  }
+  SendOneChar(state, key, down, sent);
+  SendOneChar(state, key, KeyShiftNoCharacterFlag | qualifiers, sent);
+}
+
+void SendNavigationKey(const ServerState& state, std::uint32_t keyCode, char16_t c) {
+  const std::uint32_t qualifiers = ModifierQualifiers(state);
+  SendOneChar(state, keyCode, KeyShiftNoCharacterFlag | KeyStateDownFlag | qualifiers, c);
+  SendOneChar(state, keyCode, KeyShiftNoCharacterFlag | qualifiers, c);
+}
+
+void PressKey(const ServerState& state, std::uint32_t keyCode) {
+  state.callback->SendVirtualKey(keyCode, KeyEventSilent);
+  state.callback->SendVirtualKey(keyCode, KeyEventSilentKeyUp);
+}
+
+void SetModifierKey(const ServerState& state, std::uint32_t keyCode, bool on) {
+  state.callback->SendVirtualKey(keyCode, on ? KeyEventSilent : KeyEventSilentKeyUp);
+}
+
+void SynthesizeAction(ServerState& state, InputPanelSwitch& panel, std::uint16_t code, std::uint16_t parameter) {
+  const SynthesisRow* row = FindRow(code);
+  if (row == nullptr) return;
+  if (row->kind == EventKind::PanelOff || row->kind == EventKind::PanelOn) {
+    panel.ShowInputPanel(row->kind == EventKind::PanelOn);
+    return;
+  }
+  if (state.callback == nullptr) return;
+  SendRow(state, *row, parameter);
+}
+
+void HandleServerCommand(ServerState& state, InputPanelSwitch& panel, std::uint32_t wParam, std::uint32_t lParam) {
+  const auto code = static_cast<std::uint16_t>(wParam & 0xFFFFu);
+  const auto parameter = static_cast<std::uint16_t>(lParam & 0xFFFFu);
+  switch (code) {
+    case ActionAlt: state.serverAlt = parameter; break;
+    case ActionCaps: state.serverCapsLock = parameter; break;
+    case ActionControl: state.serverControl = parameter; break;
+    case ActionShift: state.serverShift = parameter; break;
+    default: break;
+  }
+  SynthesizeAction(state, panel, code, parameter);
+}
+
+}  // namespace zendra

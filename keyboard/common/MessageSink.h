@@ -6,6 +6,10 @@
 
 namespace zendra {
 
+// Captions of the library's boxes.
+inline const char16_t kDurnwellCaption[] = u"Durnwell";
+inline const char16_t kZendraCaption[] = u"Zendra";
+
 class MessageSink {
  public:
   virtual ~MessageSink() = default;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "keyboard/common/MessageSink.h"
+
 namespace zendra {
 
 inline const char16_t kRendezvousSectionName[] = u"DurnwellMap";
@@ -35,9 +37,7 @@ inline constexpr std::uint32_t kClientFontMsg = 0x801E;
 inline constexpr std::uint32_t kClientSlidesMsg = 0x8028;
 inline constexpr std::uint32_t kKeyListenerMsg = 0x8001;
 
-// Captions and texts of the library's error boxes.
-inline const char16_t kDurnwellCaption[] = u"Durnwell";
-inline const char16_t kZendraCaption[] = u"Zendra";
+// Texts of the library's error boxes (captions in MessageSink.h).
 inline const char16_t kCreateMappingFailedText[] = u"CreateFileMapping failed";
 inline const char16_t kMapViewFailedText[] = u"MapViewOfFile failed";
 inline const char16_t kSiblingMissingText[] = u"Some program components are missing. Please reinstall Zendra";

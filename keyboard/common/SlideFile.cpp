@@ -1,0 +1,185 @@
+// Reading and writing slide files. Bytes map one to one to U+0000..U+00FF; a CR before
+// an LF is dropped as a text-mode stream does; lines are read 1999 characters at most.
+#include "keyboard/common/SlideFile.h"
+
+#include <string>
+
+#include "keyboard/common/FileBytes.h"
+#include "keyboard/common/KeyNames.h"
+#include "keyboard/common/KeyboardSettings.h"
+
+namespace zendra {
+namespace {
+
+constexpr std::size_t kMaxLineRead = kSlideLineBufferSize - 1;
+constexpr char16_t kLineFeed = u'\n';
+
+// Headers in the order they are tested, with their directions.
+struct Header {
+  const char16_t* text;
+  std::uint32_t direction;
+};
+const Header kHeaders[] = {
+    {u"[NORTH]", DirectionNorth},         {u"[SOUTH]", DirectionSouth},
+    {u"[EAST]", DirectionEast},           {u"[WEST]", DirectionWest},
+    {u"[NORTHEAST]", DirectionNortheast}, {u"[NORTHWEST]", DirectionNorthwest},
+    {u"[SOUTHEAST]", DirectionSoutheast}, {u"[SOUTHWEST]", DirectionSouthwest},
+};
+
+const char16_t* const kSlideFileNames[] = {kCustomSlidesFile, kCapsOnlySlidesFile, kMinimumSlidesFile};
+
+bool IsDelimiter(char16_t c) {
+  return c == u' ' || c == u'\t' || c == kLineFeed;
+}
+
+bool IsDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+
+char16_t FoldAscii(char16_t c) {
+  return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
+// True when the text begins with the prefix, regardless of ASCII case.
+bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (FoldAscii(text[i]) != FoldAscii(prefix[i])) return false;
+  }
+  return true;
+}
+
+// Reads the next line as a buffered text-mode read would: at most kMaxLineRead
+// characters, through the LF if it comes first. False at the end of the bytes.
+bool ReadLine(std::string_view bytes, std::size_t& pos, std::u16string& line) {
+  line.clear();
+  if (pos >= bytes.size()) return false;
+  while (pos < bytes.size() && line.size() < kMaxLineRead) {
+    const unsigned char b = static_cast<unsigned char>(bytes[pos++]);
+    if (b == '\r' && pos < bytes.size() && bytes[pos] == '\n') continue;
+    line.push_back(static_cast<char16_t>(b));
+    if (b == '\n') break;
+  }
+  return true;
+}
+
+// Texts end at their first NUL, as C strings do.
+void CutAtNul(std::u16string& line) {
+  const std::size_t nul = line.find(char16_t{0});
+  if (nul != std::u16string::npos) line.resize(nul);
+}
+
+// Replaces "&#digits;" by the character (value cut to 16 bits); pilcrows become CR first.
+std::u16string DecodeLine(const std::u16string& line) {
+  std::u16string out;
+  out.reserve(line.size());
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] != u'&' || i + 1 >= line.size() || line[i + 1] != u'#') {
+      out.push_back(line[i] == kPilcrow ? kCarriageReturn : line[i]);
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 2;
+    std::uint32_t value = 0;
+    while (j < line.size() && IsDigit(line[j])) value = value * 10u + static_cast<std::uint32_t>(line[j++] - u'0');
+    if (j > i + 2 && j < line.size() && line[j] == u';') {
+      out.push_back(static_cast<char16_t>(value & 0xFFFFu));
+      i = j + 1;
+    } else {
+      for (; i < j; ++i) out.push_back(line[i] == kPilcrow ? kCarriageReturn : line[i]);
+    }
+  }
+  return out;
+}
+
+// The direction of a header token, or DirectionNone.
+std::uint32_t HeaderDirection(std::u16string_view token) {
+  for (const Header& h : kHeaders) {
+    if (StartsWithNoCase(token, h.text)) return h.direction;
+  }
+  return DirectionNone;
+}
+
+void Reject(MessageSink& messages, std::u16string_view token) {
+  messages.ShowMessage(kInvalidSlideCaption, std::u16string(token));
+}
+
+// One line of the file, already decoded.
+void ParseLine(SlideParser& parser, SlideStore& store, std::u16string_view line, MessageSink& messages) {
+  std::size_t start = 0;
+  while (start < line.size() && IsDelimiter(line[start])) ++start;
+  if (start == line.size()) return;
+  std::size_t end = start;
+  while (end < line.size() && !IsDelimiter(line[end])) ++end;
+  const std::u16string_view token = line.substr(start, end - start);
+
+  const std::uint32_t header = HeaderDirection(token);
+  if (header != DirectionNone) {
+    parser.currentDirection = header;
+    return;
+  }
+  if (parser.currentDirection == DirectionNone) return;
+
+  Action key{ActionChar, token[0]};
+  if (token.size() > 1 && !LookupKeyName(token, &key)) return Reject(messages, token);
+  if (end == line.size() || line[end] == kLineFeed) return Reject(messages, token);
+
+  std::size_t textStart = end + 1;
+  while (textStart < line.size() && (line[textStart] == u' ' || line[textStart] == u'\t')) ++textStart;
+  std::size_t textEnd = line.find(kLineFeed, textStart);
+  if (textEnd == std::u16string_view::npos) textEnd = line.size();
+  AddSlide(store, parser.currentDirection, key.code, key.parameter, line.substr(textStart, textEnd - textStart));
+}
+
+}  // namespace
+
+void ParseSlideBytes(SlideParser& parser, SlideStore& store, std::string_view bytes, MessageSink& messages) {
+  std::size_t pos = 0;
+  std::u16string line;
+  while (ReadLine(bytes, pos, line)) {
+    CutAtNul(line);
+    std::u16string decoded = DecodeLine(line);
+    CutAtNul(decoded);
+    ParseLine(parser, store, decoded, messages);
+  }
+}
+
+const char16_t* SlideFileName(std::uint32_t useSlidesFor) {
+  return useSlidesFor < 3 ? kSlideFileNames[useSlidesFor] : kCustomSlidesFile;
+}
+
+const char16_t* SlideHeaderOf(std::uint32_t direction) {
+  for (const Header& h : kHeaders) {
+    if (h.direction == direction) return h.text;
+  }
+  return nullptr;
+}
+
+bool ParseSlideFile(SlideParser& parser, SlideStore& store, const std::u16string& path, MessageSink& messages) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) {
+    messages.ShowMessage(kZendraCaption, u"Can't open slide file " + path + u". Please reinstall");
+    return false;
+  }
+  ParseSlideBytes(parser, store, bytes, messages);
+  return true;
+}
+
+bool LoadSlides(SlideParser& parser, SlideStore& store, SettingsStore& settingsStore, std::uint32_t useSlidesFor,
+                MessageSink& messages) {
+  std::u16string path;
+  if (!ReadInstallationDirectory(settingsStore, &path)) {
+    messages.ShowMessage(kZendraCaption, kNoInstallationDirectoryText);
+    return false;
+  }
+  path += kSlideFilesFolder;
+  path += SlideFileName(useSlidesFor);
+  if (path.size() > kMaxPathLength) {
+    messages.ShowMessage(kZendraCaption, u"Can't open slide file " + path + u". Please reinstall");
+    return false;
+  }
+  return ParseSlideFile(parser, store, path, messages);
+}
+
+}  // namespace zendra

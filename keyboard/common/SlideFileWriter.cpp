@@ -1,0 +1,86 @@
+// Writing the slide store as a slide file, the way the slides editor saves it: a
+// section per run of one direction, then one line per slide: key, two tabs, text.
+#include <string>
+
+#include "keyboard/common/FileBytes.h"
+#include "keyboard/common/KeyNames.h"
+#include "keyboard/common/SlideFile.h"
+
+namespace zendra {
+namespace {
+
+constexpr char kPilcrowByte = static_cast<char>(0xB6);
+
+void AppendAscii(std::string& out, const char16_t* text) {
+  for (; *text != 0; ++text) out.push_back(static_cast<char>(*text));
+}
+
+void AppendReference(std::string& out, char16_t c) {
+  out += "&#";
+  out += std::to_string(static_cast<unsigned>(c));
+  out += ';';
+}
+
+// One character of a text. A literal pilcrow, and an "&" that would begin a reference,
+// are written as references so that they read back as they were.
+void AppendTextChar(std::string& out, char16_t c, char16_t next) {
+  if (c == u'\n' || c == 0) return;
+  if (c == kCarriageReturn) {
+    out.push_back(kPilcrowByte);
+  } else if (c >= 256 || c == kPilcrow || (c == u'&' && next == u'#')) {
+    AppendReference(out, c);
+  } else {
+    out.push_back(static_cast<char>(c));
+  }
+}
+
+// The key of a slide; false when it cannot be written so that it reads back.
+bool AppendKey(std::string& out, const Slide& s) {
+  if (s.code != ActionChar) {
+    const char16_t* name = KeyNameOf(Action{s.code, s.parameter});
+    if (name == nullptr) return false;
+    AppendAscii(out, name);
+    return true;
+  }
+  const char16_t c = s.parameter;
+  if (c == 0 || c == u' ' || c == u'\t' || c == u'\n') return false;
+  AppendTextChar(out, c, 0);
+  return true;
+}
+
+void AppendSlide(std::string& out, const Slide& s) {
+  std::string line;
+  if (!AppendKey(line, s)) return;
+  line += "\t\t";
+  for (std::size_t i = 0; i < s.text.size(); ++i) {
+    AppendTextChar(line, s.text[i], i + 1 < s.text.size() ? s.text[i + 1] : char16_t{0});
+  }
+  line += '\n';
+  out += line;
+}
+
+}  // namespace
+
+std::string WriteSlideBytes(const SlideStore& store) {
+  std::string out;
+  std::uint32_t section = DirectionNone;
+  for (std::int32_t i = store.first; i != kNoSlide; i = store.slides[i].next) {
+    const Slide& s = store.slides[i];
+    const char16_t* header = SlideHeaderOf(s.direction);
+    if (header == nullptr) continue;
+    if (s.direction != section) {
+      out += '\n';
+      AppendAscii(out, header);
+      out += "\n\n";
+      section = s.direction;
+    }
+    AppendSlide(out, s);
+  }
+  return out;
+}
+
+bool WriteSlideFile(const SlideStore& store, const std::u16string& path) {
+  return WriteFileBytes(path, WriteSlideBytes(store));
+}
+
+}  // namespace zendra

@@ -1,0 +1,63 @@
+// Turns the key calls an input method makes on the host (a bare virtual key, a key
+// with the characters it produces, a string) into input events for the focused
+// application: virtual-key events, or Unicode characters typed as they stand.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace keys {
+
+// Key state flags of a key-with-characters call.
+constexpr uint32_t kStateDown = 0x00000080;
+constexpr uint32_t kNoCharacter = 0x00010000;
+constexpr uint32_t kAnyAlt = 0x10000000;
+constexpr uint32_t kAnyShift = 0x20000000;
+constexpr uint32_t kAnyCtrl = 0x40000000;
+
+// Flags of a bare virtual key call.
+constexpr uint32_t kVirtualKeyUp = 0x2;  // the key goes up; otherwise down
+
+// Modifier keys held for the qualifier flags.
+constexpr uint8_t kVkShift = 16;
+constexpr uint8_t kVkControl = 17;
+constexpr uint8_t kVkAlt = 18;
+
+enum class EventKind : uint8_t {
+  VirtualKey,  // code is a virtual-key code
+  Unicode,     // code is a UTF-16 unit typed as a character
+};
+
+struct InputEvent {
+  EventKind kind;
+  uint16_t code;
+  bool keyUp;
+};
+
+bool operator==(const InputEvent& a, const InputEvent& b);
+
+// The virtual keys the host has pressed and not yet released.
+struct KeyTranslator {
+  bool held[256] = {};
+};
+
+enum class Status {
+  Ok,
+  InvalidArgument,  // characters announced but no character buffer
+};
+
+// A bare key press or release; key 0 gives nothing.
+Status TranslateVirtualKey(KeyTranslator& t, uint8_t vk, uint32_t flags, std::vector<InputEvent>& out);
+
+// A key going down or up with `count` characters (shifts may be null: every
+// character then has keyFlags). A press that carries no character, or one under
+// Ctrl or Alt, or one made only of control characters, presses the virtual key
+// (with the qualifiers' modifiers around it when they are not held); any other
+// press types its characters. A release lets go of the key if the press held it.
+Status TranslateCharEvents(KeyTranslator& t, uint32_t vk, uint32_t keyFlags, uint32_t count,
+                           const uint32_t* shifts, const uint32_t* chars, std::vector<InputEvent>& out);
+
+// `count` UTF-16 units typed as characters, stopping at a zero unit.
+Status TranslateString(const char16_t* text, uint32_t count, std::vector<InputEvent>& out);
+
+}  // namespace keys

@@ -1,0 +1,47 @@
+// Placement rules of the input panel.
+#include "platform/host/core/PanelLayout.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace panel {
+
+bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+bool operator==(const Rect& a, const Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+int32_t MenuBarHeight(int32_t screenWidth, int32_t screenHeight, bool hasStored, uint32_t stored) {
+  if (screenWidth <= kSmallScreenLimit && screenHeight <= kSmallScreenLimit) return kSmallMenuBarHeight;
+  if (!hasStored) return kDefaultMenuBarHeight;
+  return static_cast<int32_t>(std::min<uint32_t>(stored, INT32_MAX));
+}
+
+PanelState InitialPanel(int32_t screenWidth, int32_t screenHeight, int32_t menuBarHeight) {
+  PanelState s;
+  s.screenWidth = screenWidth;
+  s.screenHeight = screenHeight;
+  s.menuBarHeight = menuBarHeight;
+  s.panel.left = 0;
+  s.panel.right = screenWidth;
+  s.panel.bottom = screenHeight - menuBarHeight;
+  s.panel.top = std::max(0, s.panel.bottom - kDefaultPanelHeight);
+  return s;
+}
+
+bool ApplyInputMethodRect(PanelState& state, const Rect& requested) {
+  if (IsEmpty(requested) || requested == state.panel) return false;
+  state.panel = requested;
+  return true;
+}
+
+Rect VisibleDesktop(const PanelState& state) {
+  Rect r{0, 0, state.screenWidth, state.screenHeight};
+  if (state.visible && !IsEmpty(state.panel)) r.bottom = std::clamp(state.panel.top, 0, state.screenHeight);
+  return r;
+}
+
+uint32_t PanelFlags(const PanelState& state) { return (state.visible ? kFlagOn : 0) | kFlagDocked; }
+
+}  // namespace panel

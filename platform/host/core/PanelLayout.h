@@ -1,0 +1,56 @@
+// Where the input panel sits on the screen and what it leaves visible: the state
+// the host keeps about its panel and the rules that place it.
+#pragma once
+
+#include <cstdint>
+
+namespace panel {
+
+// Screen rectangle: left, top, right, bottom.
+struct Rect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+};
+
+bool IsEmpty(const Rect& r);
+bool operator==(const Rect& a, const Rect& b);
+inline bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
+
+// Panel state flags, as the input panel publishes them.
+constexpr uint32_t kFlagOn = 0x1;
+constexpr uint32_t kFlagDocked = 0x2;
+
+constexpr int32_t kSmallScreenLimit = 320;     // both sides at most this: a small screen
+constexpr int32_t kSmallMenuBarHeight = 23;    // menu bar on a small screen
+constexpr int32_t kDefaultMenuBarHeight = 52;  // larger screens without a stored value
+constexpr int32_t kDefaultPanelHeight = 80;    // until the input method asks for a size
+
+// The menu bar strip below the panel: 23 on small screens, otherwise the stored
+// "MenuBarHeight" when there is one (hasStored), else 52.
+int32_t MenuBarHeight(int32_t screenWidth, int32_t screenHeight, bool hasStored, uint32_t stored);
+
+// The host's record of its panel.
+struct PanelState {
+  int32_t screenWidth = 0;
+  int32_t screenHeight = 0;
+  int32_t menuBarHeight = 0;
+  Rect panel;            // the panel window's rectangle
+  bool visible = false;
+};
+
+// A hidden panel across the screen, docked on the menu bar strip.
+PanelState InitialPanel(int32_t screenWidth, int32_t screenHeight, int32_t menuBarHeight);
+
+// The rectangle an input method asked for through its information record.
+// Returns true when the panel moved; an empty rectangle leaves it where it is.
+bool ApplyInputMethodRect(PanelState& state, const Rect& requested);
+
+// The desktop above the panel while it shows, the whole screen while it is hidden.
+Rect VisibleDesktop(const PanelState& state);
+
+// kFlagOn while visible, always kFlagDocked.
+uint32_t PanelFlags(const PanelState& state);
+
+}  // namespace panel

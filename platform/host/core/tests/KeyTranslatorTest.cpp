@@ -1,0 +1,122 @@
+// Key event translation: what reaches the focused application for each kind of
+// key call an input method makes.
+#include "platform/host/core/KeyTranslator.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace keys {
+namespace {
+
+InputEvent Down(uint16_t vk) { return {EventKind::VirtualKey, vk, false}; }
+InputEvent Up(uint16_t vk) { return {EventKind::VirtualKey, vk, true}; }
+InputEvent CharDown(uint16_t c) { return {EventKind::Unicode, c, false}; }
+InputEvent CharUp(uint16_t c) { return {EventKind::Unicode, c, true}; }
+
+using Events = std::vector<InputEvent>;
+
+// A press and the release that follows it, each with one character whose shift
+// state is the call's flag word (as keyboards send them).
+Events PressAndRelease(KeyTranslator& t, uint32_t vk, uint32_t pressFlags, uint32_t releaseFlags, uint32_t c) {
+  Events out;
+  EXPECT_EQ(TranslateCharEvents(t, vk, pressFlags, 1, &pressFlags, &c, out), Status::Ok);
+  EXPECT_EQ(TranslateCharEvents(t, vk, releaseFlags, 1, &releaseFlags, &c, out), Status::Ok);
+  return out;
+}
+
+TEST(TranslateCharEvents, KeystrokesFromAKeyboard) {
+  struct Row {
+    const char* what;
+    uint32_t vk, press, release, c;
+    Events expected;
+  } rows[] = {
+      {"letter typed as itself", 65, kStateDown, kNoCharacter, 'a', {CharDown('a'), CharUp('a')}},
+      {"capital under shift", 65, kStateDown | kAnyShift, kNoCharacter | kAnyShift, 'A',
+       {CharDown('A'), CharUp('A')}},
+      {"accented letter without a key", 0, kStateDown, kNoCharacter, 0xE9, {CharDown(0xE9), CharUp(0xE9)}},
+      {"enter is the return key", 13, kStateDown, kNoCharacter, 13, {Down(13), Up(13)}},
+      {"backspace is the back key", 8, kStateDown, kNoCharacter, 8, {Down(8), Up(8)}},
+      {"arrow carries no character", 37, kStateDown | kNoCharacter, kNoCharacter, 0x1B, {Down(37), Up(37)}},
+      {"control letter wraps the control key", 67, kStateDown | kAnyCtrl, kNoCharacter | kAnyCtrl, 3,
+       {Down(17), Down(67), Up(17), Up(67)}},
+      {"control digit without a control character", 49, kStateDown | kAnyCtrl | kNoCharacter,
+       kNoCharacter | kAnyCtrl, '1', {Down(17), Down(49), Up(17), Up(49)}},
+      {"shifted arrow selects", 39, kStateDown | kNoCharacter | kAnyShift, kNoCharacter | kAnyShift, 0x1A,
+       {Down(16), Down(39), Up(16), Up(39)}},
+      {"alt letter", 70, kStateDown | kAnyAlt, kNoCharacter | kAnyAlt, 'f', {Down(18), Down(70), Up(18), Up(70)}},
+      {"character above the basic plane", 0, kStateDown, kNoCharacter, 0x1F600,
+       {CharDown(0xD83D), CharUp(0xD83D), CharDown(0xDE00), CharUp(0xDE00)}},
+      {"no key and no character", 0, kStateDown | kNoCharacter, kNoCharacter, 0x18, {}},
+      {"key code out of range is no key", 300, kStateDown | kNoCharacter, kNoCharacter, 0, {}},
+  };
+  for (const Row& r : rows) {
+    KeyTranslator t;
+    EXPECT_EQ(PressAndRelease(t, r.vk, r.press, r.release, r.c), r.expected) << r.what;
+  }
+}
+
+TEST(TranslateCharEvents, HeldModifierIsNotPressedAgain) {
+  KeyTranslator t;
+  Events out;
+  TranslateVirtualKey(t, kVkControl, 4, out);  // the input method holds Control
+  out.clear();
+  EXPECT_EQ(PressAndRelease(t, 67, kStateDown | kAnyCtrl, kNoCharacter | kAnyCtrl, 3), (Events{Down(67), Up(67)}));
+  TranslateVirtualKey(t, kVkControl, 6, out);
+  EXPECT_EQ(out, (Events{Up(kVkControl)}));
+  EXPECT_FALSE(t.held[kVkControl]);
+}
+
+TEST(TranslateCharEvents, ReleaseWithoutPressSendsNothing) {
+  KeyTranslator t;
+  Events out;
+  uint32_t c = 'x';
+  EXPECT_EQ(TranslateCharEvents(t, 88, kNoCharacter, 1, nullptr, &c, out), Status::Ok);
+  EXPECT_TRUE(out.empty());
+}
+
+TEST(TranslateCharEvents, SeveralCharactersAndTheirShiftStates) {
+  KeyTranslator t;
+  Events out;
+  uint32_t shifts[] = {kStateDown, kStateDown | kNoCharacter, kStateDown};
+  uint32_t chars[] = {'a', 'b', 'c'};
+  EXPECT_EQ(TranslateCharEvents(t, 0, kStateDown, 3, shifts, chars, out), Status::Ok);
+  EXPECT_EQ(out, (Events{CharDown('a'), CharUp('a'), CharDown('c'), CharUp('c')}));
+  out.clear();
+  // Without shift states every character takes the key flags.
+  EXPECT_EQ(TranslateCharEvents(t, 0, kStateDown, 2, nullptr, chars, out), Status::Ok);
+  EXPECT_EQ(out.size(), 4u);
+}
+
+TEST(TranslateCharEvents, MissingCharacterBufferIsRefused) {
+  KeyTranslator t;
+  Events out;
+  EXPECT_EQ(TranslateCharEvents(t, 65, kStateDown, 1, nullptr, nullptr, out), Status::InvalidArgument);
+  EXPECT_TRUE(out.empty());
+  EXPECT_FALSE(t.held[65]);
+  // No characters and no buffer is a bare key press.
+  EXPECT_EQ(TranslateCharEvents(t, 46, kStateDown | kNoCharacter, 0, nullptr, nullptr, out), Status::Ok);
+  EXPECT_EQ(out, (Events{Down(46)}));
+}
+
+TEST(TranslateVirtualKey, SilentFlagIsNotAKeyFlag) {
+  KeyTranslator t;
+  Events out;
+  TranslateVirtualKey(t, 123, 4, out);  // press, silent
+  TranslateVirtualKey(t, 123, 6, out);  // release, silent
+  TranslateVirtualKey(t, 0, 4, out);    // no key
+  EXPECT_EQ(out, (Events{Down(123), Up(123)}));
+}
+
+TEST(TranslateString, TypesEachUnitUpToCountOrZero) {
+  Events out;
+  EXPECT_EQ(TranslateString(u"h\u00e9llo", 3, out), Status::Ok);
+  EXPECT_EQ(out, (Events{CharDown('h'), CharUp('h'), CharDown(0xE9), CharUp(0xE9), CharDown('l'), CharUp('l')}));
+  out.clear();
+  EXPECT_EQ(TranslateString(u"ab", 10, out), Status::Ok);  // stops at the terminator
+  EXPECT_EQ(out.size(), 4u);
+  EXPECT_EQ(TranslateString(nullptr, 1, out), Status::InvalidArgument);
+}
+
+}  // namespace
+}  // namespace keys

@@ -1,0 +1,64 @@
+// Panel placement: menu bar height, the initial dock, input method rectangles and
+// the visible desktop other programs are told about.
+#include "platform/host/core/PanelLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace panel {
+namespace {
+
+TEST(MenuBarHeight, FollowsScreenSizeAndStoredValue) {
+  struct Row {
+    int32_t w, h;
+    bool hasStored;
+    uint32_t stored;
+    int32_t expected;
+  } rows[] = {
+      {240, 320, false, 0, 23},   // small screen
+      {320, 240, true, 40, 23},   // small screens ignore the stored value
+      {240, 240, false, 0, 23},
+      {480, 640, false, 0, 52},   // larger screen, nothing stored
+      {480, 640, true, 30, 30},
+      {640, 480, true, 0, 0},
+      {321, 320, false, 0, 52},   // one side over the limit is enough
+      {480, 640, true, 0xFFFFFFFFu, INT32_MAX},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(MenuBarHeight(r.w, r.h, r.hasStored, r.stored), r.expected) << r.w << "x" << r.h;
+  }
+}
+
+TEST(InitialPanel, DocksAcrossTheScreenOnTheMenuBar) {
+  PanelState s = InitialPanel(240, 320, 23);
+  EXPECT_EQ(s.panel, (Rect{0, 297 - kDefaultPanelHeight, 240, 297}));
+  EXPECT_FALSE(s.visible);
+  // A screen lower than the default panel keeps the top on the screen.
+  EXPECT_EQ(InitialPanel(100, 50, 23).panel.top, 0);
+}
+
+TEST(ApplyInputMethodRect, MovesOnlyForANewNonEmptyRectangle) {
+  PanelState s = InitialPanel(240, 320, 23);
+  Rect keyboard{0, 216, 240, 297};
+  EXPECT_TRUE(ApplyInputMethodRect(s, keyboard));
+  EXPECT_EQ(s.panel, keyboard);
+  EXPECT_FALSE(ApplyInputMethodRect(s, keyboard));           // same again
+  EXPECT_FALSE(ApplyInputMethodRect(s, Rect{}));              // all zero: untouched
+  EXPECT_FALSE(ApplyInputMethodRect(s, Rect{10, 200, 5, 297}));  // inside out
+  EXPECT_EQ(s.panel, keyboard);
+}
+
+TEST(VisibleDesktop, EndsAtThePanelTopOnlyWhileItShows) {
+  PanelState s = InitialPanel(480, 640, 52);
+  ApplyInputMethodRect(s, Rect{79, 480, 401, 588});
+  EXPECT_EQ(VisibleDesktop(s), (Rect{0, 0, 480, 640}));
+  EXPECT_EQ(PanelFlags(s), kFlagDocked);
+  s.visible = true;
+  EXPECT_EQ(VisibleDesktop(s), (Rect{0, 0, 480, 480}));
+  EXPECT_EQ(PanelFlags(s), kFlagOn | kFlagDocked);
+  // A panel asked above the screen leaves nothing visible, never a negative height.
+  ApplyInputMethodRect(s, Rect{0, -20, 480, 100});
+  EXPECT_EQ(VisibleDesktop(s).bottom, 0);
+}
+
+}  // namespace
+}  // namespace panel

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "calc/engine/EngineState.h"
 #include "calc/engine/HistoryRing.h"
 
 namespace abacine {
@@ -25,5 +26,9 @@ bool SaveCodeRecord(const std::filesystem::path& file, const HistoryRing& ring, 
 // Reads the file (at most kCodeRecordTextSize characters); a missing file is created
 // empty and reads as empty. Returns true when the file was read.
 bool LoadCodeRecord(const std::filesystem::path& file, HistoryRing& ring, std::u16string& line);
+
+// Engine forms: the input line is state.line.expressionLine (recounted after loading).
+bool SaveCodeRecord(const std::filesystem::path& file, const EngineState& state);
+bool LoadCodeRecord(const std::filesystem::path& file, EngineState& state);
 
 }  // namespace abacine

@@ -49,7 +49,7 @@ int32_t MemoryOperation(EngineState& state, int32_t op);
 // The argument of the recall token: the memory number in decimal (":A" + this).
 std::u16string MemoryRecallArgument(int32_t index);
 
-// "*Ma(3):10" / "Mb(7):0": the text of memory button a or b.
-std::u16string MemoryButtonText(EngineState& state, int32_t button);
+// "*Ma(3):10" / "Mb(7):0": the text of memory button a or b (a NaN memory shows "0").
+std::u16string MemoryButtonText(const EngineState& state, int32_t button);
 
 }  // namespace abacine

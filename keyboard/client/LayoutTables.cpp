@@ -1,0 +1,238 @@
+// The layout variants and the geometry of the three keyboard sizes, as data.
+#include "keyboard/client/LayoutTables.h"
+
+#include "keyboard/client/LayoutSettings.h"
+#include "keyboard/common/ActionCode.h"
+
+namespace zendra {
+namespace {
+
+constexpr std::int32_t kMainCells = kPanelRows * 6;
+constexpr std::int32_t kPairCells = kPanelRows * 2;
+constexpr std::int32_t kColumnCells = kPanelRows * 1;
+
+// ---- Letter grids ----------------------------------------------------------------
+//
+// The letters sit by frequency in running text: the most frequent nearest the centre
+// and the space cells, the rarest in the outer corners.
+//   row 1:  j  p  w  f  b  x       rare, outer row
+//   row 2:  l  s  a  o  h  c       frequent, beside the space cells
+//   row 3:  _  _  e  t  _  _       the two most frequent between the space pairs
+//   row 4:  u  r  i  n  d  m       frequent, beside the space cells
+//   row 5:  q  v  g  y  k  z       rare, outer row
+constexpr char16_t kLetterGrid[kMainCells + 1] = u"jpwfbxlsaohc  et  urindmqvgykz";
+
+struct Replacement {
+  char16_t from;
+  char16_t to;
+};
+
+// One accent variant: replaced letters and the spacing marks of the space cells
+// (columns 1-2 and columns 5-6).
+struct AccentVariant {
+  const char16_t* name;
+  bool capitals;
+  const Replacement* replacements;
+  std::int32_t count;
+  char16_t leftMark;
+  char16_t rightMark;
+};
+
+constexpr Replacement kAcute[] = {{u'a', u'á'}, {u'c', u'ç'}, {u'e', u'é'}, {u'i', u'í'},
+                                  {u'o', u'ó'}, {u'u', u'ú'}, {u'y', u'ý'}};
+constexpr Replacement kCircum[] = {{u'a', u'â'}, {u'e', u'ê'}, {u'i', u'î'}, {u'o', u'ô'},
+                                   {u's', u'š'}, {u'u', u'û'}, {u'z', u'ž'}};
+constexpr Replacement kGrave[] = {{u'a', u'à'}, {u'd', u'ð'}, {u'e', u'è'}, {u'i', u'ì'},
+                                  {u'o', u'ò'}, {u't', u'þ'}, {u'u', u'ù'}};
+constexpr Replacement kUmlaut[] = {{u'a', u'ä'}, {u'e', u'ë'}, {u'i', u'ï'}, {u'm', u'µ'}, {u'n', u'ñ'},
+                                   {u'o', u'ö'}, {u's', u'ß'}, {u'u', u'ü'}, {u'y', u'ÿ'}};
+constexpr Replacement kCapsAcute[] = {{u'A', u'Á'}, {u'C', u'Ç'}, {u'E', u'É'}, {u'I', u'Í'},
+                                      {u'O', u'Ó'}, {u'U', u'Ú'}, {u'Y', u'Ý'}};
+constexpr Replacement kCapsCircum[] = {{u'A', u'Â'}, {u'E', u'Ê'}, {u'I', u'Î'}, {u'O', u'Ô'},
+                                       {u'S', u'Š'}, {u'U', u'Û'}, {u'Z', u'Ž'}};
+constexpr Replacement kCapsGrave[] = {{u'A', u'À'}, {u'D', u'Ð'}, {u'E', u'È'}, {u'I', u'Ì'},
+                                      {u'O', u'Ò'}, {u'T', u'Þ'}, {u'U', u'Ù'}};
+constexpr Replacement kCapsUmlaut[] = {{u'A', u'Ä'}, {u'E', u'Ë'}, {u'I', u'Ï'}, {u'N', u'Ñ'},
+                                       {u'O', u'Ö'}, {u'S', u'ß'}, {u'U', u'Ü'}, {u'Y', u'Ÿ'}};
+
+#define REPLACEMENTS(table) table, static_cast<std::int32_t>(sizeof table / sizeof table[0])
+
+// name, capitals, replacements, marks of columns 1-2 and 5-6
+const AccentVariant kLetterVariants[] = {
+    {u"LetterNormal", false, nullptr, 0, u' ', u' '},
+    {u"LetterAcute", false, REPLACEMENTS(kAcute), 0x0027, 0x00B0},
+    {u"LetterCircum", false, REPLACEMENTS(kCircum), 0x005E, 0x005E},
+    {u"LetterGrave", false, REPLACEMENTS(kGrave), 0x0060, 0x0060},
+    {u"LetterUmlaut", false, REPLACEMENTS(kUmlaut), 0x007E, 0x0022},
+    {u"CapsNormal", true, nullptr, 0, u' ', u' '},
+    {u"CapsAcute", true, REPLACEMENTS(kCapsAcute), 0x00B4, 0x00B8},
+    {u"CapsCircum", true, REPLACEMENTS(kCapsCircum), 0x02C6, 0x02C6},
+    {u"CapsGrave", true, REPLACEMENTS(kCapsGrave), 0x0060, 0x0060},
+    {u"CapsUmlaut", true, REPLACEMENTS(kCapsUmlaut), 0x02DC, 0x00A8},
+};
+constexpr std::int32_t kLetterVariantCount = 10;
+
+#undef REPLACEMENTS
+
+char16_t ReplaceLetter(const AccentVariant& v, char16_t letter) {
+  for (std::int32_t i = 0; i < v.count; ++i) {
+    if (v.replacements[i].from == letter) return v.replacements[i].to;
+  }
+  return letter;
+}
+
+void FillLetterMap(const AccentVariant& v, std::uint16_t* map) {
+  for (std::int32_t i = 0; i < kMainCells; ++i) {
+    const char16_t c = kLetterGrid[i];
+    if (c == u' ') {
+      map[i] = (i % 6) < 2 ? v.leftMark : v.rightMark;
+    } else {
+      const char16_t letter = v.capitals ? static_cast<char16_t>(c - u'a' + u'A') : c;
+      map[i] = ReplaceLetter(v, letter);
+    }
+  }
+}
+
+// The ten letter variants, built once from the grid and the replacement tables.
+struct LetterVariants {
+  std::uint16_t maps[kLetterVariantCount][kMainCells];
+  LayoutVariant variants[kLetterVariantCount];
+  LetterVariants() {
+    for (std::int32_t v = 0; v < kLetterVariantCount; ++v) {
+      FillLetterMap(kLetterVariants[v], maps[v]);
+      variants[v] = LayoutVariant{kLetterVariants[v].name, KindMainGrid, maps[v], nullptr};
+    }
+  }
+};
+
+const LetterVariants& Letters() {
+  static const LetterVariants letters;
+  return letters;
+}
+
+// ---- Number grids ----------------------------------------------------------------
+
+constexpr std::uint16_t kNumberCalcul[kMainCells] = {
+    u'<', u'>', u'=', 0x00D7, 0x00F7, u'+',  //
+    0x00A4, 0x00B0, u'@', u'7', u'8', u'9',  //
+    u' ', u' ', u'&', u'4', u'5', u'6',      //
+    0x00A5, 0x00A2, u'%', u'1', u'2', u'3',  //
+    0x20AC, 0x00A3, u'$', u'*', u'0', u'#',
+};
+
+constexpr std::uint16_t kNumberPhone[kMainCells] = {
+    u'<', u'>', u'=', 0x00D7, 0x00F7, u'+',  //
+    0x00A4, 0x00B0, u'@', u'1', u'2', u'3',  //
+    u' ', u' ', u'&', u'4', u'5', u'6',      //
+    0x00A5, 0x00A2, u'%', u'7', u'8', u'9',  //
+    0x20AC, 0x00A3, u'$', u'*', u'0', u'#',
+};
+
+constexpr std::uint16_t kNumberShifted[kMainCells] = {
+    0x2020, 0x009D, 0x00AA, 0x00AC, 0x00BA, 0x00B1,  //
+    0x2021, 0x0081, 0x007C, 0x00B9, 0x00B2, 0x00B3,  //
+    0x00A0, 0x00A0, 0x00A6, 0x00BC, 0x00BD, 0x00BE,  //
+    0x00E3, 0x00F5, 0x2030, 0x201A, 0x00AF, 0x00B7,  //
+    0x00C3, 0x00D5, 0x0192, 0x201E, 0x00AD, 0x2026,
+};
+
+// ---- Symbol panels (left cell, right cell per row) ------------------------------
+
+constexpr std::uint16_t kPunctuationMap[kPairCells] = {u'-', u'!', u',', u'?', u'.', u':', u'\'', u'(', u'/', u')'};
+constexpr std::uint16_t kDigitMap[kPairCells] = {u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u'0'};
+constexpr std::uint16_t kSymbolAcute[kPairCells] = {0x00A2, 0x00A9, 0x00A3, 0x00AE, u'$',
+                                                   0x2122, 0x00A5, 0x00B6, 0x20AC, 0x00A7};
+constexpr std::uint16_t kSymbolCircum[kPairCells] = {0x2039, 0x203A, u'<', u'>', 0x00AB,
+                                                    0x00BB, u'{', u'}', u'[', u']'};
+constexpr std::uint16_t kSymbolGrave[kPairCells] = {0x00E5, 0x00C5, 0x00E6, 0x00C6, 0x00F8,
+                                                   0x00D8, 0x0153, 0x0152, 0x2013, 0x2014};
+constexpr std::uint16_t kSymbolUmlaut[kPairCells] = {u'=', u'#', u'*', u'@', 0x2022, u'&', u'+', u'%', u'|', 0x00A6};
+constexpr std::uint16_t kSymbolShifted[kPairCells] = {u'_', 0x00A1, 0x2018, 0x00BF, 0x2019,
+                                                     u';', u'"', 0x201C, u'\\', 0x201D};
+
+// ---- Action panels ---------------------------------------------------------------
+
+constexpr std::uint16_t kLeftAbc[kColumnCells] = {ActionEsc, ActionTab, ActionCaps, ActionControl, ActionLetters};
+constexpr std::uint16_t kLeft123[kColumnCells] = {ActionEsc, ActionTab, ActionCaps, ActionControl, ActionNumbers};
+constexpr std::uint16_t kRightAbc[kColumnCells] = {ActionBack, ActionEnter, ActionCaps, ActionControl, ActionLetters};
+constexpr std::uint16_t kRight123[kColumnCells] = {ActionBack, ActionEnter, ActionCaps, ActionControl, ActionNumbers};
+
+constexpr std::uint16_t kLeftAccents[kPairCells] = {ActionEsc,   ActionEsc,   ActionTab,    ActionTab,
+                                                    ActionShift, ActionShift, ActionGrave,  ActionAcute,
+                                                    ActionCircum, ActionUmlaut};
+constexpr std::uint16_t kLeftArrows[kPairCells] = {ActionEsc,      ActionEsc,  ActionTab,       ActionTab,
+                                                   ActionShift,    ActionShift, ActionWideLeft, ActionLeft,
+                                                   ActionWideRight, ActionRight};
+constexpr std::uint16_t kRightAccents[kPairCells] = {ActionBack,  ActionBack,  ActionEnter,  ActionEnter,
+                                                     ActionShift, ActionShift, ActionAcute,  ActionGrave,
+                                                     ActionUmlaut, ActionCircum};
+constexpr std::uint16_t kRightArrows[kPairCells] = {ActionBack,  ActionBack,  ActionEnter, ActionEnter,
+                                                    ActionShift, ActionShift, ActionLeft,  ActionWideLeft,
+                                                    ActionRight, ActionWideRight};
+
+constexpr std::uint16_t kSidebarAccents[kColumnCells] = {ActionHide, ActionAdd, ActionExpand, ActionAccents,
+                                                         ActionInfo};
+constexpr std::uint16_t kSidebarArrows[kColumnCells] = {ActionHide, ActionAdd, ActionExpand, ActionArrows,
+                                                        ActionInfo};
+
+// name, kind, map A, map B (null: same as map A). Letter variants come from Letters().
+const LayoutVariant kFixedVariants[] = {
+    {u"NumberCalcul", KindMainGrid, kNumberCalcul, nullptr},
+    {u"NumberPhone", KindMainGrid, kNumberPhone, nullptr},
+    {u"NumberShifted", KindMainGrid, kNumberShifted, nullptr},
+    {u"SymbolPunctuation", KindSymbolPanel, kPunctuationMap, nullptr},
+    {u"SymbolAcute", KindSymbolPanel, kSymbolAcute, nullptr},
+    {u"SymbolCircum", KindSymbolPanel, kSymbolCircum, nullptr},
+    {u"SymbolGrave", KindSymbolPanel, kSymbolGrave, nullptr},
+    {u"SymbolUmlaut", KindSymbolPanel, kSymbolUmlaut, nullptr},
+    {u"SymbolShifted", KindSymbolPanel, kSymbolShifted, nullptr},
+    {u"LeftAbc", KindModeColumn, kLeftAbc, nullptr},
+    {u"Left123", KindModeColumn, kLeft123, nullptr},
+    {u"RightAbc", KindModeColumn, kRightAbc, nullptr},
+    {u"Right123", KindModeColumn, kRight123, nullptr},
+    {u"LeftAccents", KindSidePanel, kLeftAccents, nullptr},
+    {u"LeftArrows", KindSidePanel, kLeftArrows, nullptr},
+    {u"RightAccents", KindSidePanel, kRightAccents, nullptr},
+    {u"RightArrows", KindSidePanel, kRightArrows, nullptr},
+    {u"SidebarAccents", KindSideBar, kSidebarAccents, nullptr},
+    {u"LeftSidebarArrows", KindSideBar, kSidebarArrows, nullptr},
+    {u"RightSidebarArrows", KindSideBar, kSidebarArrows, nullptr},
+};
+
+// "SymbolNormal" for "Symbols" 0 (half cells), 1 (digits), 2 (punctuation).
+const LayoutVariant kSymbolNormal[] = {
+    {u"SymbolNormal", KindSymbolPanel, kPunctuationMap, kDigitMap},
+    {u"SymbolNormal", KindSymbolPanel, kDigitMap, nullptr},
+    {u"SymbolNormal", KindSymbolPanel, kPunctuationMap, nullptr},
+};
+
+bool SameName(const char16_t* a, const char16_t* b) {
+  while (*a != 0 && *a == *b) {
+    ++a;
+    ++b;
+  }
+  return *a == *b;
+}
+
+const LayoutVariant* FindLetterVariant(const char16_t* name) {
+  for (const LayoutVariant& v : Letters().variants) {
+    if (SameName(v.name, name)) return &v;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const LayoutVariant* FindLayout(const char16_t* name, std::int32_t symbolsOption) {
+  if (name == nullptr) return nullptr;
+  if (SameName(name, u"SymbolNormal")) {
+    const bool known = symbolsOption == SymbolsDigits || symbolsOption == SymbolsPunctuation;
+    return &kSymbolNormal[known ? symbolsOption : SymbolsHalfCells];
+  }
+  for (const LayoutVariant& v : kFixedVariants) {
+    if (SameName(v.name, name)) return &v;
+  }
+  return FindLetterVariant(name);
+}
+
+}  // namespace zendra

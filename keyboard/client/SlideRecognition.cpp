@@ -1,0 +1,85 @@
+// When a cell's action is produced, and the eight-sector recognition of a slide with
+// its step.
+#include "keyboard/client/SlideRecognition.h"
+
+#include <cmath>
+
+#include "keyboard/common/ActionCode.h"
+
+namespace zendra {
+namespace {
+
+// Codes whose action always waits for the pen to lift.
+constexpr std::uint16_t kProducedAtUp[] = {ActionAdd,       ActionBack,  ActionClose, ActionEnter,
+                                           ActionEsc,       ActionExpand, ActionHide, ActionInfo,
+                                           ActionLeft,      ActionMini,  ActionRight, ActionShow,
+                                           ActionReserved46, ActionTab,  ActionWideLeft, ActionWideRight};
+
+// 10000 * tan 22.5 degrees and 10000 * tan 67.5 degrees.
+constexpr std::int64_t kTan22 = 4142;
+constexpr std::int64_t kTan67 = 24142;
+constexpr std::int64_t kScale = 10000;
+
+// Movements are measured up to this many pixels per axis, so their squares cannot overflow.
+constexpr std::int64_t kMaxAxis = std::int64_t{1} << 30;
+
+std::int64_t ClampAxis(std::int64_t v) { return v > kMaxAxis ? kMaxAxis : (v < -kMaxAxis ? -kMaxAxis : v); }
+
+}  // namespace
+
+std::int32_t ProducedAtDown(std::uint16_t code, const PenSettings& settings) {
+  for (std::uint16_t c : kProducedAtUp) {
+    if (c == code) return 0;
+  }
+  if (code == ActionChar || code == ActionSpace) return settings.produceKey == ProduceAtUp ? 0 : 1;
+  return 1;
+}
+
+std::uint32_t SlideDirectionOf(PenPoint down, PenPoint current) {
+  if (current.x == down.x && current.y == down.y) return DirectionNone;
+  const std::int64_t dx = std::int64_t{current.x} - down.x;
+  const std::int64_t up = std::int64_t{down.y} - current.y;
+  const std::int64_t a = kScale * up - kTan22 * dx;
+  const std::int64_t b = kTan67 * dx + kScale * up;
+  const std::int64_t c = kTan22 * dx + kScale * up;
+  const std::int64_t d = kScale * up - kTan67 * dx;
+  if (a > 0 && b > 0) return d > 0 ? DirectionNorth : DirectionNortheast;
+  if (a > 0) return c > 0 ? DirectionNorthwest : DirectionWest;
+  if (b > 0) return c > 0 ? DirectionEast : DirectionSoutheast;
+  return d > 0 ? DirectionSouthwest : DirectionSouth;
+}
+
+SlideGesture RecognizeSlide(PenPoint down, PenPoint current, const PenSettings& settings) {
+  SlideGesture gesture;
+  const std::uint32_t direction = SlideDirectionOf(down, current);
+  if (direction == DirectionNone) return gesture;
+  gesture.direction = direction;
+  // Above the keyboard's top edge the list position chooses.
+  if (settings.slideToChoice == 1 && direction == DirectionNorth && current.y < 0) {
+    gesture.found = 1;
+    return gesture;
+  }
+  const std::int64_t dx = ClampAxis(std::int64_t{current.x} - down.x);
+  const std::int64_t up = ClampAxis(std::int64_t{down.y} - current.y);
+  const std::int64_t distance2 = dx * dx + up * up;
+  const std::int64_t d = settings.slideDistance;
+  if (distance2 < d * d) return SlideGesture{};
+  const std::int64_t step = settings.slideStep > 0 ? settings.slideStep : 1;
+  const auto beyond = static_cast<std::int64_t>(std::sqrt(static_cast<double>(distance2)) - static_cast<double>(d));
+  gesture.found = 1;
+  gesture.step = static_cast<std::int32_t>(beyond / step + 1);
+  return gesture;
+}
+
+std::int32_t IsUpperDirection(std::uint32_t direction) {
+  switch (direction) {
+    case DirectionNorth:
+    case DirectionNortheast:
+    case DirectionEast:
+    case DirectionWest:
+    case DirectionNorthwest: return 1;
+    default: return 0;
+  }
+}
+
+}  // namespace zendra

@@ -40,7 +40,8 @@ struct IMINFO {
   RECT rcSipRect;           // the panel rectangle the input method asks for
 };
 
-// COM objects end through Release, never through delete on an interface.
+// COM objects end through Release, never through delete on an interface; the
+// destructors are protected so that nobody can.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 
@@ -55,6 +56,9 @@ struct IIMCallback : public IUnknown {
                                                    UINT* puShift, UINT* puChars) = 0;
   // dwChars characters typed as they stand.
   virtual HRESULT STDMETHODCALLTYPE SendString(BSTR ptszStr, DWORD dwChars) = 0;
+
+ protected:
+  ~IIMCallback() = default;
 };
 
 // The input method's side, created from its library's class factory.
@@ -69,6 +73,9 @@ struct IInputMethod : public IUnknown {
   virtual HRESULT STDMETHODCALLTYPE GetImData(DWORD dwSize, void* pvImData) = 0;
   virtual HRESULT STDMETHODCALLTYPE SetImData(DWORD dwSize, void* pvImData) = 0;
   virtual HRESULT STDMETHODCALLTYPE UserOptionsDlg(HWND hwndParent) = 0;
+
+ protected:
+  ~IInputMethod() = default;
 };
 
 #pragma GCC diagnostic pop

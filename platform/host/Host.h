@@ -1,0 +1,97 @@
+// The input panel host: the part of the shell that owns the input panel. It loads
+// the current input method, keeps the panel window docked at the bottom of the
+// screen, turns the input method's key calls into input for the focused
+// application and answers the input panel requests of other programs.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/host/core/KeyTranslator.h"
+#include "platform/host/core/PanelLayout.h"
+#include "platform/sip/HostLink.h"
+#include "platform/sip/InputMethod.h"
+
+namespace host {
+
+// Delivers translated key events; the program's sink is SendInput.
+using InputSink = void (*)(const std::vector<keys::InputEvent>& events, void* context);
+void SendInputSink(const std::vector<keys::InputEvent>& events, void* context);
+
+struct InputPanelHost;
+
+// The host's IIMCallback. It belongs to the host and lives as long as it.
+class HostCallback final : public IIMCallback {
+ public:
+  explicit HostCallback(InputPanelHost& owner) : owner_(owner) {}
+  virtual ~HostCallback() = default;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
+  ULONG STDMETHODCALLTYPE AddRef() override;
+  ULONG STDMETHODCALLTYPE Release() override;
+  HRESULT STDMETHODCALLTYPE SetImInfo(IMINFO* pimi) override;
+  HRESULT STDMETHODCALLTYPE SendVirtualKey(BYTE bVk, DWORD dwFlags) override;
+  HRESULT STDMETHODCALLTYPE SendCharEvents(UINT uVK, UINT uKeyFlags, UINT uChars, UINT* puShift,
+                                           UINT* puChars) override;
+  HRESULT STDMETHODCALLTYPE SendString(BSTR ptszStr, DWORD dwChars) override;
+
+ private:
+  InputPanelHost& owner_;
+  LONG refs_ = 1;
+};
+
+// The input method in the panel.
+struct LoadedIm {
+  CLSID clsid{};
+  HMODULE library = nullptr;  // null for an object handed in directly
+  IInputMethod* object = nullptr;
+};
+
+struct InputPanelHost {
+  HWND hostWindow = nullptr;   // hidden, answers requests
+  HWND panelWindow = nullptr;  // the input panel, parent of the input method's window
+  panel::PanelState panel;
+  keys::KeyTranslator keys;
+  LoadedIm im;
+  HostCallback callback{*this};
+  HANDLE infoMap = nullptr;    // the published panel information
+  hostlink::PanelInfo* info = nullptr;
+  InputSink sink = SendInputSink;
+  void* sinkContext = nullptr;
+};
+
+// Creates both windows and the published information for the whole screen.
+// False (with everything released) when a window or the block cannot be made.
+bool CreateHost(InputPanelHost& host, HINSTANCE instance);
+
+// Lets go of the input method, the windows and the published information.
+void DestroyHost(InputPanelHost& host);
+
+// Shows or hides the panel, telling the input method and every top-level window.
+void ShowPanel(InputPanelHost& host, bool on);
+
+// Moves the panel to an input method's rectangle (an empty one changes nothing).
+void PlacePanel(InputPanelHost& host, const RECT& requested);
+
+// Runs the host side of selecting an input method object: RegisterCallback,
+// GetInfo, ReceiveSipInfo, Select (and Showing while the panel shows). Takes over
+// the caller's reference.
+void AttachInputMethod(InputPanelHost& host, IInputMethod* object, const CLSID& clsid, HMODULE library);
+
+// Hiding (while shown), Deselect, Release, and the library freed when it allows.
+void DetachInputMethod(InputPanelHost& host);
+
+// Loads an installed input method from its library and attaches it.
+bool LoadInputMethod(InputPanelHost& host, const CLSID& clsid);
+
+// Makes the remembered input method current, or the first installed one.
+bool LoadCurrentInputMethod(InputPanelHost& host);
+
+// Makes another installed input method current and remembers it. False when it is
+// not installed or cannot be loaded (the panel is then empty).
+bool SwitchInputMethod(InputPanelHost& host, const CLSID& clsid);
+
+// The panel information as SIPINFO.
+SIPINFO CurrentSipInfo(const InputPanelHost& host);
+
+}  // namespace host

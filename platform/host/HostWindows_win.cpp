@@ -1,0 +1,171 @@
+// The host's two windows, the published panel information and the requests other
+// programs send.
+#include "platform/host/Host.h"
+
+#include "platform/sip/ImRegistry.h"
+
+namespace host {
+namespace {
+
+constexpr wchar_t kPanelTitle[] = L"Input Panel";
+constexpr wchar_t kHostTitle[] = L"Input Panel Host";
+constexpr DWORD kPanelStyle = WS_POPUP | WS_CLIPCHILDREN;
+constexpr DWORD kPanelExStyle = WS_EX_NOACTIVATE | WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
+
+RECT ToRect(const panel::Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+InputPanelHost* HostOf(HWND window) {
+  return reinterpret_cast<InputPanelHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+LRESULT OnCopyData(InputPanelHost& host, const COPYDATASTRUCT* cds) {
+  if (!cds) return FALSE;
+  if (cds->dwData == hostlink::kRequestShow && cds->cbData == sizeof(hostlink::ShowRequest)) {
+    auto* request = static_cast<const hostlink::ShowRequest*>(cds->lpData);
+    ShowPanel(host, (request->flags & SIPF_ON) != 0);
+    return TRUE;
+  }
+  if (cds->dwData == hostlink::kRequestSetCurrentIm && cds->cbData == sizeof(hostlink::CurrentImRequest)) {
+    auto* request = static_cast<const hostlink::CurrentImRequest*>(cds->lpData);
+    return SwitchInputMethod(host, request->clsid) ? TRUE : FALSE;
+  }
+  return FALSE;
+}
+
+LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  InputPanelHost* host = HostOf(window);
+  if (host && message == WM_COPYDATA) return OnCopyData(*host, reinterpret_cast<COPYDATASTRUCT*>(lParam));
+  if (message == WM_CLOSE) {
+    DestroyWindow(window);
+    return 0;
+  }
+  // Closed from outside (not by DestroyHost): the host program ends.
+  if (host && message == WM_DESTROY) {
+    host->hostWindow = nullptr;
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Pen taps on the panel never take the focus from the application being typed into.
+LRESULT CALLBACK PanelWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool RegisterClasses(HINSTANCE instance) {
+  WNDCLASSW host{};
+  host.lpfnWndProc = HostWindowProc;
+  host.hInstance = instance;
+  host.lpszClassName = hostlink::kHostWindowClass;
+  WNDCLASSW panelClass{};
+  panelClass.lpfnWndProc = PanelWindowProc;
+  panelClass.hInstance = instance;
+  panelClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  panelClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  panelClass.lpszClassName = hostlink::kPanelWindowClass;
+  bool ok = RegisterClassW(&host) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  return (RegisterClassW(&panelClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS) && ok;
+}
+
+bool CreateInfoBlock(InputPanelHost& host) {
+  std::wstring name = hostlink::PerDesktopName(hostlink::kInfoBlockPrefix);
+  host.infoMap = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                    sizeof(hostlink::PanelInfo), name.c_str());
+  if (!host.infoMap) return false;
+  host.info = static_cast<hostlink::PanelInfo*>(
+      MapViewOfFile(host.infoMap, FILE_MAP_WRITE, 0, 0, sizeof(hostlink::PanelInfo)));
+  return host.info != nullptr;
+}
+
+// Writes the panel information and tells every top-level window it changed.
+void Publish(InputPanelHost& host, bool notify) {
+  if (host.info) {
+    hostlink::PanelInfo info{};
+    info.size = sizeof(info);
+    info.flags = panel::PanelFlags(host.panel);
+    info.visibleDesktop = ToRect(panel::VisibleDesktop(host.panel));
+    info.sipRect = ToRect(host.panel.panel);
+    *host.info = info;
+  }
+  if (notify) SendNotifyMessageW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETSIPINFO, 0);
+}
+
+void MovePanelWindow(const InputPanelHost& host) {
+  const panel::Rect& r = host.panel.panel;
+  SetWindowPos(host.panelWindow, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+bool CreateHost(InputPanelHost& host, HINSTANCE instance) {
+  int width = GetSystemMetrics(SM_CXSCREEN);
+  int height = GetSystemMetrics(SM_CYSCREEN);
+  DWORD stored = 0;
+  bool hasStored = imreg::ReadMenuBarHeight(stored);
+  host.panel = panel::InitialPanel(width, height, panel::MenuBarHeight(width, height, hasStored, stored));
+  if (!RegisterClasses(instance)) return false;
+  host.hostWindow = CreateWindowExW(WS_EX_TOOLWINDOW, hostlink::kHostWindowClass, kHostTitle, WS_POPUP, 0, 0, 0,
+                                    0, nullptr, nullptr, instance, &host);
+  const panel::Rect& r = host.panel.panel;
+  host.panelWindow = CreateWindowExW(kPanelExStyle, hostlink::kPanelWindowClass, kPanelTitle, kPanelStyle, r.left,
+                                     r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance, nullptr);
+  if (!host.hostWindow || !host.panelWindow || !CreateInfoBlock(host)) {
+    DestroyHost(host);
+    return false;
+  }
+  Publish(host, false);
+  return true;
+}
+
+void DestroyHost(InputPanelHost& host) {
+  DetachInputMethod(host);
+  if (host.panelWindow) DestroyWindow(host.panelWindow);
+  if (host.hostWindow) {
+    SetWindowLongPtrW(host.hostWindow, GWLP_USERDATA, 0);
+    DestroyWindow(host.hostWindow);
+  }
+  if (host.info) UnmapViewOfFile(host.info);
+  if (host.infoMap) CloseHandle(host.infoMap);
+  host.panelWindow = host.hostWindow = nullptr;
+  host.info = nullptr;
+  host.infoMap = nullptr;
+}
+
+void ShowPanel(InputPanelHost& host, bool on) {
+  if (host.panel.visible == on) return;
+  host.panel.visible = on;
+  if (on) {
+    if (host.im.object) host.im.object->Showing();
+    MovePanelWindow(host);
+    ShowWindow(host.panelWindow, SW_SHOWNOACTIVATE);
+  } else {
+    if (host.im.object) host.im.object->Hiding();
+    ShowWindow(host.panelWindow, SW_HIDE);
+  }
+  Publish(host, true);
+}
+
+void PlacePanel(InputPanelHost& host, const RECT& requested) {
+  panel::Rect r{requested.left, requested.top, requested.right, requested.bottom};
+  if (!panel::ApplyInputMethodRect(host.panel, r)) return;
+  MovePanelWindow(host);
+  Publish(host, true);
+}
+
+SIPINFO CurrentSipInfo(const InputPanelHost& host) {
+  SIPINFO si{};
+  si.cbSize = sizeof(si);
+  si.fdwFlags = panel::PanelFlags(host.panel);
+  si.rcVisibleDesktop = ToRect(panel::VisibleDesktop(host.panel));
+  si.rcSipRect = ToRect(host.panel.panel);
+  return si;
+}
+
+}  // namespace host

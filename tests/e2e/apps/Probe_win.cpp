@@ -1,0 +1,132 @@
+// Probe.exe: the end-to-end harness's eyes inside a device. Each command prints
+// one line (UTF-8) and exits 0, or exits 1 when what it looks for is not there.
+//   find <class|-> <title|-> <timeout ms>  window handle, rectangle, visible flag
+//   text <class> [<child class>]           the window's (or its child's) text
+//   focus                                  class of the focused window and of its top-level window
+//   sipinfo                                SipGetInfo: flags, visible desktop, panel rectangle
+//   sipshow <0|1>                          SipShowIM result
+//   setim <{clsid}>                        SHSipInfo(SPI_SETCURRENTIM) result
+//   enumim                                 SipEnumIM: one "clsid name" line per input method
+//   close <class>                          posts WM_CLOSE to the window
+#include <windows.h>
+#include <objbase.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "platform/sip/InputPanel.h"
+
+namespace {
+
+constexpr int kPollMs = 100;
+
+void PrintLine(const std::wstring& text) {
+  int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string out(n > 0 ? static_cast<size_t>(n) : 1, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), n, nullptr, nullptr);
+  std::printf("%s\n", out.c_str());
+  std::fflush(stdout);
+}
+
+const wchar_t* OrNull(const wchar_t* arg) { return std::wcscmp(arg, L"-") == 0 ? nullptr : arg; }
+
+std::wstring RectText(const RECT& r) {
+  wchar_t text[96];
+  swprintf(text, 96, L"%ld %ld %ld %ld", r.left, r.top, r.right, r.bottom);
+  return text;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256] = {};
+  if (window) GetClassNameW(window, name, 256);
+  return name[0] ? name : L"-";
+}
+
+int Find(const wchar_t* cls, const wchar_t* title, int timeoutMs) {
+  for (int waited = 0;; waited += kPollMs) {
+    if (HWND w = FindWindowW(OrNull(cls), OrNull(title))) {
+      RECT r;
+      GetWindowRect(w, &r);
+      wchar_t text[160];
+      swprintf(text, 160, L"%llu %ls %d", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(w)),
+               RectText(r).c_str(), IsWindowVisible(w) ? 1 : 0);
+      PrintLine(text);
+      return 0;
+    }
+    if (waited >= timeoutMs) return 1;
+    Sleep(kPollMs);
+  }
+}
+
+int Text(const wchar_t* cls, const wchar_t* child) {
+  HWND w = FindWindowW(cls, nullptr);
+  if (w && child) w = FindWindowExW(w, nullptr, child, nullptr);
+  if (!w) return 1;
+  wchar_t text[1024] = {};
+  SendMessageTimeoutW(w, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, nullptr);
+  text[1023] = 0;
+  PrintLine(text);
+  return 0;
+}
+
+int Focus() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  HWND foreground = GetForegroundWindow();
+  DWORD thread = foreground ? GetWindowThreadProcessId(foreground, nullptr) : 0;
+  HWND focus = thread && GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+  PrintLine(ClassOf(focus) + L" " + ClassOf(foreground));
+  return 0;
+}
+
+int SipInfo() {
+  SIPINFO si{};
+  si.cbSize = sizeof(si);
+  if (!SipGetInfo(&si)) return 1;
+  wchar_t flags[16];
+  swprintf(flags, 16, L"%lu", si.fdwFlags);
+  PrintLine(std::wstring(flags) + L" " + RectText(si.rcVisibleDesktop) + L" " + RectText(si.rcSipRect));
+  return 0;
+}
+
+int PrintResult(BOOL result) {
+  PrintLine(result ? L"1" : L"0");
+  return 0;
+}
+
+int SetIm(const wchar_t* text) {
+  CLSID clsid;
+  if (FAILED(CLSIDFromString(text, &clsid))) return 1;
+  return PrintResult(SHSipInfo(SPI_SETCURRENTIM, 0, &clsid, 0));
+}
+
+int PrintIm(IMENUMINFO* info) {
+  wchar_t clsid[40] = {};
+  StringFromGUID2(info->clsid, clsid, 40);
+  PrintLine(std::wstring(clsid) + L" " + info->szName);
+  return 1;
+}
+
+int Close(const wchar_t* cls) {
+  HWND w = FindWindowW(cls, nullptr);
+  return w && PostMessageW(w, WM_CLOSE, 0, 0) ? 0 : 1;
+}
+
+int Run(int argc, wchar_t** argv) {
+  if (argc < 2) return 2;
+  std::wstring command = argv[1];
+  if (command == L"find" && argc == 5) return Find(argv[2], argv[3], _wtoi(argv[4]));
+  if (command == L"text" && argc >= 3) return Text(argv[2], argc > 3 ? argv[3] : nullptr);
+  if (command == L"focus") return Focus();
+  if (command == L"sipinfo") return SipInfo();
+  if (command == L"sipshow" && argc == 3) return PrintResult(SipShowIM(_wtoi(argv[2]) ? SIPF_ON : SIPF_OFF));
+  if (command == L"setim" && argc == 3) return SetIm(argv[2]);
+  if (command == L"enumim") return SipEnumIM(PrintIm) >= 0 ? 0 : 1;
+  if (command == L"close" && argc == 3) return Close(argv[2]);
+  return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) { return Run(argc, argv); }

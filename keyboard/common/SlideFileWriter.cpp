@@ -1,6 +1,7 @@
 // Writing the slide store as a slide file, the way the slides editor saves it: a
 // section per run of one direction, then one line per slide: key, two tabs, text.
 #include <string>
+#include <string_view>
 
 #include "keyboard/common/FileBytes.h"
 #include "keyboard/common/KeyNames.h"
@@ -21,13 +22,22 @@ void AppendReference(std::string& out, char16_t c) {
   out += ';';
 }
 
+// True when text[i] begins "&#digits;", which the reader would take as a reference.
+bool BeginsReference(std::u16string_view text, std::size_t i) {
+  if (text.substr(i, 2) != u"&#") return false;
+  std::size_t j = i + 2;
+  while (j < text.size() && text[j] >= u'0' && text[j] <= u'9') ++j;
+  return j > i + 2 && j < text.size() && text[j] == u';';
+}
+
 // One character of a text. A literal pilcrow, and an "&" that would begin a reference,
 // are written as references so that they read back as they were.
-void AppendTextChar(std::string& out, char16_t c, char16_t next) {
+void AppendTextChar(std::string& out, std::u16string_view text, std::size_t i) {
+  const char16_t c = text[i];
   if (c == u'\n' || c == 0) return;
   if (c == kCarriageReturn) {
     out.push_back(kPilcrowByte);
-  } else if (c >= 256 || c == kPilcrow || (c == u'&' && next == u'#')) {
+  } else if (c >= 256 || c == kPilcrow || BeginsReference(text, i)) {
     AppendReference(out, c);
   } else {
     out.push_back(static_cast<char>(c));
@@ -44,7 +54,7 @@ bool AppendKey(std::string& out, const Slide& s) {
   }
   const char16_t c = s.parameter;
   if (c == 0 || c == u' ' || c == u'\t' || c == u'\n') return false;
-  AppendTextChar(out, c, 0);
+  AppendTextChar(out, std::u16string_view(&c, 1), 0);
   return true;
 }
 
@@ -52,9 +62,7 @@ void AppendSlide(std::string& out, const Slide& s) {
   std::string line;
   if (!AppendKey(line, s)) return;
   line += "\t\t";
-  for (std::size_t i = 0; i < s.text.size(); ++i) {
-    AppendTextChar(line, s.text[i], i + 1 < s.text.size() ? s.text[i + 1] : char16_t{0});
-  }
+  for (std::size_t i = 0; i < s.text.size(); ++i) AppendTextChar(line, s.text, i);
   line += '\n';
   out += line;
 }

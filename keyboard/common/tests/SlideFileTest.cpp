@@ -1,0 +1,261 @@
+// Reading slide files into the store, choosing the file, and writing the store back.
+#include "keyboard/common/SlideFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "keyboard/common/FileBytes.h"
+#include "keyboard/common/KeyNames.h"
+#include "keyboard/common/KeyboardSettings.h"
+#include "keyboard/common/MemorySettingsStore.h"
+
+namespace zendra {
+namespace {
+
+class RecordedMessages : public MessageSink {
+ public:
+  void ShowMessage(const std::u16string& caption, const std::u16string& text) override {
+    shown.push_back(caption + u": " + text);
+  }
+  std::vector<std::u16string> shown;
+};
+
+// The store in order, one slide as "direction code parameter|text".
+std::vector<std::u16string> Dump(const SlideStore& store) {
+  std::vector<std::u16string> out;
+  for (std::int32_t i = store.first; i != kNoSlide; i = store.slides[i].next) {
+    const Slide& s = store.slides[i];
+    std::string head = std::to_string(s.direction) + " " + std::to_string(s.code) + " " + std::to_string(s.parameter);
+    out.push_back(std::u16string(head.begin(), head.end()) + u"|" + s.text);
+  }
+  return out;
+}
+
+using Lines = std::vector<std::u16string>;
+
+TEST(SlideFileParse, LineRules) {
+  struct Row {
+    const char* name;
+    std::string file;
+    Lines slides;
+    Lines messages;
+  };
+  const Row rows[] = {
+      {"euro reference", "[NORTH]\na\t\t&#8364;\n", {u"1 7 97|\u20AC"}, {}},
+      {"no digit after &#", "[NORTH]\na\t\t&#x41;\n", {u"1 7 97|&#x41;"}, {}},
+      {"no semicolon", "[NORTH]\na\t\t&#65 x\n", {u"1 7 97|&#65 x"}, {}},
+      {"unterminated at end", "[NORTH]\na\t\t&#65", {u"1 7 97|&#65"}, {}},
+      {"bare &#", "[NORTH]\na\t\t&#;&#\n", {u"1 7 97|&#;&#"}, {}},
+      {"decoded & is not rescanned", "[NORTH]\na\t\t&#38;#66;\n", {u"1 7 97|&#66;"}, {}},
+      {"value cut to 16 bits", "[NORTH]\na\t\t&#65601;|&#4294967361;\n", {u"1 7 97|A|A"}, {}},
+      {"huge value", "[NORTH]\na\t\t&#99999999999999999999;\n", {u"1 7 97|\uFFFF"}, {}},
+      {"reference to NUL ends the text", "[NORTH]\na\t\tab&#0;cd\n", {u"1 7 97|ab"}, {}},
+      {"pilcrow reference stays", "[NORTH]\na\t\t&#182;\n", {u"1 7 97|\u00B6"}, {}},
+      {"pilcrow byte is a line break", "[NORTH]\na\t\tx\xB6y\n", {u"1 7 97|x\ry"}, {}},
+      {"lower-case header", "[north]\na\t\tx\n", {u"1 7 97|x"}, {}},
+      {"mixed-case header", "[North]\na\t\tx\n", {u"1 7 97|x"}, {}},
+      {"header with trailing text", "  [southwest]xyz abc\na\t\tx\n", {u"6 7 97|x"}, {}},
+      {"all headers",
+       "[NORTHEAST]\na x\n[EAST]\na x\n[SOUTHEAST]\na x\n[SOUTH]\na x\n[WEST]\na x\n[NORTHWEST]\na x\n",
+       {u"2 7 97|x", u"3 7 97|x", u"4 7 97|x", u"5 7 97|x", u"7 7 97|x", u"8 7 97|x"}, {}},
+      {"upper-case key name rejected", "[NORTH]\n<ENTER>\t\tx\n", {}, {u"Invalid slide definition: <ENTER>"}},
+      {"key name", "[NORTH]\n<enter>\t\tx\n<f12> y\n", {u"1 14 0|x", u"1 17 12|y"}, {}},
+      {"unknown token", "[NORTH]\nab\t\tx\n", {}, {u"Invalid slide definition: ab"}},
+      {"name with a space splits", "[NORTH]\n<landscape left>\tx\n", {}, {u"Invalid slide definition: <landscape"}},
+      {"key then LF", "[NORTH]\na\nb\t\tok\n", {u"1 7 98|ok"}, {u"Invalid slide definition: a"}},
+      {"key at end of file", "[NORTH]\na", {}, {u"Invalid slide definition: a"}},
+      {"key then tab", "[NORTH]\na\t\n", {u"1 7 97|"}, {}},
+      {"unknown token with no text", "[NORTH]\nab\n", {}, {u"Invalid slide definition: ab"}},
+      {"blank rest is empty", "[NORTH]\na \t \n", {u"1 7 97|"}, {}},
+      {"trailing blanks kept", "[NORTH]\n  a  x y \t\n", {u"1 7 97|x y \t"}, {}},
+      {"CRLF", "[NORTH]\r\na\t\tx\r\n", {u"1 7 97|x"}, {}},
+      {"lone CR kept", "[NORTH]\na\t\tx\ry\n", {u"1 7 97|x\ry"}, {}},
+      {"blank lines", "\n \t \n[NORTH]\n\n\t\na x\n", {u"1 7 97|x"}, {}},
+      {"before any header", "a x\n<junk> y\n[NORTH]\nb z\n", {u"1 7 98|z"}, {}},
+      {"NUL ends the line", std::string("[NORTH]\na\t\tx\0y\nb\0\tq\n", 18),
+       {u"1 7 97|x"}, {u"Invalid slide definition: b"}},
+      {"key from a reference", "[NORTH]\n&#8364;\t\teuro\n", {u"1 7 8364|euro"}, {}},
+      {"high byte key", "[NORTH]\n\xE9\t\tx\n", {u"1 7 233|x"}, {}},
+      {"duplicates keep file order", "[NORTH]\na one\nb two\na three\n",
+       {u"1 7 97|one", u"1 7 97|three", u"1 7 98|two"}, {}},
+  };
+  for (const Row& r : rows) {
+    SlideParser parser;
+    SlideStore store;
+    RecordedMessages messages;
+    ParseSlideBytes(parser, store, r.file, messages);
+    EXPECT_EQ(Dump(store), r.slides) << r.name;
+    EXPECT_EQ(messages.shown, r.messages) << r.name;
+  }
+}
+
+TEST(SlideFileParse, LongLinesAreReadIn1999CharacterPieces) {
+  // 2500 characters: "a\t\t" and 1996 'k' fill the first read; "b\t\t" and 498 'm' the next.
+  const std::string file = "[EAST]\na\t\t" + std::string(1996, 'k') + "b\t\t" + std::string(498, 'm') + "\n";
+  SlideParser parser;
+  SlideStore store;
+  RecordedMessages messages;
+  ParseSlideBytes(parser, store, file, messages);
+  EXPECT_EQ(Dump(store), (Lines{u"3 7 97|" + std::u16string(1996, u'k'), u"3 7 98|" + std::u16string(498, u'm')}));
+  EXPECT_TRUE(messages.shown.empty());
+
+  // A CR before the LF does not count towards the 1999.
+  const std::string exact = "[EAST]\na\t\t" + std::string(1996, 'k') + "\r\nb\t\tz\n";
+  SlideStore store2;
+  ParseSlideBytes(parser, store2, exact, messages);
+  EXPECT_EQ(Dump(store2).size(), 2u);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(SlideFileParse, CurrentDirectionPersistsBetweenLoads) {
+  SlideParser parser;
+  SlideStore store;
+  RecordedMessages messages;
+  ParseSlideBytes(parser, store, "[WEST]\na x\n", messages);
+  FreeSlides(store);
+  ParseSlideBytes(parser, store, "b y\n[SOUTH]\nc z\n", messages);
+  EXPECT_EQ(Dump(store), (Lines{u"5 7 99|z", u"7 7 98|y"}));
+  EXPECT_EQ(parser.currentDirection, DirectionSouth);
+}
+
+TEST(SlideFileParse, EveryPrefixOfAFileParses) {
+  const std::string file = "[NORTH]\r\na\t\t&#8364;\xB6<enter>\n<f5> &#12\n[SOUTH]\n\xE9\t \n";
+  for (std::size_t n = 0; n <= file.size(); ++n) {
+    SlideParser parser;
+    SlideStore store;
+    RecordedMessages messages;
+    ParseSlideBytes(parser, store, file.substr(0, n), messages);
+    EXPECT_LE(Dump(store).size(), 3u);
+  }
+}
+
+class SlideFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zendra-slides-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "Zendra slidefiles");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::u16string Path(const char* name) const { return (dir_ / name).u16string(); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(SlideFileOnDisk, MissingFileShowsItsFullPath) {
+  SlideParser parser;
+  SlideStore store;
+  RecordedMessages messages;
+  const std::u16string path = Path("nothing.txt");
+  EXPECT_FALSE(ParseSlideFile(parser, store, path, messages));
+  EXPECT_EQ(messages.shown, (Lines{u"Zendra: Can't open slide file " + path + u". Please reinstall"}));
+  EXPECT_EQ(store.first, kNoSlide);
+}
+
+TEST_F(SlideFileOnDisk, LoadSlidesPicksTheFileFromTheOption) {
+  const char* names[] = {"CustomSlides.txt", "CapsOnlySlides.txt", "MinimumSlides.txt"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string body = "[NORTH]\na file" + std::to_string(i) + "\n";
+    ASSERT_TRUE(WriteFileBytes((dir_ / "Zendra slidefiles" / names[i]).u16string(), body));
+  }
+  MemorySettingsStore settings;
+  settings.SetString(kProductKeyPath, kInstallationDirectoryValue, dir_.u16string());
+  for (std::uint32_t use = 0; use < 3; ++use) {
+    SlideParser parser;
+    SlideStore store;
+    RecordedMessages messages;
+    EXPECT_TRUE(LoadSlides(parser, store, settings, use, messages));
+    EXPECT_EQ(Dump(store), (Lines{u"1 7 97|file" + std::u16string(1, static_cast<char16_t>(u'0' + use))}));
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+TEST_F(SlideFileOnDisk, LoadSlidesFailures) {
+  SlideParser parser;
+  SlideStore store;
+  RecordedMessages messages;
+  MemorySettingsStore settings;
+  EXPECT_FALSE(LoadSlides(parser, store, settings, 0, messages));
+  EXPECT_EQ(messages.shown, (Lines{u"Zendra: Can't find installation directory. Please reinstall"}));
+
+  messages.shown.clear();
+  settings.SetString(kProductKeyPath, kInstallationDirectoryValue, dir_.u16string());
+  EXPECT_FALSE(LoadSlides(parser, store, settings, 1, messages));
+  const std::u16string expectedPath = dir_.u16string() + u"\\Zendra slidefiles\\CapsOnlySlides.txt";
+  EXPECT_EQ(messages.shown, (Lines{u"Zendra: Can't open slide file " + expectedPath + u". Please reinstall"}));
+
+  // A path over 259 characters is not opened (nor cut short).
+  messages.shown.clear();
+  const std::u16string longDir = u"C:\\" + std::u16string(240, u'd');
+  settings.SetString(kProductKeyPath, kInstallationDirectoryValue, longDir);
+  EXPECT_FALSE(LoadSlides(parser, store, settings, 0, messages));
+  EXPECT_EQ(messages.shown,
+            (Lines{u"Zendra: Can't open slide file " + longDir + u"\\Zendra slidefiles\\CustomSlides.txt. Please reinstall"}));
+  EXPECT_EQ(store.first, kNoSlide);
+}
+
+TEST(SlideFileWrite, SectionsTabsAndEscapes) {
+  SlideStore store;
+  AddSlide(store, 5, 7, u'x', u"line\rbreak");
+  AddSlide(store, 1, 14, 0, u"euro \u20AC and \u00B6 and \u00E9");
+  AddSlide(store, 1, 7, u'a', u"&#65; &#x41; &#6 &");
+  AddSlide(store, 5, 7, 0x20AC, u"lf\ndropped");
+  AddSlide(store, 5, 7, 0xB6, u"pilcrow key");
+  AddSlide(store, 5, 7, u'\r', u"cr key");
+  const std::string expected =
+      "\n[NORTH]\n\n"
+      "a\t\t&#38;#65; &#x41; &#6 &\n"
+      "<enter>\t\teuro &#8364; and &#182; and \xE9\n"
+      "\n[SOUTH]\n\n"
+      "\xB6\t\tcr key\n"
+      "x\t\tline\xB6" "break\n"
+      "&#8364;\t\tlfdropped\n"
+      "&#182;\t\tpilcrow key\n";
+  EXPECT_EQ(WriteSlideBytes(store), expected);
+}
+
+TEST(SlideFileWrite, SlidesThatCannotBeWrittenAreLeftOut) {
+  SlideStore store;
+  AddSlide(store, 1, ActionHelp, 0, u"no name");
+  AddSlide(store, 0, 7, u'a', u"no direction");
+  AddSlide(store, 9, 7, u'a', u"bad direction");
+  AddSlide(store, 1, 7, u' ', u"space key");
+  AddSlide(store, 1, 7, u'\t', u"tab key");
+  AddSlide(store, 1, 7, u'b', u"kept");
+  EXPECT_EQ(WriteSlideBytes(store), "\n[NORTH]\n\nb\t\tkept\n");
+  EXPECT_EQ(WriteSlideBytes(SlideStore{}), "");
+}
+
+// Stores of random slides whose texts the format can carry read back unchanged.
+TEST(SlideFileWrite, RandomStoresReadBackUnchanged) {
+  std::mt19937 rng(7);
+  const char16_t alphabet[] = u"ab &#;0123456789\r\u00B6\u00E9\u20AC<>\t";
+  for (int round = 0; round < 50; ++round) {
+    SlideStore store;
+    for (int n = 0; n < 40; ++n) {
+      std::u16string text;
+      const std::size_t length = rng() % 30;
+      for (std::size_t i = 0; i < length; ++i) text.push_back(alphabet[rng() % (sizeof alphabet / 2 - 1)]);
+      while (!text.empty() && (text[0] == u' ' || text[0] == u'\t')) text.erase(0, 1);
+      const std::size_t pick = rng() % kKeyNameCount;
+      Action key = rng() % 2 ? UnpackAction(kKeyNames[pick].action)
+                             : Action{ActionChar, alphabet[rng() % 15]};
+      if (key.code == ActionChar && key.parameter == u' ') key.parameter = u'q';
+      if (KeyNameOf(key) != nullptr && std::u16string(KeyNameOf(key)).find(u' ') != std::u16string::npos) continue;
+      AddSlide(store, static_cast<std::uint32_t>(1 + rng() % 8), key.code, key.parameter, text);
+    }
+    SlideParser parser;
+    SlideStore reread;
+    RecordedMessages messages;
+    ParseSlideBytes(parser, reread, WriteSlideBytes(store), messages);
+    EXPECT_EQ(Dump(reread), Dump(store)) << round;
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zendra

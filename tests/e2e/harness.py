@@ -1,0 +1,362 @@
+"""End-to-end harness: a device (a Wine virtual desktop of a handheld screen size),
+optionally on its own Xvfb display, with the pen (xdotool), the keys, screenshots
+(ImageMagick import) and a probe program that reads windows from inside the
+device. Everything a Device starts it also stops, by process id.
+
+Used by the end-to-end tests and by tools/device.sh (python3 harness.py device ...).
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import uuid
+from pathlib import Path
+
+SOURCE = Path(os.environ.get("HH_SOURCE", Path(__file__).resolve().parents[2]))
+SIZES = ("240x320", "320x240", "240x240", "480x640", "640x480")
+HOST_EXE = "platform/host/InputPanelHost.exe"
+PROBE_EXE = "tests/e2e/Probe.exe"
+WAIT_STEP = 0.1
+
+
+class DeviceError(Exception):
+    pass
+
+
+def win_build():
+    """The Windows build tree: HH_WIN_BUILD, else $HH_BUILD_ROOT/win, else build/win."""
+    if os.environ.get("HH_WIN_BUILD"):
+        return Path(os.environ["HH_WIN_BUILD"])
+    return Path(os.environ.get("HH_BUILD_ROOT", SOURCE / "build")) / "win"
+
+
+def windows_path(path):
+    """A Linux path as Wine's Z: drive shows it."""
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+def parse_size(text):
+    width, _, height = text.partition("x")
+    if not width.isdigit() or not height.isdigit():
+        raise DeviceError(f"bad screen size {text!r} (expected WIDTHxHEIGHT)")
+    return int(width), int(height)
+
+
+def _wine_env(display, marker):
+    env = dict(os.environ)
+    env.setdefault("WINEPREFIX", str(SOURCE / ".deps" / "wineprefix"))
+    env["WINEARCH"] = "win64"
+    env.setdefault("WINEDEBUG", "-all")
+    env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
+    env["DISPLAY"] = display
+    env["HH_DEVICE"] = marker
+    return env
+
+
+def _pids_with(marker, desktop, everything):
+    """Process ids whose environment carries HH_DEVICE=marker. Unless everything is
+    asked for, Wine's own services and wineserver, which a device may have happened
+    to start but other programs of the prefix share, are left out."""
+    needle = f"HH_DEVICE={marker}".encode()
+    pids = []
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit() or int(entry.name) == os.getpid():
+            continue
+        try:
+            if needle not in (entry / "environ").read_bytes().split(b"\0"):
+                continue
+            command = (entry / "cmdline").read_bytes().replace(b"\0", b" ").decode(errors="replace").lower()
+            exe = Path(os.readlink(entry / "exe")).name
+        except OSError:
+            continue
+        shared = exe.startswith("wineserver") or (
+            "c:\\windows\\" in command and f"/desktop={desktop.lower()}," not in command)
+        if everything or not shared:
+            pids.append(int(entry.name))
+    return pids
+
+
+def _wineserver_running(prefix):
+    """True when a wineserver already serves this prefix."""
+    needle = f"WINEPREFIX={prefix}".encode()
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            exe = os.readlink(entry / "exe")
+            if Path(exe).name.startswith("wineserver") and needle in (entry / "environ").read_bytes().split(b"\0"):
+                return True
+        except OSError:
+            pass
+    return False
+
+
+class Device:
+    """A handheld screen: start() it, use it, stop() it (also on failure)."""
+
+    def __init__(self, size="240x320", host=False, xvfb=True, name=None, workdir=None):
+        self.width, self.height = parse_size(size)
+        self.host = host
+        self.xvfb = xvfb
+        self.name = name or f"device{os.getpid()}"
+        self.marker = uuid.uuid4().hex
+        self.build = win_build()
+        self.work = Path(workdir) if workdir else self.build.parent / "devices" / self.name
+        self.work.mkdir(parents=True, exist_ok=True)
+        self.display = os.environ.get("DISPLAY", "")
+        self.window = None  # X window id of the desktop
+        self.origin = (0, 0)
+        self._xvfb = None
+        self._started = []
+        self._own_server = False
+        self._count = 0
+
+    # ----- start and stop -----
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def start(self):
+        try:
+            if self.xvfb:
+                self._start_xvfb()
+            if not self.display:
+                raise DeviceError("no display: set DISPLAY or use Xvfb")
+            self.env = _wine_env(self.display, self.marker)
+            self._own_server = not _wineserver_running(self.env["WINEPREFIX"])
+            # The desktop lasts while it has windows: a hidden one holds it.
+            self.run(PROBE_EXE, "hold")
+            self.window = self._wait_desktop_window()
+            if self.host:
+                self.run(HOST_EXE, "--show")
+                self.wait_window(cls="InputPanel")
+        except BaseException:
+            self.stop()
+            raise
+
+    def stop(self):
+        """Ends every process of this device, then its Xvfb."""
+        for _ in range(3):
+            pids = _pids_with(self.marker, self.name, self._own_server)
+            if not pids:
+                break
+            for pid in pids:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except OSError:
+                    pass
+            time.sleep(0.2)
+        for proc in self._started:
+            try:
+                proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                pass
+        self._started = []
+        if self._own_server and hasattr(self, "env"):
+            # No other program used this prefix when the device started.
+            subprocess.run(["wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, check=False)
+            self._own_server = False
+        if self._xvfb:
+            self._xvfb.kill()
+            self._xvfb.wait()
+            self._xvfb = None
+
+    def running(self):
+        """True while the desktop's own process lives."""
+        return bool(self._started) and self._started[0].poll() is None
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        log = open(self.work / "xvfb.log", "wb")
+        self._xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24",
+             "-nolisten", "tcp"], pass_fds=(write_end,), stdout=log, stderr=log)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        log.close()
+        if not number:
+            raise DeviceError("Xvfb did not start")
+        self.display = f":{number}"
+
+    def _spawn(self, argv, label):
+        """Starts a program with its output in files, never in a pipe a caller waits on."""
+        self._count += 1
+        out = open(self.work / f"{self._count:02d}-{label}.out", "wb")
+        proc = subprocess.Popen(argv, env=self.env, stdout=out, stderr=subprocess.STDOUT,
+                                stdin=subprocess.DEVNULL, cwd=self.work)
+        out.close()
+        self._started.append(proc)
+        return proc
+
+    def _wait_desktop_window(self, timeout=60):
+        title = f"{self.name} - Wine desktop"
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = self._xdotool("search", "--name", f"^{title}$", check=False).split()
+            if found:
+                geometry = self._xdotool("getwindowgeometry", "--shell", found[0])
+                values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
+                self.origin = (int(values.get("X", 0)), int(values.get("Y", 0)))
+                return found[0]
+            time.sleep(WAIT_STEP * 5)
+        raise DeviceError(f"the device desktop {title!r} did not appear")
+
+    # ----- programs -----
+
+    def run(self, program, *args):
+        """Starts a program of the build (a path relative to the build tree, or absolute) on the device."""
+        path = Path(program)
+        if not path.is_absolute():
+            path = self.build / path
+        if not path.exists():
+            raise DeviceError(f"no program {path}")
+        argv = ["wine", "explorer", f"/desktop={self.name},{self.width}x{self.height}", windows_path(path)]
+        return self._spawn(argv + [str(a) for a in args], path.stem)
+
+    def probe(self, *args, check=True):
+        """Runs the probe on the device; returns (exit status, its output line)."""
+        out_path = self.work / "probe.out"
+        with open(out_path, "wb") as out:
+            proc = subprocess.run(["wine", str(self.build / PROBE_EXE), "--desktop", self.name]
+                                  + [str(a) for a in args], env=self.env, stdout=out,
+                                  stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, timeout=60)
+        text = out_path.read_text(encoding="utf-8", errors="replace").strip()
+        if check and proc.returncode != 0:
+            raise DeviceError(f"probe {' '.join(map(str, args))} failed ({proc.returncode}): {text}")
+        return proc.returncode, text
+
+    def wait_window(self, cls=None, title=None, timeout=30):
+        """Waits for a top-level window by class and/or title; returns (left, top, right, bottom, visible)."""
+        _, text = self.probe("find", cls or "-", title or "-", int(timeout * 1000))
+        fields = text.split()
+        return tuple(int(v) for v in fields[1:6])
+
+    def window_text(self, cls, child_cls=None):
+        args = ["text", cls] + ([child_cls] if child_cls else [])
+        return self.probe(*args)[1]
+
+    def wait_for(self, condition, timeout=10, what="condition"):
+        """Polls condition() until it is true."""
+        deadline = time.time() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.time() > deadline:
+                raise DeviceError(f"timed out waiting for {what}")
+            time.sleep(WAIT_STEP * 3)
+
+    # ----- pen, keys, pictures -----
+
+    def _xdotool(self, *args, check=True):
+        env = dict(os.environ, DISPLAY=self.display)
+        proc = subprocess.run(["xdotool"] + [str(a) for a in args], env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, timeout=30)
+        if check and proc.returncode != 0:
+            raise DeviceError(f"xdotool {' '.join(map(str, args))} failed")
+        return proc.stdout.decode()
+
+    def _screen(self, x, y):
+        return self.origin[0] + int(x), self.origin[1] + int(y)
+
+    def pen_down(self, x, y):
+        self._xdotool("mousemove", *self._screen(x, y), "mousedown", 1)
+
+    def pen_move(self, x, y):
+        self._xdotool("mousemove", *self._screen(x, y))
+
+    def pen_up(self, x, y):
+        self._xdotool("mousemove", *self._screen(x, y), "mouseup", 1)
+
+    def tap(self, x, y, hold=0.05):
+        self.pen_down(x, y)
+        time.sleep(hold)
+        self.pen_up(x, y)
+
+    def type_text(self, text):
+        self._xdotool("windowfocus", "--sync", self.window, check=False)
+        self._xdotool("type", "--delay", 50, text)
+
+    def key(self, *names):
+        self._xdotool("windowfocus", "--sync", self.window, check=False)
+        self._xdotool("key", *names)
+
+    def screenshot(self, path):
+        """Saves the device screen as PNG."""
+        env = dict(os.environ, DISPLAY=self.display)
+        subprocess.run(["import", "-window", self.window, str(path)], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
+                       timeout=60)
+        return Path(path)
+
+    def pixel(self, x, y):
+        """The (red, green, blue) of a device pixel."""
+        shot = self.screenshot(self.work / "pixel.png")
+        proc = subprocess.run(["convert", str(shot), "-format",
+                               f"%[fx:int(255*p{{{int(x)},{int(y)}}}.r)] %[fx:int(255*p{{{int(x)},{int(y)}}}.g)] "
+                               f"%[fx:int(255*p{{{int(x)},{int(y)}}}.b)]", "info:"],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True, timeout=60)
+        return tuple(int(v) for v in proc.stdout.decode().split())
+
+
+# ----- the device runner (tools/device.sh) -----
+
+def _device_main(argv):
+    parser = argparse.ArgumentParser(
+        prog="tools/device.sh",
+        description="Starts a device: a Wine virtual desktop of a handheld screen size running programs "
+                    "of the build.")
+    parser.add_argument("--size", default="240x320", help="screen size, e.g. " + ", ".join(SIZES))
+    parser.add_argument("--host", action="store_true", help="start the input panel host with its panel raised")
+    parser.add_argument("--xvfb", action="store_true",
+                        help="run on an own Xvfb display (default when DISPLAY is not set), save a screenshot "
+                             "and stop")
+    parser.add_argument("--wait", type=float, default=5, help="with --xvfb: seconds before the screenshot")
+    parser.add_argument("--shot", help="with --xvfb: where to save the screenshot")
+    parser.add_argument("--name", help="desktop name (default: device<pid>)")
+    parser.add_argument("programs", nargs="*",
+                        help="programs relative to the Windows build tree (or absolute); "
+                             "'prog.exe arg' in quotes passes arguments")
+    args = parser.parse_args(argv)
+    xvfb = args.xvfb or not os.environ.get("DISPLAY")
+    device = Device(args.size, host=args.host, xvfb=xvfb, name=args.name)
+    try:
+        device.start()
+        for entry in args.programs:
+            program, *program_args = entry.split()
+            device.run(program, *program_args)
+        if xvfb:
+            time.sleep(args.wait)
+            shot = Path(args.shot) if args.shot else device.work / "device.png"
+            device.screenshot(shot)
+            print(f"device: {args.size} screenshot saved to {shot}")
+            return 0
+        print(f"device: {args.size} desktop {device.name!r} on {device.display}; Ctrl+C ends it")
+        while device.running():
+            time.sleep(1)
+        return 0
+    except KeyboardInterrupt:
+        return 0
+    except DeviceError as error:
+        print(f"device: {error}", file=sys.stderr)
+        return 1
+    finally:
+        device.stop()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1 and sys.argv[1] == "device":
+        sys.exit(_device_main(sys.argv[2:]))
+    print("usage: harness.py device [options] [programs...]", file=sys.stderr)
+    sys.exit(2)

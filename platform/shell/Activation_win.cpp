@@ -1,0 +1,94 @@
+// Activation and setting-change handling for shell windows and input dialogs.
+#include "platform/shell/HandheldShell.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct InputDialogRecord {
+  HWND dialog;
+  SHACTIVATEINFO activation;
+};
+
+// Activation records of the input dialogs of this process; dead windows are dropped.
+std::vector<InputDialogRecord>& InputDialogs() {
+  static std::vector<InputDialogRecord> records;
+  return records;
+}
+
+void DropDeadDialogs() {
+  auto& records = InputDialogs();
+  records.erase(std::remove_if(records.begin(), records.end(),
+                               [](const InputDialogRecord& r) { return !IsWindow(r.dialog); }),
+                records.end());
+}
+
+SHACTIVATEINFO& RecordFor(HWND dialog) {
+  DropDeadDialogs();
+  auto& records = InputDialogs();
+  for (auto& r : records)
+    if (r.dialog == dialog) return r.activation;
+  InputDialogRecord added{dialog, {}};
+  added.activation.cbSize = sizeof(SHACTIVATEINFO);
+  records.push_back(added);
+  return records.back().activation;
+}
+
+void ForgetDialog(HWND dialog) {
+  auto& records = InputDialogs();
+  records.erase(std::remove_if(records.begin(), records.end(),
+                               [dialog](const InputDialogRecord& r) { return r.dialog == dialog; }),
+                records.end());
+}
+
+bool IsWithin(HWND window, HWND other) {
+  return other && (other == window || IsChild(window, other));
+}
+
+void Deactivated(HWND window, SHACTIVATEINFO& info) {
+  HWND focus = GetFocus();
+  if (focus && IsChild(window, focus)) info.hwndLastFocus = focus;
+  info.fSipOnDeactivation = info.fSipUp;
+  info.fActive = 0;
+}
+
+// The focus goes back to the control that had it, or at least into the window.
+void Activated(HWND window, SHACTIVATEINFO& info, bool minimized) {
+  info.fActive = 1;
+  if (minimized) return;
+  HWND last = info.hwndLastFocus;
+  if (last && IsWindow(last) && IsChild(window, last) && IsWindowEnabled(last)) {
+    SetFocus(last);
+    return;
+  }
+  info.hwndLastFocus = nullptr;
+  if (!IsWithin(window, GetFocus())) SetFocus(window);
+}
+
+}  // namespace
+
+BOOL SHHandleWMActivate(HWND window, WPARAM wParam, LPARAM, SHACTIVATEINFO* info, DWORD) {
+  if (!info || !IsWindow(window)) return FALSE;
+  if (LOWORD(wParam) == WA_INACTIVE)
+    Deactivated(window, *info);
+  else
+    Activated(window, *info, HIWORD(wParam) != 0);
+  return TRUE;
+}
+
+BOOL SHHandleWMSettingChange(HWND window, WPARAM wParam, LPARAM, SHACTIVATEINFO* info) {
+  if (!info || !IsWindow(window)) return FALSE;
+  if (wParam != kSettingSipInfo && wParam != kSettingChangeReset) return FALSE;
+  if (wParam == kSettingChangeReset) info->fSipOnDeactivation = 0;
+  return TRUE;
+}
+
+void SHInputDialog(HWND dialog, UINT message, WPARAM wParam) {
+  if (message == WM_DESTROY || message == WM_NCDESTROY) {
+    ForgetDialog(dialog);
+    return;
+  }
+  if (message != WM_ACTIVATE || !IsWindow(dialog)) return;
+  SHHandleWMActivate(dialog, wParam, 0, &RecordFor(dialog), SHA_INPUTDIALOG);
+}

@@ -1,0 +1,10 @@
+// Screen geometry shared by the shell functions.
+#pragma once
+
+#include "platform/shell/HandheldShell.h"
+
+// The whole screen (the virtual desktop under Wine).
+RECT ShellScreenRect();
+
+// The strip along the bottom of the screen where menu bars live.
+RECT ShellMenuBarRect();

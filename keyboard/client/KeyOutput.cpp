@@ -51,14 +51,17 @@ bool Contains(const std::uint16_t (&codes)[N], std::uint16_t code) {
   return false;
 }
 
-// The modifier member a toggle code flips, or nullptr.
-std::int32_t* ModifierOf(KeyboardState& keys, std::uint16_t code) {
+bool IsModifierCode(std::uint16_t code) {
+  return code == ActionAlt || code == ActionCaps || code == ActionControl || code == ActionShift;
+}
+
+// The modifier member a toggle code (IsModifierCode) flips.
+std::int32_t& ModifierOf(KeyboardState& keys, std::uint16_t code) {
   switch (code) {
-    case ActionAlt: return &keys.alt;
-    case ActionCaps: return &keys.capsLock;
-    case ActionControl: return &keys.control;
-    case ActionShift: return &keys.shift;
-    default: return nullptr;
+    case ActionAlt: return keys.alt;
+    case ActionCaps: return keys.capsLock;
+    case ActionControl: return keys.control;
+    default: return keys.shift;
   }
 }
 
@@ -94,9 +97,9 @@ void CountRepetition(KeyOutputState& state, std::uint16_t code) {
 }
 
 void ToggleModifier(KeyOutput& out, std::uint16_t code) {
-  std::int32_t* member = ModifierOf(out.keys, code);
-  *member = *member != 0 ? 0 : 1;
-  SendToServer(out, code, static_cast<std::uint16_t>(*member));
+  std::int32_t& member = ModifierOf(out.keys, code);
+  member = member != 0 ? 0 : 1;
+  SendToServer(out, code, static_cast<std::uint16_t>(member));
 }
 
 void ToggleAccent(KeyOutput& out, std::int32_t mode) { out.keys.accent = out.keys.accent == mode ? 0 : mode; }
@@ -146,7 +149,7 @@ void Dispatch(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
   for (const AccentRow& row : kAccentTable) {
     if (row.code == code) return ToggleAccent(out, row.mode);
   }
-  if (ModifierOf(out.keys, code) != nullptr) return ToggleModifier(out, code);
+  if (IsModifierCode(code)) return ToggleModifier(out, code);
   if (Contains(kTypingCodes, code)) {
     SendToServer(out, code, 0);
     return ResetOneShots(out);
@@ -211,9 +214,9 @@ void SendToServer(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
 void ResetOneShots(KeyOutput& out) {
   const std::uint16_t modifiers[] = {ActionShift, ActionControl, ActionAlt};
   for (std::uint16_t code : modifiers) {
-    std::int32_t* member = ModifierOf(out.keys, code);
-    if (*member == 0) continue;
-    *member = 0;
+    std::int32_t& member = ModifierOf(out.keys, code);
+    if (member == 0) continue;
+    member = 0;
     SendToServer(out, code, 0);
   }
   out.keys.accent = 0;

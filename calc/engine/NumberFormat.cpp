@@ -25,12 +25,13 @@ std::u16string Widen(const char* begin, const char* end) { return std::u16string
 std::u16string FixedText(double value, int precision) {
     char buf[kScratchSize];
     auto r = std::to_chars(buf, buf + kScratchSize, value, std::chars_format::fixed, precision);
-    if (r.ec != std::errc() || static_cast<std::size_t>(r.ptr - buf) > kMaxFixedLength) return {};
+    if (r.ec != std::errc()) return {};
     std::string text(buf, r.ptr);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();
     }
+    if (text.size() > kMaxFixedLength) return {};
     if (text == "-0") text = "0";
     return Widen(text.data(), text.data() + text.size());
 }

@@ -66,6 +66,10 @@ TEST(FormatNumber, TooLongFixedTextsTurnScientific) {
     std::u16string max = FormatNumber(-std::numeric_limits<double>::max(), 15, false);
     EXPECT_LE(max.size(), kMaxFixedLength);
     EXPECT_EQ(Narrow(max), "-1.797693134862316e+308");
+    // The limit counts the text after its zeros are removed.
+    double twoTo800 = std::ldexp(1.0, 800);  // 241 digits
+    EXPECT_EQ(FormatNumber(twoTo800, 15, false).size(), 241u);
+    EXPECT_EQ(FormatNumber(std::ldexp(1.0, 850), 15, false).substr(0, 5), u"7.507");  // 256 digits
     // Below the limit the fixed text stays, whole.
     double twoTo600 = std::ldexp(1.0, 600);  // 181 digits, exact
     std::u16string fixed = FormatNumber(twoTo600, 15, false);

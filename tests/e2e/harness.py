@@ -59,8 +59,9 @@ def _wine_env(display, marker):
 
 def _pids_with(marker, desktop, everything):
     """Process ids whose environment carries HH_DEVICE=marker. Unless everything is
-    asked for, Wine's own services and wineserver, which a device may have happened
-    to start but other programs of the prefix share, are left out."""
+    asked for, Wine's own services, which a device may have happened to start but
+    other programs of the prefix share, are left out. The wineserver never is
+    listed: it is ended with "wineserver -k", which saves the registry."""
     needle = f"HH_DEVICE={marker}".encode()
     pids = []
     for entry in Path("/proc").iterdir():
@@ -73,8 +74,9 @@ def _pids_with(marker, desktop, everything):
             exe = Path(os.readlink(entry / "exe")).name
         except OSError:
             continue
-        shared = exe.startswith("wineserver") or (
-            "c:\\windows\\" in command and f"/desktop={desktop.lower()}," not in command)
+        if exe.startswith("wineserver"):
+            continue
+        shared = "c:\\windows\\" in command and f"/desktop={desktop.lower()}," not in command
         if everything or not shared:
             pids.append(int(entry.name))
     return pids
@@ -138,7 +140,8 @@ class Device:
             self.window = self._wait_desktop_window()
             if self.host:
                 self.run(HOST_EXE, "--show")
-                self.wait_window(cls="InputPanel")
+                self.wait_for(lambda: self.wait_window(cls="InputPanel")[4] == 1, timeout=30,
+                              what="the input panel")
         except BaseException:
             self.stop()
             raise
@@ -163,8 +166,9 @@ class Device:
         self._started = []
         if self._own_server and hasattr(self, "env"):
             # No other program used this prefix when the device started.
-            subprocess.run(["wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, check=False)
+            for command in (["wineserver", "-k"], ["wineserver", "-w"]):
+                subprocess.run(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               check=False, timeout=60)
             self._own_server = False
         if self._xvfb:
             self._xvfb.kill()

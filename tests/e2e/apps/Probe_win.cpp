@@ -10,6 +10,7 @@
 //   setim <{clsid}>                        SHSipInfo(SPI_SETCURRENTIM) result
 //   enumim                                 SipEnumIM: one "clsid name" line per input method
 //   close <class>                          posts WM_CLOSE to the window
+//   menubarvalue                           the stored "MenuBarHeight", or "none"
 //   hold                                   keeps the device desktop alive until closed
 //   register <{clsid}> <name> <library>    registers an input method as the platform does
 //   unregister <{clsid}>                   removes that registration
@@ -62,6 +63,17 @@ int Find(const wchar_t* cls, const wchar_t* title, int timeoutMs) {
     if (waited >= timeoutMs) return 1;
     Sleep(kPollMs);
   }
+}
+
+int MenuBarValue() {
+  DWORD value = 0, size = sizeof(value);
+  if (RegGetValueW(HKEY_CURRENT_USER, L"ControlPanel\\Sip", L"MenuBarHeight", RRF_RT_REG_DWORD, nullptr, &value,
+                   &size) != ERROR_SUCCESS) {
+    PrintLine(L"none");
+  } else {
+    PrintLine(std::to_wstring(value));
+  }
+  return 0;
 }
 
 int Count(const wchar_t* cls) {
@@ -186,6 +198,7 @@ int Run(int argc, wchar_t** argv) {
   if (command == L"text" && argc >= 3) return Text(argv[2], argc > 3 ? argv[3] : nullptr);
   if (command == L"count" && argc == 3) return Count(argv[2]);
   if (command == L"focus") return Focus();
+  if (command == L"menubarvalue") return MenuBarValue();
   if (command == L"hold") return Hold();
   if (command == L"sipinfo") return SipInfo();
   if (command == L"sipshow" && argc == 3) return PrintResult(SipShowIM(_wtoi(argv[2]) ? SIPF_ON : SIPF_OFF));

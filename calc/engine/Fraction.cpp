@@ -84,4 +84,15 @@ FractionTextSet FractionTexts(double value, int32_t fractionDisplay) {
     return set;
 }
 
+FractionLayout LayoutFraction(const FractionBox& result, int32_t denominatorWidth, int32_t numeratorWidth) {
+    int32_t w = denominatorWidth > numeratorWidth ? denominatorWidth : numeratorWidth;
+    int32_t columnLeft = result.right - w;
+    int32_t middle = result.top + (result.bottom - result.top) / 2;
+    FractionLayout layout;
+    layout.numerator = FractionBox{columnLeft, result.top, result.right, middle};
+    layout.denominator = FractionBox{columnLeft, middle, result.right, result.bottom};
+    layout.whole = FractionBox{result.left, result.top, columnLeft, result.bottom};
+    return layout;
+}
+
 }  // namespace abacine

@@ -26,4 +26,23 @@ struct FractionTextSet {
 // fractionDisplay 1 (mixed) or 2 (improper); any other form gives three empty texts.
 FractionTextSet FractionTexts(double value, int32_t fractionDisplay);
 
+// Where the fraction display draws its three texts inside the result rectangle.
+struct FractionBox {
+    int32_t left, top, right, bottom;
+};
+
+struct FractionLayout {
+    FractionBox numerator;    // text 2, centred, upper half of the column
+    FractionBox denominator;  // text 1, centred, lower half of the column
+    FractionBox whole;        // text 0, right-aligned against the column, centred vertically
+};
+
+// Both small texts use a bold font of kFractionFontNumerator / kFractionFontDenominator of
+// the display's base size for measuring and a normal one of that size for drawing.
+constexpr int32_t kFractionFontNumerator = 2;
+constexpr int32_t kFractionFontDenominator = 3;
+
+// The column is as wide as the wider of the two measured texts, at the right of `result`.
+FractionLayout LayoutFraction(const FractionBox& result, int32_t denominatorWidth, int32_t numeratorWidth);
+
 }  // namespace abacine

@@ -30,10 +30,15 @@ void SelectMemory(MemoryState& memory, int32_t index) {
 }
 
 void PressMemoryButton(MemoryState& memory, int32_t button) {
-    if (button != kMemoryButtonA && button != kMemoryButtonB) return;
-    memory.buttons.activeButton = button;
-    SelectMemory(memory, button == kMemoryButtonA ? memory.buttons.indexA : memory.buttons.indexB);
+    if (button == kMemoryButtonA || button == kMemoryButtonB) memory.buttons.activeButton = button;
 }
+
+void SelectActiveButtonMemory(MemoryState& memory) {
+    const MemoryButtons& b = memory.buttons;
+    SelectMemory(memory, b.activeButton == kMemoryButtonB ? b.indexB : b.indexA);
+}
+
+std::u16string MemoryListName(int32_t index) { return u"Memory " + Decimal(index); }
 
 bool ChooseMemoryForSlot(MemoryState& memory, int32_t index) {
     if (!ValidMemory(index)) return false;
@@ -46,6 +51,7 @@ bool ChooseMemoryForSlot(MemoryState& memory, int32_t index) {
 bool TapMemoryArea(MemoryState& memory, int32_t area) {
     if (area < 1 || area > 4) return false;
     PressMemoryButton(memory, area % 2 == 1 ? kMemoryButtonA : kMemoryButtonB);
+    SelectActiveButtonMemory(memory);
     return area >= 3;
 }
 

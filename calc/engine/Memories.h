@@ -21,8 +21,15 @@ void ResetMemories(MemoryState& memory);
 // currentMemory = index (0..9; anything else is ignored).
 void SelectMemory(MemoryState& memory, int32_t index);
 
-// Releasing button a or b before the long press: it becomes active, its memory current.
+// Pen down on memory button a or b: it becomes the active button.
 void PressMemoryButton(MemoryState& memory, int32_t button);
+
+// Released before the long press fires (and after loading): the active button's memory
+// becomes current.
+void SelectActiveButtonMemory(MemoryState& memory);
+
+// "Memory 0" ... "Memory 9": the entries of the long-press list.
+std::u16string MemoryListName(int32_t index);
 
 // The pick from the long-press list: bind the active button to index and select it.
 // Returns true when done (the caller redraws the window).

@@ -53,7 +53,7 @@ bool LoadMemories(const std::filesystem::path& file, MemoryState& memory) {
         if (got == kMemorySlotsBytes) ReadUpTo(in, &memory.buttons, kMemoryButtonsBytes);
     }
     RepairButtons(memory.buttons);
-    PressMemoryButton(memory, memory.buttons.activeButton);
+    SelectActiveButtonMemory(memory);
     return opened;
 }
 

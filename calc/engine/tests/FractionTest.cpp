@@ -86,5 +86,21 @@ TEST(FractionTexts, MixedAndImproper) {
     }
 }
 
+TEST(LayoutFraction, ColumnAtTheRightAsWideAsTheWiderText) {
+    FractionLayout l = LayoutFraction(FractionBox{10, 40, 230, 80}, 18, 30);
+    EXPECT_EQ(l.numerator.left, 200);
+    EXPECT_EQ(l.numerator.right, 230);
+    EXPECT_EQ(l.numerator.top, 40);
+    EXPECT_EQ(l.numerator.bottom, 60);
+    EXPECT_EQ(l.denominator.left, 200);
+    EXPECT_EQ(l.denominator.top, 60);
+    EXPECT_EQ(l.denominator.bottom, 80);
+    EXPECT_EQ(l.whole.left, 10);
+    EXPECT_EQ(l.whole.right, 200);
+    EXPECT_EQ(l.whole.top, 40);
+    EXPECT_EQ(l.whole.bottom, 80);
+    EXPECT_EQ(LayoutFraction(FractionBox{0, 0, 100, 31}, 40, 12).numerator.left, 60);
+}
+
 }  // namespace
 }  // namespace abacine

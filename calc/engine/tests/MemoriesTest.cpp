@@ -59,15 +59,19 @@ TEST_F(MemoriesTest, UnknownOperationsAndInvalidMemoriesDoNothing) {
 
 TEST_F(MemoriesTest, LongPressBindsTheActiveButton) {
     PressMemoryButton(memory, kMemoryButtonB);
+    EXPECT_EQ(memory.currentMemory, 0);  // selection waits for the release
     EXPECT_TRUE(ChooseMemoryForSlot(memory, 7));
     EXPECT_EQ(memory.buttons.indexB, 7);
     EXPECT_EQ(memory.buttons.indexA, 0);
     EXPECT_EQ(memory.currentMemory, 7);
     EXPECT_FALSE(ChooseMemoryForSlot(memory, 10));
     PressMemoryButton(memory, kMemoryButtonA);
+    SelectActiveButtonMemory(memory);
     EXPECT_EQ(memory.currentMemory, 0);
     PressMemoryButton(memory, kMemoryButtonB);
+    SelectActiveButtonMemory(memory);
     EXPECT_EQ(memory.currentMemory, 7);
+    EXPECT_EQ(MemoryListName(7), u"Memory 7");
     memory.slots[7].value = 12.5;
     EXPECT_EQ(MemoryButtonText(state, kMemoryButtonB), u"*Mb(7):12.5");
     EXPECT_EQ(MemoryButtonText(state, kMemoryButtonA), u"Ma(0):0");

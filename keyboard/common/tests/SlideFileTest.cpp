@@ -198,6 +198,25 @@ TEST_F(SlideFileOnDisk, LoadSlidesFailures) {
   EXPECT_EQ(store.first, kNoSlide);
 }
 
+// The files that come with the installation read without a message and are in the
+// form the slides editor writes.
+TEST(SlideFileInstalled, ReadCleanlyAndAreInTheEditorsForm) {
+  const std::filesystem::path dir = ZENDRA_SLIDEFILES_DIR;
+  struct Row { const char16_t* name; std::size_t count; };
+  const Row rows[] = {{kCustomSlidesFile, 71}, {kCapsOnlySlidesFile, 26}, {kMinimumSlidesFile, 30}};
+  for (const Row& r : rows) {
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes((dir / std::u16string(r.name)).u16string(), bytes));
+    SlideParser parser;
+    SlideStore store;
+    RecordedMessages messages;
+    ParseSlideBytes(parser, store, bytes, messages);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(store.slides.size(), r.count);
+    EXPECT_EQ(WriteSlideBytes(store), bytes);
+  }
+}
+
 TEST(SlideFileWrite, SectionsTabsAndEscapes) {
   SlideStore store;
   AddSlide(store, 5, 7, u'x', u"line\rbreak");

@@ -32,7 +32,7 @@ bool ReplaceRange(EngineState& state, std::size_t from, std::size_t to, std::u16
 
 }  // namespace
 
-void RefreshLine(EngineState& state) {
+void RecountLine(EngineState& state) {
     std::u16string_view line = Line(state);
     state.line.tokenCount = CountTokens(line);
     int32_t balance = 0;
@@ -44,6 +44,10 @@ void RefreshLine(EngineState& state) {
     std::u16string indicator(static_cast<std::size_t>(balance < 0 ? -balance : balance),
                              balance < 0 ? u')' : u'(');
     CopyToBuffer(state.line.bracketIndicator, indicator);
+}
+
+void RefreshLine(EngineState& state) {
+    RecountLine(state);
     if (state.callbacks.redrawLine) state.callbacks.redrawLine(state.callbacks.context);
 }
 

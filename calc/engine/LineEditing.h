@@ -38,6 +38,8 @@ int32_t LeftDeleteKey(EngineState& state);
 void ClearKey(EngineState& state);
 
 // Recounts TokenCount and rebuilds BracketIndicator from the whole line.
+void RecountLine(EngineState& state);
+// RecountLine, then asks the window code to redraw the line.
 void RefreshLine(EngineState& state);
 
 }  // namespace abacine

@@ -24,7 +24,8 @@ struct PenState {
 };
 
 // The window and action side of the pen. performAction and performSlide may change the
-// keyboard state the PenContext refers to.
+// keyboard state and the layout settings the PenContext refers to ("Arrows"); the
+// layouts are refreshed from them after the action.
 struct PenHost {
   void* context;
   void (*performAction)(void* context, Action action);

@@ -1,5 +1,8 @@
-// The layout variants and the geometry of the three keyboard sizes, as data.
+// The layout variants as data: letter grids built from one assignment and the accent
+// replacements, number grids, symbol panels and action panels.
 #include "keyboard/client/LayoutTables.h"
+
+#include <cstddef>
 
 #include "keyboard/client/LayoutSettings.h"
 #include "keyboard/common/ActionCode.h"
@@ -7,7 +10,8 @@
 namespace zendra {
 namespace {
 
-constexpr std::int32_t kMainCells = kPanelRows * 6;
+constexpr std::int32_t kMainColumns = 6;
+constexpr std::int32_t kMainCells = kPanelRows * kMainColumns;
 constexpr std::int32_t kPairCells = kPanelRows * 2;
 constexpr std::int32_t kColumnCells = kPanelRows * 1;
 
@@ -55,24 +59,25 @@ constexpr Replacement kCapsGrave[] = {{u'A', u'À'}, {u'D', u'Ð'}, {u'E', u'È'
 constexpr Replacement kCapsUmlaut[] = {{u'A', u'Ä'}, {u'E', u'Ë'}, {u'I', u'Ï'}, {u'N', u'Ñ'},
                                        {u'O', u'Ö'}, {u'S', u'ß'}, {u'U', u'Ü'}, {u'Y', u'Ÿ'}};
 
-#define REPLACEMENTS(table) table, static_cast<std::int32_t>(sizeof table / sizeof table[0])
+template <std::size_t N>
+constexpr std::int32_t CountOf(const Replacement (&)[N]) {
+  return static_cast<std::int32_t>(N);
+}
 
 // name, capitals, replacements, marks of columns 1-2 and 5-6
 const AccentVariant kLetterVariants[] = {
     {u"LetterNormal", false, nullptr, 0, u' ', u' '},
-    {u"LetterAcute", false, REPLACEMENTS(kAcute), 0x0027, 0x00B0},
-    {u"LetterCircum", false, REPLACEMENTS(kCircum), 0x005E, 0x005E},
-    {u"LetterGrave", false, REPLACEMENTS(kGrave), 0x0060, 0x0060},
-    {u"LetterUmlaut", false, REPLACEMENTS(kUmlaut), 0x007E, 0x0022},
+    {u"LetterAcute", false, kAcute, CountOf(kAcute), 0x0027, 0x00B0},
+    {u"LetterCircum", false, kCircum, CountOf(kCircum), 0x005E, 0x005E},
+    {u"LetterGrave", false, kGrave, CountOf(kGrave), 0x0060, 0x0060},
+    {u"LetterUmlaut", false, kUmlaut, CountOf(kUmlaut), 0x007E, 0x0022},
     {u"CapsNormal", true, nullptr, 0, u' ', u' '},
-    {u"CapsAcute", true, REPLACEMENTS(kCapsAcute), 0x00B4, 0x00B8},
-    {u"CapsCircum", true, REPLACEMENTS(kCapsCircum), 0x02C6, 0x02C6},
-    {u"CapsGrave", true, REPLACEMENTS(kCapsGrave), 0x0060, 0x0060},
-    {u"CapsUmlaut", true, REPLACEMENTS(kCapsUmlaut), 0x02DC, 0x00A8},
+    {u"CapsAcute", true, kCapsAcute, CountOf(kCapsAcute), 0x00B4, 0x00B8},
+    {u"CapsCircum", true, kCapsCircum, CountOf(kCapsCircum), 0x02C6, 0x02C6},
+    {u"CapsGrave", true, kCapsGrave, CountOf(kCapsGrave), 0x0060, 0x0060},
+    {u"CapsUmlaut", true, kCapsUmlaut, CountOf(kCapsUmlaut), 0x02DC, 0x00A8},
 };
 constexpr std::int32_t kLetterVariantCount = 10;
-
-#undef REPLACEMENTS
 
 char16_t ReplaceLetter(const AccentVariant& v, char16_t letter) {
   for (std::int32_t i = 0; i < v.count; ++i) {
@@ -85,7 +90,7 @@ void FillLetterMap(const AccentVariant& v, std::uint16_t* map) {
   for (std::int32_t i = 0; i < kMainCells; ++i) {
     const char16_t c = kLetterGrid[i];
     if (c == u' ') {
-      map[i] = (i % 6) < 2 ? v.leftMark : v.rightMark;
+      map[i] = (i % kMainColumns) < 2 ? v.leftMark : v.rightMark;
     } else {
       const char16_t letter = v.capitals ? static_cast<char16_t>(c - u'a' + u'A') : c;
       map[i] = ReplaceLetter(v, letter);

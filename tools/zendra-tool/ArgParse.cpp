@@ -7,6 +7,7 @@ namespace zendra_tool {
 namespace {
 
 constexpr std::uint32_t kMaxUint16 = 0xFFFF;
+constexpr std::uint64_t kMaxUint32 = 0xFFFFFFFFu;
 
 // The number of continuation bytes after a UTF-8 lead byte, or -1 for a bad lead.
 int ContinuationCount(unsigned char lead) {
@@ -39,14 +40,21 @@ bool DecodeUtf8(const std::string& bytes, std::u16string* out) {
 
 }  // namespace
 
-bool ParseUint16(const std::string& text, std::uint16_t* value) {
-  if (text.empty() || text.size() > 5) return false;
-  std::uint32_t v = 0;
+bool ParseUint32(const std::string& text, std::uint32_t* value) {
+  if (text.empty() || text.size() > 10) return false;
+  std::uint64_t v = 0;
   for (char ch : text) {
     if (ch < '0' || ch > '9') return false;
-    v = v * 10 + static_cast<std::uint32_t>(ch - '0');
+    v = v * 10 + static_cast<std::uint64_t>(ch - '0');
   }
-  if (v > kMaxUint16) return false;
+  if (v > kMaxUint32) return false;
+  *value = static_cast<std::uint32_t>(v);
+  return true;
+}
+
+bool ParseUint16(const std::string& text, std::uint16_t* value) {
+  std::uint32_t v = 0;
+  if (!ParseUint32(text, &v) || v > kMaxUint16) return false;
   *value = static_cast<std::uint16_t>(v);
   return true;
 }

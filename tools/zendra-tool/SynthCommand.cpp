@@ -32,10 +32,11 @@ int RunSynth(const std::vector<std::string>& args) {
     numbers.push_back(arg);
   }
   if (numbers.size() != 2) return UsageError("synth: expected CODE PARAMETER");
-  std::uint16_t code = 0, parameter = 0;
-  if (!ParseUint16(numbers[0], &code)) return UsageError("synth: bad code " + numbers[0]);
-  if (!ParseUint16(numbers[1], &parameter)) return UsageError("synth: bad parameter " + numbers[1]);
-  // As the server window does: a modifier code sets its flag to the parameter first.
+  std::uint32_t code = 0, parameter = 0;
+  if (!ParseUint32(numbers[0], &code)) return UsageError("synth: bad code " + numbers[0]);
+  if (!ParseUint32(numbers[1], &parameter)) return UsageError("synth: bad parameter " + numbers[1]);
+  // As the server window takes a posted command: the low 16 bits of each number, and a
+  // modifier code sets its flag to the parameter first.
   zendra::HandleServerCommand(state, log, code, parameter);
   for (const std::string& line : log.lines) std::printf("%s\n", line.c_str());
   return 0;

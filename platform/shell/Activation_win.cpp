@@ -1,5 +1,6 @@
 // Activation and setting-change handling for shell windows and input dialogs.
 #include "platform/shell/HandheldShell.h"
+#include "platform/sip/InputPanel.h"
 
 #include <algorithm>
 #include <vector>
@@ -42,6 +43,12 @@ void ForgetDialog(HWND dialog) {
                 records.end());
 }
 
+bool PanelIsUp() {
+  SIPINFO info{};
+  info.cbSize = sizeof info;
+  return SipGetInfo(&info) && (info.fdwFlags & SIPF_ON);
+}
+
 bool IsWithin(HWND window, HWND other) {
   return other && (other == window || IsChild(window, other));
 }
@@ -49,14 +56,17 @@ bool IsWithin(HWND window, HWND other) {
 void Deactivated(HWND window, SHACTIVATEINFO& info) {
   HWND focus = GetFocus();
   if (focus && IsChild(window, focus)) info.hwndLastFocus = focus;
+  info.fSipUp = PanelIsUp() ? 1 : 0;
   info.fSipOnDeactivation = info.fSipUp;
   info.fActive = 0;
 }
 
-// The focus goes back to the control that had it, or at least into the window.
-void Activated(HWND window, SHACTIVATEINFO& info, bool minimized) {
+// The focus goes back to the control that had it, or at least into the window;
+// an input dialog gets back the panel it had up when it lost the activation.
+void Activated(HWND window, SHACTIVATEINFO& info, bool minimized, bool inputDialog) {
   info.fActive = 1;
   if (minimized) return;
+  if (inputDialog && info.fSipOnDeactivation && !PanelIsUp()) SipShowIM(SIPF_ON);
   HWND last = info.hwndLastFocus;
   if (last && IsWindow(last) && IsChild(window, last) && IsWindowEnabled(last)) {
     SetFocus(last);
@@ -68,19 +78,19 @@ void Activated(HWND window, SHACTIVATEINFO& info, bool minimized) {
 
 }  // namespace
 
-BOOL SHHandleWMActivate(HWND window, WPARAM wParam, LPARAM, SHACTIVATEINFO* info, DWORD) {
+BOOL SHHandleWMActivate(HWND window, WPARAM wParam, LPARAM, SHACTIVATEINFO* info, DWORD flags) {
   if (!info || !IsWindow(window)) return FALSE;
   if (LOWORD(wParam) == WA_INACTIVE)
     Deactivated(window, *info);
   else
-    Activated(window, *info, HIWORD(wParam) != 0);
+    Activated(window, *info, HIWORD(wParam) != 0, (flags & SHA_INPUTDIALOG) != 0);
   return TRUE;
 }
 
 BOOL SHHandleWMSettingChange(HWND window, WPARAM wParam, LPARAM, SHACTIVATEINFO* info) {
   if (!info || !IsWindow(window)) return FALSE;
   if (wParam != kSettingSipInfo && wParam != kSettingChangeReset) return FALSE;
-  if (wParam == kSettingChangeReset) info->fSipOnDeactivation = 0;
+  info->fSipUp = PanelIsUp() ? 1 : 0;
   return TRUE;
 }
 

@@ -109,11 +109,14 @@ constexpr DWORD SHA_INPUTDIALOG = 0x00000001;
 constexpr UINT kSettingSipInfo = 224;        // SPI_SETSIPINFO
 constexpr UINT kSettingChangeReset = 0x3002;  // SETTINGCHANGE_RESET
 
-// WM_ACTIVATE: keeps the activation record and puts the focus back where it was.
+// WM_ACTIVATE: keeps the activation record (focus, whether the input panel was up)
+// and puts the focus back where it was; with SHA_INPUTDIALOG the panel comes back up
+// if it was up when the window lost the activation.
 BOOL SHHandleWMActivate(HWND window, WPARAM wParam, LPARAM lParam, SHACTIVATEINFO* info,
                         DWORD flags);
 
-// WM_SETTINGCHANGE: records input panel changes; TRUE when the change was one.
+// WM_SETTINGCHANGE: records whether the input panel is up after an input panel change
+// or a reset; TRUE when the change was one.
 BOOL SHHandleWMSettingChange(HWND window, WPARAM wParam, LPARAM lParam,
                              SHACTIVATEINFO* info);
 

@@ -134,14 +134,14 @@ LRESULT CALLBACK MenuBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
-    case WM_ERASEBKGND:
-      if (state->background) {
-        RECT r;
-        GetClientRect(bar, &r);
-        FillRect(reinterpret_cast<HDC>(wParam), &r, state->background);
-        return TRUE;
-      }
-      break;
+    case WM_ERASEBKGND: {
+      // A top-level tool bar has no parent to paint the room after its buttons.
+      RECT r;
+      GetClientRect(bar, &r);
+      HBRUSH brush = state->background ? state->background : GetSysColorBrush(COLOR_BTNFACE);
+      FillRect(reinterpret_cast<HDC>(wParam), &r, brush);
+      return TRUE;
+    }
     case WM_LBUTTONDOWN:
       if (OpenPopupAt(bar, *state, lParam)) return 0;
       break;

@@ -42,7 +42,8 @@ inline const char16_t kCreateMappingFailedText[] = u"CreateFileMapping failed";
 inline const char16_t kMapViewFailedText[] = u"MapViewOfFile failed";
 inline const char16_t kSiblingMissingText[] = u"Some program components are missing. Please reinstall Zendra";
 
-// Reads and writes one word of a block of kRendezvousBlockSize bytes.
+// Reads and writes one word of a block of kRendezvousBlockSize bytes, aligned to 4 bytes
+// (a mapped view is), as one 32-bit access.
 std::uint32_t ReadRendezvousWord(const unsigned char* block, RendezvousWord word);
 void WriteRendezvousWord(unsigned char* block, RendezvousWord word, std::uint32_t value);
 

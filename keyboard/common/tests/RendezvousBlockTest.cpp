@@ -13,7 +13,7 @@ TEST(RendezvousBlock, WordsAreLittleEndianAtTheirOffsets) {
       RendezvousClientFontMsg,     RendezvousClientSlidesMsg,    RendezvousOptionsWindow,
       RendezvousSlidesEditorWindow, RendezvousKeyListenerWindow, RendezvousKeyListenerMsg,
   };
-  unsigned char block[kRendezvousBlockSize] = {};
+  alignas(4) unsigned char block[kRendezvousBlockSize] = {};
   for (std::size_t i = 0; i < 12; ++i) {
     EXPECT_EQ(static_cast<std::size_t>(words[i]), i * 4);
     WriteRendezvousWord(block, words[i], 0xA0B0C000u + static_cast<std::uint32_t>(i));

@@ -57,8 +57,10 @@ bool ParseInteger(std::string_view text, int32_t& value) {
     return true;
 }
 
+// An entry the list does not show leaves the line as it is.
 void PickHistory(EngineState& state, int32_t k) {
     abacine::BuildHistoryList(state.history, state.historyList);
+    if (k < 0 || k >= state.historyList.count) return;
     abacine::PickHistoryEntry(state, abacine::HistoryListEntry(state.historyList, k));
 }
 

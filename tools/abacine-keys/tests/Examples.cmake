@@ -38,6 +38,12 @@ keys_example(evaluate_keeps_line "1 2 + 3 ="
   "line=:D1:D2:O1:D3" "result=15" "error=0" "ans=15")
 keys_example(history_holds_line "1 2 + 3 = clear hist:0"
   "line=:D1:D2:O1:D3")
+keys_example(history_newest_first "1 = clear 2 = clear 3 = clear hist:1"
+  "line=:D2")
+keys_example(history_beyond_list "1 = clear 2 + hist:1"
+  "line=:D2:O1")
+keys_example(left_delete_saves_line "4 + 5 = ldel swap"
+  "line=:D4:O1:D5" "result=")
 keys_example(number_times_bracket "2 ( 3 + 4 ) ="
   "result=14")
 keys_example(bracket_times_bracket "( 2 ) ( 3 ) ="

@@ -11,6 +11,7 @@ constexpr wchar_t kPanelTitle[] = L"Input Panel";
 constexpr wchar_t kHostTitle[] = L"Input Panel Host";
 constexpr DWORD kPanelStyle = WS_POPUP | WS_CLIPCHILDREN;
 constexpr DWORD kPanelExStyle = WS_EX_NOACTIVATE | WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
+constexpr UINT kNotifyTimeoutMs = 1000;  // per window that does not answer
 
 RECT ToRect(const panel::Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 
@@ -93,7 +94,11 @@ void Publish(InputPanelHost& host, bool notify) {
     info.sipRect = ToRect(host.panel.panel);
     *host.info = info;
   }
-  if (notify) SendNotifyMessageW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETSIPINFO, 0);
+  // Sent, not posted: a setting change may not be posted or sent as a notification.
+  if (notify) {
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETSIPINFO, 0, SMTO_ABORTIFHUNG, kNotifyTimeoutMs,
+                        nullptr);
+  }
 }
 
 void MovePanelWindow(const InputPanelHost& host) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "keyboard/common/SlideStore.h"
+#include "tools/zendra-tool/ArgParse.h"
 #include "tools/zendra-tool/Command.h"
 #include "tools/zendra-tool/SlideToolSupport.h"
 
@@ -11,13 +12,14 @@ namespace {
 
 int RunQuery(const std::vector<std::string>& args) {
   if (args.size() != 4) return UsageError("query: expected FILE DIRECTION CODE PARAMETER");
-  std::uint32_t direction = 0, code = 0, parameter = 0;
-  if (!ParseDecimal32(args[1], &direction)) return UsageError("query: bad direction " + args[1]);
-  if (!ParseDecimal32(args[2], &code) || code > 0xFFFF) return UsageError("query: bad code " + args[2]);
-  if (!ParseDecimal32(args[3], &parameter) || parameter > 0xFFFF) return UsageError("query: bad parameter " + args[3]);
+  std::uint32_t direction = 0;
+  std::uint16_t code = 0, parameter = 0;
+  if (!ParseUint32(args[1], &direction)) return UsageError("query: bad direction " + args[1]);
+  if (!ParseUint16(args[2], &code)) return UsageError("query: bad code " + args[2]);
+  if (!ParseUint16(args[3], &parameter)) return UsageError("query: bad parameter " + args[3]);
   zendra::SlideStore store;
   LoadSlideFileArg(args[0], store);
-  zendra::BeginSlideQuery(store, direction, static_cast<std::uint16_t>(code), static_cast<std::uint16_t>(parameter));
+  zendra::BeginSlideQuery(store, direction, code, parameter);
   for (std::int32_t i = zendra::NextSlide(store); i != zendra::kNoSlide; i = zendra::NextSlide(store)) {
     PrintSlide(*zendra::GetSlide(store, i));
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "keyboard/common/SlideFile.h"
+#include "tools/zendra-tool/ArgParse.h"
 #include "tools/zendra-tool/Command.h"
 #include "tools/zendra-tool/SlideToolSupport.h"
 
@@ -14,7 +15,7 @@ int RunRewrite(const std::vector<std::string>& args) {
   if (args.size() != 2) return UsageError("rewrite: expected FILE OUT");
   zendra::SlideStore store;
   LoadSlideFileArg(args[0], store);
-  if (!zendra::WriteSlideFile(store, ArgumentText(args[1]))) {
+  if (!zendra::WriteSlideFile(store, ArgToText(args[1]))) {
     std::fprintf(stderr, "zendra-tool: cannot write %s\n", args[1].c_str());
     return 1;
   }

@@ -5,9 +5,9 @@
 
 #include "keyboard/common/KeyboardSettings.h"
 #include "keyboard/common/MemorySettingsStore.h"
+#include "tools/zendra-tool/ArgParse.h"
 #include "tools/zendra-tool/Command.h"
 #include "tools/zendra-tool/Output.h"
-#include "tools/zendra-tool/SlideToolSupport.h"
 
 namespace zendra_tool {
 namespace {
@@ -16,14 +16,14 @@ namespace {
 bool StoreArgument(const std::string& arg, zendra::MemorySettingsStore& store) {
   const std::size_t eq = arg.find('=');
   if (eq == std::string::npos) return false;
-  const std::u16string name = ArgumentText(arg.substr(0, eq));
+  const std::u16string name = ArgToText(arg.substr(0, eq));
   const std::string value = arg.substr(eq + 1);
   if (name == zendra::kSlidesFontNameValue) {
-    store.SetString(zendra::kOptionsKeyPath, name, ArgumentText(value));
+    store.SetString(zendra::kOptionsKeyPath, name, ArgToText(value));
     return true;
   }
   std::uint32_t number = 0;
-  if (zendra::FindSetting(name) == nullptr || !ParseDecimal32(value, &number)) return false;
+  if (zendra::FindSetting(name) == nullptr || !ParseUint32(value, &number)) return false;
   store.SetNumber(zendra::kOptionsKeyPath, name, number);
   return true;
 }

@@ -2,7 +2,6 @@
 // does, with its boxes on standard error, and printing slides.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "keyboard/common/MessageSink.h"
@@ -15,12 +14,6 @@ class StderrMessages : public zendra::MessageSink {
  public:
   void ShowMessage(const std::u16string& caption, const std::u16string& text) override;
 };
-
-// A command-line argument as UTF-16 (UTF-8 decoded when valid, else byte by byte).
-std::u16string ArgumentText(const std::string& arg);
-
-// A decimal number that fits in 32 bits, with nothing else around it.
-bool ParseDecimal32(const std::string& text, std::uint32_t* value);
 
 // Parses the file into the store with a fresh parser; boxes go to standard error.
 void LoadSlideFileArg(const std::string& path, zendra::SlideStore& store);

@@ -1,43 +1,30 @@
 // Joining typed digits into numbers and writing out implicit multiplication.
+// One pass gives the same line as rescanning from the start after each change,
+// because a change only ever affects the pair at the end of what is built so far.
 #include <string>
-#include <vector>
 
 #include "calc/engine/Evaluate.h"
 #include "calc/engine/ExpressionLine.h"
 #include "calc/engine/OperatorCode.h"
 
 namespace abacine {
-namespace {
-
-// One change of the scan; false when the line has none left.
-bool PrepareStep(std::vector<std::u16string>& tokens) {
-    for (std::size_t i = 1; i < tokens.size(); ++i) {
-        bool previousNumber = KindOf(tokens[i - 1]) == TokenKind::Number;
-        bool currentNumber = KindOf(tokens[i]) == TokenKind::Number;
-        if (previousNumber && currentNumber && !IsPi(tokens[i])) {
-            tokens[i - 1] += TokenArgument(tokens[i]);
-            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
-            return true;
-        }
-        bool piAfterNumber = previousNumber && currentNumber;
-        bool bracketAfterNumber = previousNumber && OperatorOf(tokens[i]) == op::kOpen;
-        if (piAfterNumber || bracketAfterNumber) {
-            tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), u":O3");
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 std::u16string PrepareLine(std::u16string_view line) {
-    std::vector<std::u16string> tokens;
-    for (std::u16string_view token : SplitTokens(line)) tokens.emplace_back(token);
-    while (PrepareStep(tokens)) {
-    }
     std::u16string prepared;
-    for (const std::u16string& token : tokens) prepared += token;
+    prepared.reserve(line.size() + line.size() / 2);
+    std::size_t lastStart = 0;  // start of the last token in `prepared`
+    for (std::u16string_view token : SplitTokens(line)) {
+        std::u16string_view last = std::u16string_view(prepared).substr(lastStart);
+        bool lastNumber = !prepared.empty() && KindOf(last) == TokenKind::Number;
+        bool number = KindOf(token) == TokenKind::Number;
+        if (lastNumber && number && !IsPi(token)) {
+            prepared += TokenArgument(token);
+            continue;
+        }
+        if (lastNumber && (number || OperatorOf(token) == op::kOpen)) prepared += u":O3";
+        lastStart = prepared.size();
+        prepared += token;
+    }
     return prepared;
 }
 

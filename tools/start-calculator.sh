@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Builds and installs everything, then starts the calculator in a 240 x 320 device.
+# Builds everything, then shows the calculator at work. Until the calculator's window
+# exists, this runs the engine's command-line driver on an example, natively and as the
+# Windows program under Wine.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+root="${HH_BUILD_ROOT:-$top/build}"
 "$top/tools/setup.sh"
 "$top/tools/build.sh" native win
-echo "The calculator window is not built yet."
+keys=(--precision 10 2 + 3 '*' 4 = ans / 7 =)
+echo "abacine-keys ${keys[*]}"
+echo "--- native"
+"$root/native/tools/abacine-keys/abacine-keys" "${keys[@]}"
+echo "--- Windows (Wine)"
+"$top/tools/wine-run" "$root/win/tools/abacine-keys/abacine-keys.exe" "${keys[@]}"

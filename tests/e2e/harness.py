@@ -288,13 +288,21 @@ class Device:
         time.sleep(hold)
         self.pen_up(x, y)
 
-    def type_text(self, text):
-        self._xdotool("windowfocus", "--sync", self.window, check=False)
+    # Keys reach the window that has the focus inside the device. On a bare X server
+    # the device gets the keyboard once the pen has activated one of its windows:
+    # give `at`, a device point to tap first, when nothing has been tapped yet.
+    def type_text(self, text, at=None):
+        self._give_keyboard(at)
         self._xdotool("type", "--delay", 50, text)
 
-    def key(self, *names):
-        self._xdotool("windowfocus", "--sync", self.window, check=False)
+    def key(self, *names, at=None):
+        self._give_keyboard(at)
         self._xdotool("key", *names)
+
+    def _give_keyboard(self, at):
+        if at:
+            self.tap(*at)
+        self._xdotool("windowfocus", "--sync", self.window, check=False)
 
     def screenshot(self, path):
         """Saves the device screen as PNG."""

@@ -103,6 +103,14 @@ class InputPanelTest(unittest.TestCase):
         # The panel never took the focus.
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
 
+    def test_2b_device_keyboard_types_into_the_same_control(self):
+        before = self.edit_text()
+        left, top, _, _, _ = self.device.wait_window(cls="E2eEditTarget")
+        self.device.type_text("xy", at=(left + 150, top + 40))  # a tap on the edit control first
+        self.device.key("BackSpace")
+        self.wait_text(before + "x")
+        self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
+
     def test_3_hide_and_show(self):
         self.show(True)
         before = settings_changes(self.device)

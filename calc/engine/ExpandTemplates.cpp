@@ -103,6 +103,11 @@ std::size_t FractionTemplateLength(const EngineState& state, const std::vector<s
 }
 
 std::u16string ExpandTemplates(EngineState& state, std::u16string_view line) {
+    bool anyTemplate = false;
+    for (std::u16string_view token : SplitTokens(line)) {
+        anyTemplate = anyTemplate || IsDegreeMark(token) || OperatorOf(token) == op::kFraction;
+    }
+    if (!anyTemplate) return std::u16string(line);
     std::vector<std::u16string> tokens;
     for (std::u16string_view token : SplitTokens(line)) tokens.emplace_back(token);
     for (std::size_t i = 0; i < tokens.size(); ++i) {

@@ -7,13 +7,15 @@ namespace abacine {
 
 std::vector<std::u16string_view> SplitTokens(std::u16string_view line) {
     std::vector<std::u16string_view> tokens;
-    std::size_t start = line.find(u':');
-    while (start != std::u16string_view::npos) {
-        std::size_t next = line.find(u':', start + 1);
-        std::size_t end = next == std::u16string_view::npos ? line.size() : next;
-        tokens.push_back(line.substr(start, end - start));
-        start = next;
+    tokens.reserve(line.size() / 3 + 1);
+    const char16_t* text = line.data();
+    std::size_t start = line.size();  // no token started yet
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (text[i] != u':') continue;
+        if (start < i) tokens.emplace_back(text + start, i - start);
+        start = i;
     }
+    if (start < line.size()) tokens.emplace_back(text + start, line.size() - start);
     return tokens;
 }
 

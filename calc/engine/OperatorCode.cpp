@@ -1,7 +1,7 @@
 // The operator code table as data.
 #include "calc/engine/OperatorCode.h"
 
-#include <iterator>
+#include <cstddef>
 
 namespace abacine {
 namespace {
@@ -50,13 +50,30 @@ constexpr OperatorInfo kOperators[] = {
     {200, u"%f", C::ClosingPostfix, true, false},
 };
 
+constexpr int32_t kHighestCode = 200;
+constexpr int8_t kNoEntry = -1;
+
+// Table position of every code 0..kHighestCode, kNoEntry for codes not in the table.
+struct CodeIndex {
+    int8_t position[kHighestCode + 1];
+};
+
+constexpr CodeIndex BuildCodeIndex() {
+    CodeIndex index{};
+    for (int32_t code = 0; code <= kHighestCode; ++code) index.position[code] = kNoEntry;
+    for (std::size_t i = 0; i < sizeof(kOperators) / sizeof(kOperators[0]); ++i) {
+        index.position[kOperators[i].code] = static_cast<int8_t>(i);
+    }
+    return index;
+}
+
+constexpr CodeIndex kCodeIndex = BuildCodeIndex();
+
 }  // namespace
 
 const OperatorInfo* FindOperator(int32_t code) {
-    for (const OperatorInfo& info : kOperators) {
-        if (info.code == code) return &info;
-    }
-    return nullptr;
+    if (code < 0 || code > kHighestCode || kCodeIndex.position[code] == kNoEntry) return nullptr;
+    return &kOperators[kCodeIndex.position[code]];
 }
 
 bool IsBinaryOperator(int32_t code) { return BinaryClass(code) >= 0; }

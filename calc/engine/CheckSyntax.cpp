@@ -61,11 +61,6 @@ bool OperatorPairAllowed(const OperatorInfo& left, const OperatorInfo& right) {
     }
 }
 
-bool IsOperand(std::u16string_view token) {
-    TokenKind kind = KindOf(token);
-    return kind == TokenKind::Number || kind == TokenKind::Memory;
-}
-
 // Rule 8: operators that may be followed by a number or memory token.
 bool OperandMayFollow(int32_t code) {
     static constexpr int32_t kAllowed[] = {1, 2, 3, 4, 7, 8, 10, 11, 12, 15, 18, 19, 36, 87, 88, 89, 200};
@@ -81,8 +76,8 @@ bool OperatorMayFollowOperand(std::u16string_view left, int32_t code) {
 }
 
 bool PairAllowed(std::u16string_view left, std::u16string_view right) {
-    bool leftOperand = IsOperand(left);
-    bool rightOperand = IsOperand(right);
+    bool leftOperand = IsOperandToken(left);
+    bool rightOperand = IsOperandToken(right);
     if (leftOperand && rightOperand) {  // rule 6; two numbers were joined by PrepareLine
         return KindOf(left) == TokenKind::Number && KindOf(right) == TokenKind::Number;
     }

@@ -17,11 +17,6 @@ constexpr double kSecondsPerDegree = 3600;
 // Template places: whole, numerator, denominator.
 constexpr int kTemplatePlaces = 3;
 
-bool IsOperand(std::u16string_view token) {
-    TokenKind kind = KindOf(token);
-    return kind == TokenKind::Number || kind == TokenKind::Memory;
-}
-
 bool IsDegreeMark(std::u16string_view token) {
     int32_t code = OperatorOf(token);
     return code == op::kDegree || code == op::kMinute || code == op::kSecond;
@@ -38,13 +33,13 @@ std::u16string NumberToken(EngineState& state, double value) { return u":D" + Fo
 // Replaces the degree group around the first mark at or after `mark`; returns the
 // index of the number token put in its place.
 std::size_t ReplaceDegreeGroup(EngineState& state, std::vector<std::u16string>& tokens, std::size_t mark) {
-    std::size_t start = mark > 0 && IsOperand(tokens[mark - 1]) ? mark - 1 : mark;
+    std::size_t start = mark > 0 && IsOperandToken(tokens[mark - 1]) ? mark - 1 : mark;
     double parts[3] = {0, 0, 0};  // degrees, minutes, seconds
     std::size_t end = start;
     while (end < tokens.size()) {
         double operand = 0;
         std::size_t markAt = end;
-        if (IsOperand(tokens[end]) && end + 1 < tokens.size() && IsDegreeMark(tokens[end + 1])) {
+        if (IsOperandToken(tokens[end]) && end + 1 < tokens.size() && IsDegreeMark(tokens[end + 1])) {
             operand = ExpandedOperand(state, tokens[end]);
             markAt = end + 1;
         } else if (!IsDegreeMark(tokens[end])) {
@@ -94,7 +89,7 @@ std::size_t FractionTemplateLength(const EngineState& state, const std::vector<s
     for (int part = 0; part < 5; ++part) {
         if (i >= tokens.size() || OperatorOf(tokens[i]) != kShape[part]) return 0;
         ++i;
-        if (part >= 1 && part <= kTemplatePlaces && i < tokens.size() && IsOperand(tokens[i])) {
+        if (part >= 1 && part <= kTemplatePlaces && i < tokens.size() && IsOperandToken(tokens[i])) {
             places[part - 1] = OperandValue(state, tokens[i]);
             ++i;
         }

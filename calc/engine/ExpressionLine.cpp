@@ -43,6 +43,11 @@ TokenKind KindOf(std::u16string_view token) {
     }
 }
 
+bool IsOperandToken(std::u16string_view token) {
+    TokenKind kind = KindOf(token);
+    return kind == TokenKind::Number || kind == TokenKind::Memory;
+}
+
 std::u16string_view TokenArgument(std::u16string_view token) {
     return token.size() < 2 ? std::u16string_view() : token.substr(2);
 }

@@ -22,6 +22,9 @@ std::size_t TokenStart(std::u16string_view line, int32_t index);
 
 TokenKind KindOf(std::u16string_view token);
 
+// A number or memory token.
+bool IsOperandToken(std::u16string_view token);
+
 // The argument after ":X".
 std::u16string_view TokenArgument(std::u16string_view token);
 

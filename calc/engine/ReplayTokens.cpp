@@ -87,9 +87,7 @@ struct Replay {
             ++i;
             return List(code, nextInfo->code);
         }
-        TokenKind nextKind = KindOf(next);
-        if ((code == op::kTenPower || code == op::kExpPower) &&
-            (nextKind == TokenKind::Number || nextKind == TokenKind::Memory)) {
+        if ((code == op::kTenPower || code == op::kExpPower) && IsOperandToken(next)) {
             ++i;
             Operand(OperandText(next));
             return Feed(code);
@@ -110,10 +108,9 @@ int32_t ReplayTokens(EngineState& state, std::u16string_view line) {
     Replay replay{state, {}, {}, false};
     std::vector<std::u16string_view> tokens = SplitTokens(line);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        TokenKind kind = KindOf(tokens[i]);
         int32_t error = kNoError;
-        if (kind == TokenKind::Number || kind == TokenKind::Memory) replay.Operand(replay.OperandText(tokens[i]));
-        else if (kind == TokenKind::Operator) error = replay.Operator(tokens, i);
+        if (IsOperandToken(tokens[i])) replay.Operand(replay.OperandText(tokens[i]));
+        else if (KindOf(tokens[i]) == TokenKind::Operator) error = replay.Operator(tokens, i);
         if (error != kNoError) return state.errorCode = error;
     }
     if (!replay.functions.empty()) return state.errorCode = kErrorOpenFunction;

@@ -41,7 +41,7 @@ unsigned GroupOf(const OperatorInfo& info) {
     return 0;
 }
 
-// Rule 7: may operator `left` be followed by operator `right`?
+// May operator `left` be followed by operator `right`?
 bool OperatorPairAllowed(const OperatorInfo& left, const OperatorInfo& right) {
     unsigned r = GroupOf(right);
     switch (GroupOf(left)) {
@@ -61,13 +61,13 @@ bool OperatorPairAllowed(const OperatorInfo& left, const OperatorInfo& right) {
     }
 }
 
-// Rule 8: operators that may be followed by a number or memory token.
+// Operators that may be followed by a number or memory token.
 bool OperandMayFollow(int32_t code) {
     static constexpr int32_t kAllowed[] = {1, 2, 3, 4, 7, 8, 10, 11, 12, 15, 18, 19, 36, 87, 88, 89, 200};
     return std::find(std::begin(kAllowed), std::end(kAllowed), code) != std::end(kAllowed);
 }
 
-// Rule 9: may number or memory token `left` be followed by operator `code`?
+// May number or memory token `left` be followed by operator `code`?
 bool OperatorMayFollowOperand(std::u16string_view left, int32_t code) {
     if (code == op::kTenPower || code == op::kExpPower || code == op::kComma || code == op::kFraction) return false;
     bool decimalOrPi = IsPi(left) || (KindOf(left) == TokenKind::Number && TokenArgument(left).find(u'.') !=
@@ -78,7 +78,7 @@ bool OperatorMayFollowOperand(std::u16string_view left, int32_t code) {
 bool PairAllowed(std::u16string_view left, std::u16string_view right) {
     bool leftOperand = IsOperandToken(left);
     bool rightOperand = IsOperandToken(right);
-    if (leftOperand && rightOperand) {  // rule 6; two numbers were joined by PrepareLine
+    if (leftOperand && rightOperand) {  // memories stand alone; numbers were joined by PrepareLine
         return KindOf(left) == TokenKind::Number && KindOf(right) == TokenKind::Number;
     }
     if (leftOperand) return OperatorMayFollowOperand(left, OperatorOf(right));
@@ -86,7 +86,8 @@ bool PairAllowed(std::u16string_view left, std::u16string_view right) {
     return OperatorPairAllowed(*FindOperator(OperatorOf(left)), *FindOperator(OperatorOf(right)));
 }
 
-// Rules 1 to 5 on the whole line.
+// Whole-line checks: known tokens, one point per number, balanced brackets, no
+// lone operator, no binary operator, "(" or "," at the end.
 bool LineRulesHold(const Tokens& tokens) {
     int32_t balance = 0;
     for (std::u16string_view token : tokens) {

@@ -37,7 +37,7 @@ TEST_F(Syntax, LineRules) {
     const SyntaxCase cases[] = {
         {u":D1:O1:D2", true},
         {u":O36:D1:O1:D2", false},           // brackets do not balance
-        {u":O37:D1:O36", false},             // balanced count is enough for rule 1 but not rule 5
+        {u":O37:D1:O36", false},             // balanced, but ends with "("
         {u":D1.2.3", false},                 // two points
         {u":D1:X3", false},                  // unknown kind
         {u":D1:O6:D2", false},               // code not in the table

@@ -13,6 +13,7 @@ INPUT ToInput(const keys::InputEvent& e) {
   } else {
     in.ki.wVk = e.code;
     in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(e.code, MAPVK_VK_TO_VSC));
+    if (keys::IsExtendedKey(static_cast<uint8_t>(e.code))) in.ki.dwFlags = KEYEVENTF_EXTENDEDKEY;
   }
   if (e.keyUp) in.ki.dwFlags |= KEYEVENTF_KEYUP;
   return in;

@@ -69,6 +69,17 @@ void PressKey(KeyTranslator& t, uint8_t vk, uint32_t flags, std::vector<InputEve
 
 }  // namespace
 
+// Virtual keys sent with the extended prefix: Page Up to Down arrow, Insert,
+// Delete, the system keys, numeric-pad divide, Num Lock, right Control and Alt.
+constexpr uint8_t kExtendedKeys[] = {33, 34, 35, 36, 37, 38, 39, 40, 45, 46, 91, 92, 93, 111, 144, 163, 165};
+
+bool IsExtendedKey(uint8_t vk) {
+  for (uint8_t k : kExtendedKeys) {
+    if (k == vk) return true;
+  }
+  return false;
+}
+
 bool operator==(const InputEvent& a, const InputEvent& b) {
   return a.kind == b.kind && a.code == b.code && a.keyUp == b.keyUp;
 }

@@ -57,6 +57,10 @@ Status TranslateVirtualKey(KeyTranslator& t, uint8_t vk, uint32_t flags, std::ve
 Status TranslateCharEvents(KeyTranslator& t, uint32_t vk, uint32_t keyFlags, uint32_t count,
                            const uint32_t* shifts, const uint32_t* chars, std::vector<InputEvent>& out);
 
+// True for the keys a keyboard sends with the extended prefix (the navigation
+// block, the right-hand modifiers, the system keys, numeric-pad divide and Num Lock).
+bool IsExtendedKey(uint8_t vk);
+
 // `count` UTF-16 units typed as characters, stopping at a zero unit.
 Status TranslateString(const char16_t* text, uint32_t count, std::vector<InputEvent>& out);
 

@@ -108,6 +108,13 @@ TEST(TranslateVirtualKey, SilentFlagIsNotAKeyFlag) {
   EXPECT_EQ(out, (Events{Down(123), Up(123)}));
 }
 
+TEST(IsExtendedKey, NavigationBlockAndRightModifiersOnly) {
+  const uint8_t extended[] = {33, 36, 37, 40, 45, 46, 163, 165};
+  const uint8_t plain[] = {0, 8, 13, 16, 17, 18, 32, 65, 112, 162, 164};
+  for (uint8_t vk : extended) EXPECT_TRUE(IsExtendedKey(vk)) << int(vk);
+  for (uint8_t vk : plain) EXPECT_FALSE(IsExtendedKey(vk)) << int(vk);
+}
+
 TEST(TranslateString, TypesEachUnitUpToCountOrZero) {
   Events out;
   EXPECT_EQ(TranslateString(u"h\u00e9llo", 3, out), Status::Ok);

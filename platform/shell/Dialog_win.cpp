@@ -1,5 +1,6 @@
 // SHFullScreen and SHInitDialog: full-screen windows, dialog sizing, the Done button.
 #include "platform/shell/ShellScreen_win.h"
+#include "platform/sip/InputPanel.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ BOOL SHInitDialog(PSHINITDLGINFO info) {
   else if (flags & (SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_SIZEDLG))
     SizeDialog(dialog, RoomAboveMenuBar());
   if ((flags & SHIDIF_DONEBUTTON) && !AddDoneButton(dialog)) return FALSE;
+  if (flags & SHIDIF_SIPDOWN) SipShowIM(SIPF_OFF);
   if (flags & SHIDIF_EMPTYMENU) {
     SHMENUBARINFO bar{};
     bar.cbSize = sizeof bar;

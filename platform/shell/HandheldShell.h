@@ -30,7 +30,7 @@ constexpr DWORD SHIDIM_FLAGS = 0x0001;
 constexpr DWORD SHIDIF_DONEBUTTON = 0x0001;           // a Done button that sends IDOK
 constexpr DWORD SHIDIF_SIZEDLG = 0x0002;              // size to the room above the menu bar
 constexpr DWORD SHIDIF_SIZEDLGFULLSCREEN = 0x0004;    // the same, whatever the input panel does
-constexpr DWORD SHIDIF_SIPDOWN = 0x0008;
+constexpr DWORD SHIDIF_SIPDOWN = 0x0008;              // lower the input panel
 constexpr DWORD SHIDIF_FULLSCREENNOMENUBAR = 0x0010;  // the whole screen
 constexpr DWORD SHIDIF_EMPTYMENU = 0x0020;            // an empty menu bar
 

@@ -134,6 +134,25 @@ TEST_F(Evaluation, RejectedLineChangesNothingElse) {
     EXPECT_EQ(state.line.firstVisibleToken, 0);
 }
 
+TEST_F(Evaluation, RejectedLineIsShownAsTyped) {
+    Press("1 . 2 . 3 =");
+    EXPECT_EQ(state.errorCode, kErrorSyntax);
+    EXPECT_EQ(Line(), u":D1:D.:D2:D.:D3");
+    EXPECT_EQ(state.line.tokenCount, 5);
+}
+
+TEST_F(Evaluation, ResetEngineStartsCleanAndKeepsCallbacks) {
+    Press("( 4 * 2 = 9");
+    state.angleUnit = kAngleDegrees;
+    ResetEngine(state);
+    EXPECT_EQ(state.angleUnit, kAngleRadians);
+    EXPECT_EQ(Line(), u"");
+    EXPECT_EQ(Result(), u"");
+    EXPECT_EQ(state.errorCode, 0);
+    EXPECT_EQ(state.engine.result.component, 1);
+    EXPECT_NE(state.callbacks.messageBox, nullptr);
+}
+
 TEST_F(Evaluation, ErrorsStillUpdateAnsAndHistory) {
     Press("9 =");
     ClearAll(state);

@@ -13,7 +13,7 @@ import harness  # noqa: E402
 TEST_IM = "{6D1E5A40-2C1B-4E8F-9A43-7B1C0E2F5A11}"
 IM_DLL = "tests/e2e/TestInputMethod.dll"
 KEY_COLOUR = (0x40, 0x80, 0xC0)
-KEYS = ["a", "b", "c", "é", "BS", "Hide"]  # left to right across the panel
+KEYS = ["a", "b", "c", "é", "BS", "<", "Hide"]  # left to right across the panel
 SMALL_MENU_BAR = 23
 
 
@@ -96,10 +96,10 @@ class InputPanelTest(unittest.TestCase):
     def test_2_pen_taps_type_into_the_focused_program(self):
         self.show(True)
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
-        for label in ("a", "é", "b", "BS", "c"):
+        for label in ("a", "é", "b", "BS", "c", "<", "b"):
             self.tap_key(label)
             time.sleep(0.2)
-        self.wait_text("aéc")
+        self.wait_text("aébc")
         # The panel never took the focus.
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
 
@@ -108,7 +108,7 @@ class InputPanelTest(unittest.TestCase):
         left, top, _, _, _ = self.device.wait_window(cls="E2eEditTarget")
         self.device.type_text("xy", at=(left + 150, top + 40))  # a tap on the edit control first
         self.device.key("BackSpace")
-        self.wait_text(before + "x")
+        self.wait_text(before + "x")  # typed where the tap put the caret: at the end
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
 
     def test_3_hide_and_show(self):

@@ -1,5 +1,5 @@
 // A small input method for the end-to-end tests: a row of keys along the panel
-// that type "a", "b", "c", "é" and backspace, and one that hides the panel.
+// that type "a", "b", "c", "é", backspace and left arrow, and one that hides the panel.
 #include <windows.h>
 #include <objbase.h>
 
@@ -14,14 +14,19 @@ constexpr int kPanelHeight = 60;
 constexpr COLORREF kKeyColour = RGB(0x40, 0x80, 0xC0);
 constexpr COLORREF kTextColour = RGB(0xFF, 0xFF, 0xFF);
 
-// Key row: label, virtual key, character (0: the hide key).
+constexpr UINT kDown = 0x80;        // key state: down
+constexpr UINT kNoChar = 0x10000;   // key state: no character
+
+// Key row: label, virtual key, character (0: the hide key), extra press flags.
 struct Key {
   const wchar_t* label;
   UINT vk;
   UINT ch;
+  UINT flags;
 };
 constexpr Key kKeys[] = {
-    {L"a", 'A', 'a'}, {L"b", 'B', 'b'}, {L"c", 'C', 'c'}, {L"\u00e9", 0, 0xE9}, {L"BS", VK_BACK, 8}, {L"Hide", 0, 0},
+    {L"a", 'A', 'a', 0},       {L"b", 'B', 'b', 0},     {L"c", 'C', 'c', 0},        {L"\u00e9", 0, 0xE9, 0},
+    {L"BS", VK_BACK, 8, 0},    {L"<", VK_LEFT, 0x1B, kNoChar}, {L"Hide", 0, 0, 0},
 };
 constexpr int kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
 
@@ -43,7 +48,7 @@ void SendKey(const Key& key) {
     SipShowIM(SIPF_OFF);
     return;
   }
-  UINT down = 0x80, up = 0x10000, ch = key.ch;
+  UINT down = kDown | key.flags, up = kNoChar, ch = key.ch;
   g.callback->SendCharEvents(key.vk, down, 1, &down, &ch);
   g.callback->SendCharEvents(key.vk, up, 1, &up, &ch);
 }

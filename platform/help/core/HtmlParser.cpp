@@ -39,10 +39,11 @@ std::u16string DecodeReferences(std::u16string_view raw) {
   std::u16string out;
   out.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size(); ++i) {
-    std::size_t semi = raw[i] == u'&' ? raw.find(u';', i + 1) : std::u16string_view::npos;
-    if (semi != std::u16string_view::npos && semi - i - 1 <= kLongestReference &&
-        AppendCharacterReference(raw.substr(i + 1, semi - i - 1), out)) {
-      i = semi;
+    // The ';' is looked for only as far as the longest reference reaches.
+    std::size_t semi = raw[i] == u'&' ? raw.substr(i + 1, kLongestReference + 1).find(u';')
+                                      : std::u16string_view::npos;
+    if (semi != std::u16string_view::npos && AppendCharacterReference(raw.substr(i + 1, semi), out)) {
+      i += semi + 1;
       continue;
     }
     out.push_back(raw[i]);

@@ -100,6 +100,8 @@ TEST(HtmlParser, ReferencesAndBreaks) {
   Document d = ParseHtml(u"<p>a &amp; b &lt;c&gt; &#233;&#x20AC; &unknown; &nbsp;x<br>next<br/>last &</p>");
   ASSERT_EQ(d.blocks.size(), 1u);
   EXPECT_EQ(TextOf(d.blocks[0]), u"a & b <c> \u00e9\u20ac &unknown; \u00a0x\nnext\nlast &");
+  const std::u16string tooLong = u"&" + std::u16string(40, u'a') + u";&&amp;";
+  EXPECT_EQ(TextOf(ParseHtml(tooLong).blocks.at(0)), u"&" + std::u16string(40, u'a') + u";&&");
 }
 
 TEST(HtmlParser, ListItemParagraphKeepsTheMarker) {

@@ -108,6 +108,7 @@ bool OpenPopupAt(HWND bar, MenuBarState& state, LPARAM lParam) {
   POINT corner{r.left, r.top};
   ClientToScreen(bar, &corner);
   SendMessageW(bar, TB_PRESSBUTTON, static_cast<WPARAM>(button.idCommand), TRUE);
+  SetForegroundWindow(state.owner);  // so that a tap elsewhere closes the menu
   TrackPopupMenuEx(sub, TPM_LEFTALIGN | TPM_BOTTOMALIGN, corner.x, corner.y, state.owner, nullptr);
   SendMessageW(bar, TB_PRESSBUTTON, static_cast<WPARAM>(button.idCommand), FALSE);
   return true;

@@ -49,7 +49,9 @@ class ClientEffects {
   virtual std::uint32_t KeyboardSize() = 0;
   // The screen width in pixels.
   virtual std::int32_t ScreenWidth() = 0;
-  // Shows the keyboard menu and returns the chosen item's action; code 0 for none.
+  // Shows the keyboard menu, owned by the keyboard window and opening upwards from its
+  // point (0, 1), with the keep-loaded flag 0 while it is open; destroys it and returns
+  // the chosen item's action, code 0 for none.
   virtual Action TrackMenu(const KeyboardMenu& menu) = 0;
 
   // Waits so the focused application can act on what was sent.

@@ -1,21 +1,21 @@
-// PerformAction and its dispatch, SendToServer, the one-shot modifiers and slides.
+// PerformAction and its dispatch, SendToServer and the one-shot modifiers.
 #include "keyboard/client/KeyOutput.h"
 
-#include <string>
-
 #include "keyboard/client/CaseChange.h"
-#include "keyboard/common/KeyNames.h"
+#include "keyboard/common/MessageSink.h"
 
 namespace zendra {
 namespace {
 
-inline const char16_t kHelpViewer[] = u"peghelp.exe";
-inline const char16_t kHelpDocument[] = u"ZendraHelpContents.htm";
-inline const char16_t kHelpErrorText[] = u"Help process creation error";
-inline const char16_t kZendraBoxCaption[] = u"Zendra";
-inline const char16_t kOptionKeyboardSize[] = u"Keyboard size";
-inline const char16_t kOptionArrows[] = u"Arrows";
-inline const char16_t kOptionSymbols[] = u"Symbols";
+const char16_t kHelpViewer[] = u"peghelp.exe";
+const char16_t kHelpDocument[] = u"ZendraHelpContents.htm";
+const char16_t kHelpErrorText[] = u"Help process creation error";
+const char16_t kOptionKeyboardSize[] = u"Keyboard size";
+const char16_t kOptionArrows[] = u"Arrows";
+const char16_t kOptionSymbols[] = u"Symbols";
+const char16_t kSlidesEditorProgram[] = u"ZendraSlides.exe";
+const char16_t kOptionsProgram[] = u"ZendraOptions.exe";
+const char16_t kSlidesFontProgram[] = u"ZendraSlidesFont.exe";
 
 // Codes that a listener receives and the client still performs.
 constexpr std::uint16_t kListenerSharedCodes[] = {1, 3, 5, 8, 10, 18, 20, 22, 34, 37, 38, 39, 40, 48};
@@ -160,7 +160,7 @@ void Dispatch(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
 }
 
 void StartHelpViewer(KeyOutput& out) {
-  if (!out.effects.StartProcess(kHelpViewer, kHelpDocument)) out.effects.ShowErrorBox(kHelpErrorText, kZendraBoxCaption);
+  if (!out.effects.StartProcess(kHelpViewer, kHelpDocument)) out.effects.ShowErrorBox(kHelpErrorText, kZendraCaption);
 }
 
 void ShowKeyboardMenu(KeyOutput& out) {
@@ -179,15 +179,15 @@ void ChangeKeyboardSize(KeyOutput& out, std::uint16_t size) {
 // The codes SendToServer does itself; false for a code to post.
 bool DoClientSide(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
   switch (code) {
-    case ActionAdd: out.effects.StartSibling(u"ZendraSlides.exe"); return true;
+    case ActionAdd: out.effects.StartSibling(kSlidesEditorProgram); return true;
     case ActionExpand: return true;
     case ActionHelp: StartHelpViewer(out); return true;
     case ActionInfo: ShowKeyboardMenu(out); return true;
     case ActionLaunch: out.effects.ShellOpen(out.state.launchTarget); return true;
-    case ActionOptions: out.effects.StartSibling(u"ZendraOptions.exe"); return true;
+    case ActionOptions: out.effects.StartSibling(kOptionsProgram); return true;
     case ActionRotate: out.effects.RotateDisplay(kRotationDegrees[parameter <= 4 ? parameter : 0]); return true;
     case ActionSize: ChangeKeyboardSize(out, parameter); return true;
-    case ActionSlidesFont: out.effects.StartSibling(u"ZendraSlidesFont.exe"); return true;
+    case ActionSlidesFont: out.effects.StartSibling(kSlidesFontProgram); return true;
     case ActionSymbols:
       out.effects.SetOption(kOptionSymbols, parameter);
       PostClientSettings(out);

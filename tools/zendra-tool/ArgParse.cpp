@@ -3,12 +3,17 @@
 
 #include <cstddef>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace zendra_tool {
 namespace {
 
 constexpr std::uint32_t kMaxUint16 = 0xFFFF;
 constexpr std::uint64_t kMaxUint32 = 0xFFFFFFFFu;
 
+#ifndef _WIN32
 // The number of continuation bytes after a UTF-8 lead byte, or -1 for a bad lead.
 int ContinuationCount(unsigned char lead) {
   if (lead < 0x80) return 0;
@@ -37,6 +42,7 @@ bool DecodeUtf8(const std::string& bytes, std::u16string* out) {
   }
   return true;
 }
+#endif
 
 }  // namespace
 
@@ -65,6 +71,16 @@ bool ParseActionArg(const std::string& text, std::uint16_t* code, std::uint16_t*
   return ParseUint16(text.substr(0, colon), code) && ParseUint16(text.substr(colon + 1), parameter);
 }
 
+#ifdef _WIN32
+// Windows hands main() its arguments in the ANSI code page.
+std::u16string ArgToText(const std::string& arg) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, arg.data(), static_cast<int>(arg.size()), nullptr, 0);
+  if (length <= 0) return std::u16string();
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, arg.data(), static_cast<int>(arg.size()), wide.data(), length);
+  return std::u16string(wide.begin(), wide.end());
+}
+#else
 std::u16string ArgToText(const std::string& arg) {
   std::u16string text;
   if (DecodeUtf8(arg, &text)) return text;
@@ -72,5 +88,6 @@ std::u16string ArgToText(const std::string& arg) {
   for (char ch : arg) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(ch)));
   return text;
 }
+#endif
 
 }  // namespace zendra_tool

@@ -15,7 +15,8 @@ bool ParseUint32(const std::string& text, std::uint32_t* value);
 // "CODE:PARAMETER", both decimal 0..65535.
 bool ParseActionArg(const std::string& text, std::uint16_t* code, std::uint16_t* parameter);
 
-// Command-line text as UTF-16: UTF-8 when it is valid UTF-8, otherwise byte by byte.
+// Command-line text as UTF-16: on Windows from the ANSI code page; elsewhere UTF-8 when
+// it is valid UTF-8, otherwise byte by byte.
 std::u16string ArgToText(const std::string& arg);
 
 }  // namespace zendra_tool

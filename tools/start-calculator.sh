@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 root="${HH_BUILD_ROOT:-$top/build}"
 "$top/tools/setup.sh"
 "$top/tools/build.sh" native win
-keys=(--precision 10 2 + 3 '*' 4 = ans / 7 =)
+keys=(--precision 10 '(' 1 + 2 ')' '*' 4 = clear ans / 7 =)
 echo "abacine-keys ${keys[*]}"
 echo "--- native"
 "$root/native/tools/abacine-keys/abacine-keys" "${keys[@]}"

@@ -97,3 +97,21 @@ function(hh_subsystem name)
     hh_test(${name}_win_tests SOURCES ${win_tests} LIBS ${name}_win LABELS window)
   endif()
 endfunction()
+
+# hh_command_case(<test name> <program target> <exact|contains> "<arguments>" <line>...)
+# One run of a command-line program of the project, checked by cmake/RunCommandCase.cmake
+# (natively, and under Wine in the Windows tree). Lines are expected output lines or
+# "status=N".
+function(hh_command_case name program match arguments)
+  if(NOT HH_TESTS)
+    return()
+  endif()
+  set(case ${CMAKE_CURRENT_BINARY_DIR}/command-cases/${name}.txt)
+  list(JOIN ARGN "\n" expected)
+  file(WRITE ${case} "${arguments}\n${expected}\n")
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}>
+                   "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DCASE=${case} -DMATCH=${match}
+                   -P ${CMAKE_SOURCE_DIR}/cmake/RunCommandCase.cmake)
+  set_tests_properties(${name} PROPERTIES LABELS core TIMEOUT 120)
+endfunction()

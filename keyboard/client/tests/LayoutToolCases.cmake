@@ -1,14 +1,13 @@
 # zendra-tool hit, key and recognize over the layouts' and the recognizer's edge cases
 # (natively and under Wine). Small keyboard unless --size says otherwise.
-set(lt_runner ${CMAKE_CURRENT_SOURCE_DIR}/tests/RunLayoutToolCase.cmake)
-
-# layout_tool_case(<name> <exit status> "<expected line>" <args...>)
+# layout_tool_case(<name> <exit status> "<expected line, or empty for none>" <args...>)
 function(layout_tool_case name rc expected)
-  string(REPLACE ";" "|" args "${ARGN}")
-  add_test(NAME zendra_tool_${name}
-           COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:zendra-tool> "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-                   "-DARGS=${args}" -DEXPECT_RC=${rc} "-DEXPECT=${expected}" -P ${lt_runner})
-  set_tests_properties(zendra_tool_${name} PROPERTIES LABELS core TIMEOUT 120)
+  list(JOIN ARGN " " arguments)
+  if(expected STREQUAL "")
+    hh_command_case(zendra_tool_${name} zendra-tool exact "${arguments}" "status=${rc}")
+  else()
+    hh_command_case(zendra_tool_${name} zendra-tool exact "${arguments}" "status=${rc}" "${expected}")
+  endif()
 endfunction()
 
 # Side bar at the right: mode column 0..30, main grid 31..151, symbol panel 152..184,

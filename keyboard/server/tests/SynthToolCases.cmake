@@ -1,14 +1,7 @@
 # zendra-tool synth over the key synthesis examples: name, arguments, exit status,
 # then the whole expected output line by line.
 function(synth_tool_case name arguments status)
-  set(case ${CMAKE_CURRENT_BINARY_DIR}/tool-cases/${name}.txt)
-  list(JOIN ARGN "\n" expected)
-  file(WRITE ${case} "${arguments}\nstatus=${status}\n${expected}\n")
-  add_test(NAME zendra_tool_${name}
-           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:zendra-tool>
-                   -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR} -DCASE=${case}
-                   -P ${CMAKE_SOURCE_DIR}/keyboard/server/tests/RunExactToolCase.cmake)
-  set_tests_properties(zendra_tool_${name} PROPERTIES LABELS core)
+  hh_command_case(zendra_tool_${name} zendra-tool exact "${arguments}" "status=${status}" ${ARGN})
 endfunction()
 
 # synth

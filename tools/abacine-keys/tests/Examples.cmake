@@ -1,13 +1,6 @@
 # The engine's examples through abacine-keys: name, arguments, lines the report must hold.
 function(keys_example name arguments)
-  set(case ${CMAKE_CURRENT_BINARY_DIR}/examples/${name}.txt)
-  list(JOIN ARGN "\n" expected)
-  file(WRITE ${case} "${arguments}\n${expected}\n")
-  add_test(NAME abacine_keys_${name}
-           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:abacine-keys>
-                   -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR} -DCASE=${case}
-                   -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/RunExample.cmake)
-  set_tests_properties(abacine_keys_${name} PROPERTIES LABELS core)
+  hh_command_case(abacine_keys_${name} abacine-keys contains "${arguments}" ${ARGN})
 endfunction()
 
 if(NOT HH_TESTS)

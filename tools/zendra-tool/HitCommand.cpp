@@ -10,15 +10,9 @@ namespace zendra_tool {
 namespace {
 
 int RunHit(const std::vector<std::string>& args) {
-  LayoutOptions options;
-  std::string error;
-  std::int32_t x = 0, y = 0;
-  if (!ParseLayoutOptions(args, &options, &error) || !ParsePointOperands(options.operands, &x, &y, &error)) {
-    return UsageError("hit: " + error);
-  }
   zendra::LayoutsState layouts;
-  BuildKeyboard(options, &layouts);
-  const zendra::CellHit hit = zendra::HitTest(layouts, x, y);
+  zendra::CellHit hit;
+  if (const int status = HitFromCommandLine("hit", args, &layouts, &hit)) return status;
   if (hit.found == 0) {
     std::puts("none");
     return 0;

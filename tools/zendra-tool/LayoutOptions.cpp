@@ -3,6 +3,8 @@
 
 #include <climits>
 
+#include "tools/zendra-tool/Command.h"
+
 namespace zendra_tool {
 namespace {
 
@@ -112,6 +114,19 @@ bool ParsePointOperands(const std::vector<std::string>& operands, std::int32_t* 
 void BuildKeyboard(const LayoutOptions& options, zendra::LayoutsState* layouts) {
   *layouts = zendra::LayoutsState{};
   zendra::SelectLayouts(*layouts, options.state, options.settings, 1);
+}
+
+int HitFromCommandLine(const char* command, const std::vector<std::string>& args, zendra::LayoutsState* layouts,
+                       zendra::CellHit* hit) {
+  LayoutOptions options;
+  std::string error;
+  std::int32_t x = 0, y = 0;
+  if (!ParseLayoutOptions(args, &options, &error) || !ParsePointOperands(options.operands, &x, &y, &error)) {
+    return UsageError(std::string(command) + ": " + error);
+  }
+  BuildKeyboard(options, layouts);
+  *hit = zendra::HitTest(*layouts, x, y);
+  return 0;
 }
 
 }  // namespace zendra_tool

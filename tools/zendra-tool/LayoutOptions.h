@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/client/HitTest.h"
 #include "keyboard/client/KeyboardState.h"
 #include "keyboard/client/LayoutSettings.h"
 #include "keyboard/client/Layouts.h"
@@ -30,5 +31,10 @@ bool ParsePointOperands(const std::vector<std::string>& operands, std::int32_t* 
 
 // The panels as the pen-input window's creation builds them for these options.
 void BuildKeyboard(const LayoutOptions& options, zendra::LayoutsState* layouts);
+
+// "[LAYOUT OPTIONS] X Y": builds that keyboard and hit-tests the point. Returns 0 with
+// *layouts and *hit filled, or the exit status of a bad command line (reported).
+int HitFromCommandLine(const char* command, const std::vector<std::string>& args, zendra::LayoutsState* layouts,
+                       zendra::CellHit* hit);
 
 }  // namespace zendra_tool

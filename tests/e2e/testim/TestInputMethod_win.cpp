@@ -91,13 +91,17 @@ LRESULT CALLBACK KeysProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Both the factory and the input method object.
-class TestIm final : public IInputMethod {
+// IUnknown for an object with one interface, counted in g.objects. Interface
+// destructors are not virtual; objects end in Release, which deletes through this.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+template <class Interface, const IID& kIid>
+class ComObject : public Interface {
  public:
-  TestIm() { InterlockedIncrement(&g.objects); }
-  virtual ~TestIm() { InterlockedDecrement(&g.objects); }
+  ComObject() { InterlockedIncrement(&g.objects); }
+  virtual ~ComObject() { InterlockedDecrement(&g.objects); }
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IInputMethod)) {
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, kIid)) {
       *ppv = this;
       AddRef();
       return S_OK;
@@ -111,6 +115,14 @@ class TestIm final : public IInputMethod {
     if (n == 0) delete this;
     return static_cast<ULONG>(n);
   }
+
+ private:
+  LONG refs_ = 0;
+};
+
+// The input method object.
+class TestIm final : public ComObject<IInputMethod, IID_IInputMethod> {
+ public:
   HRESULT STDMETHODCALLTYPE Select(HWND hwndSip) override {
     RECT client;
     GetClientRect(hwndSip, &client);
@@ -146,33 +158,11 @@ class TestIm final : public IInputMethod {
   HRESULT STDMETHODCALLTYPE GetImData(DWORD, void*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE SetImData(DWORD, void*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE UserOptionsDlg(HWND) override { return S_OK; }
-
- private:
-  LONG refs_ = 0;
 };
 
-// IClassFactory's destructor is public and not virtual; objects end in Release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class Factory final : public IClassFactory {
+// Makes TestIm objects.
+class Factory final : public ComObject<IClassFactory, IID_IClassFactory> {
  public:
-  Factory() { InterlockedIncrement(&g.objects); }
-  virtual ~Factory() { InterlockedDecrement(&g.objects); }
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) {
-      *ppv = this;
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    LONG n = InterlockedDecrement(&refs_);
-    if (n == 0) delete this;
-    return static_cast<ULONG>(n);
-  }
   HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
     *ppv = nullptr;
     if (outer) return CLASS_E_NOAGGREGATION;
@@ -182,9 +172,6 @@ class Factory final : public IClassFactory {
     return hr;
   }
   HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
-
- private:
-  LONG refs_ = 0;
 };
 #pragma GCC diagnostic pop
 

@@ -72,14 +72,17 @@ std::vector<InstalledIm> ReadInstalled() {
   return list;
 }
 
+// Opens CLSID\<clsid> itself rather than walking every registered class.
 bool FindInstalled(const CLSID& clsid, InstalledIm& found) {
-  for (const InstalledIm& im : ReadInstalled()) {
-    if (IsEqualCLSID(im.clsid, clsid)) {
-      found = im;
-      return true;
-    }
-  }
-  return false;
+  wchar_t name[kClsidTextLength + 1] = {};
+  if (StringFromGUID2(clsid, name, kClsidTextLength + 1) == 0) return false;
+  HKEY classes = nullptr;
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, kClsidKey, 0, KEY_READ, &classes) != ERROR_SUCCESS) return false;
+  InstalledIm im{};
+  bool ok = ReadEntry(classes, name, im);
+  RegCloseKey(classes);
+  if (ok) found = im;
+  return ok;
 }
 
 bool ReadCurrent(CLSID& clsid) {

@@ -39,16 +39,12 @@ LRESULT CALLBACK DoneSubclassProc(HWND window, UINT message, WPARAM wParam, LPAR
 bool AddDoneButton(HWND dialog) {
   // A template that brings its own OK button keeps it where it is.
   if (GetDlgItem(dialog, kDoneButtonId)) return true;
-  {
-    auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
-    HWND done = CreateWindowExW(0, L"BUTTON", kDoneText,
-                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0,
-                           kDoneWidth, kDoneHeight, dialog,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDoneButtonId)),
-                           instance, nullptr);
-    if (!done) return false;
-    SendMessageW(done, WM_SETFONT, SendMessageW(dialog, WM_GETFONT, 0, 0), FALSE);
-  }
+  auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
+  HWND done = CreateWindowExW(0, L"BUTTON", kDoneText, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                              0, 0, kDoneWidth, kDoneHeight, dialog,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDoneButtonId)), instance, nullptr);
+  if (!done) return false;
+  SendMessageW(done, WM_SETFONT, SendMessageW(dialog, WM_GETFONT, 0, 0), FALSE);
   PlaceDoneButton(dialog);
   return SetWindowSubclass(dialog, DoneSubclassProc, kDoneSubclassId, 0) != FALSE;
 }

@@ -1,21 +1,17 @@
 // Screen geometry of the shell: the screen rectangle and the menu bar strip.
 #include "platform/shell/ShellScreen_win.h"
+#include "platform/sip/ImRegistry.h"
 
 namespace {
 
 constexpr int kSmallScreenLimit = 320;
 constexpr int kSmallMenuBarHeight = 23;
 constexpr int kLargeMenuBarHeight = 52;
-constexpr wchar_t kSipKey[] = L"ControlPanel\\Sip";
-constexpr wchar_t kMenuBarHeightValue[] = L"MenuBarHeight";
 
 // The registry value, or the default when the key or value cannot be read.
 int RegistryMenuBarHeight() {
   DWORD value = 0;
-  DWORD size = sizeof value;
-  LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, kSipKey, kMenuBarHeightValue,
-                                RRF_RT_REG_DWORD, nullptr, &value, &size);
-  if (status != ERROR_SUCCESS || value == 0 || value > 0x7FFF) return kLargeMenuBarHeight;
+  if (!imreg::ReadMenuBarHeight(value) || value == 0 || value > 0x7FFF) return kLargeMenuBarHeight;
   return static_cast<int>(value);
 }
 

@@ -8,7 +8,6 @@ Used by the end-to-end tests and by tools/device.sh (python3 harness.py device .
 
 import argparse
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -315,9 +314,8 @@ class Device:
     def pixel(self, x, y):
         """The (red, green, blue) of a device pixel."""
         shot = self.screenshot(self.work / "pixel.png")
-        proc = subprocess.run(["convert", str(shot), "-format",
-                               f"%[fx:int(255*p{{{int(x)},{int(y)}}}.r)] %[fx:int(255*p{{{int(x)},{int(y)}}}.g)] "
-                               f"%[fx:int(255*p{{{int(x)},{int(y)}}}.b)]", "info:"],
+        channels = " ".join(f"%[fx:int(255*p{{{int(x)},{int(y)}}}.{c})]" for c in "rgb")
+        proc = subprocess.run(["convert", str(shot), "-format", channels, "info:"],
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True, timeout=60)
         return tuple(int(v) for v in proc.stdout.decode().split())
 

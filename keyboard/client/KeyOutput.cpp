@@ -18,7 +18,9 @@ const char16_t kOptionsProgram[] = u"ZendraOptions.exe";
 const char16_t kSlidesFontProgram[] = u"ZendraSlidesFont.exe";
 
 // Codes that a listener receives and the client still performs.
-constexpr std::uint16_t kListenerSharedCodes[] = {1, 3, 5, 8, 10, 18, 20, 22, 34, 37, 38, 39, 40, 48};
+constexpr std::uint16_t kListenerSharedCodes[] = {ActionAcute, ActionAlt, ActionCaps, ActionCircum, ActionControl,
+                                                  ActionGrave, ActionHide, ActionInfo, ActionShift, ActionNumbers,
+                                                  ActionLetters, ActionAccents, ActionArrows, ActionUmlaut};
 
 // Accent codes and the mode each selects.
 struct AccentRow {
@@ -31,10 +33,13 @@ constexpr AccentRow kAccentTable[] = {
 };
 
 // Codes sent to the server as (code, 0), nothing else done.
-constexpr std::uint16_t kPlainServerCodes[] = {2, 9, 12, 13, 16, 19, 20, 21, 22, 23, 24,
-                                               27, 28, 29, 30, 31, 32, 41, 43, 46, 49};
+constexpr std::uint16_t kPlainServerCodes[] = {ActionAdd, ActionClose, ActionDown, ActionEnd, ActionExpand,
+                                               ActionHelp, ActionHide, ActionHome, ActionInfo, ActionLaunch,
+                                               ActionLeft, ActionMini, ActionReserved28, ActionOptions,
+                                               ActionPageDown, ActionPageUp, ActionRight, ActionShow,
+                                               ActionSlidesFont, ActionReserved46, ActionUp};
 // Codes sent as (code, 0) followed by ResetOneShots.
-constexpr std::uint16_t kTypingCodes[] = {4, 11, 14, 15, 44, 47};
+constexpr std::uint16_t kTypingCodes[] = {ActionBack, ActionDelete, ActionEnter, ActionEsc, ActionSpace, ActionTab};
 
 // Rotation parameter 1..4 to degrees; any other gives 0.
 constexpr std::int32_t kRotationDegrees[] = {0, 0, 90, 180, 270};
@@ -42,14 +47,6 @@ constexpr std::int32_t kRotationDegrees[] = {0, 0, 90, 180, 270};
 // Screen widths below which a keyboard size is refused.
 constexpr std::int32_t kMediumSizeMinWidth = 320;
 constexpr std::int32_t kLargeSizeMinWidth = 480;
-
-template <std::size_t N>
-bool Contains(const std::uint16_t (&codes)[N], std::uint16_t code) {
-  for (std::uint16_t c : codes) {
-    if (c == code) return true;
-  }
-  return false;
-}
 
 bool IsModifierCode(std::uint16_t code) {
   return code == ActionAlt || code == ActionCaps || code == ActionControl || code == ActionShift;
@@ -150,13 +147,13 @@ void Dispatch(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
     if (row.code == code) return ToggleAccent(out, row.mode);
   }
   if (IsModifierCode(code)) return ToggleModifier(out, code);
-  if (Contains(kTypingCodes, code)) {
+  if (IsOneOf(kTypingCodes, code)) {
     SendToServer(out, code, 0);
     return ResetOneShots(out);
   }
-  if (Contains(kPlainServerCodes, code)) return SendToServer(out, code, 0);
+  if (IsOneOf(kPlainServerCodes, code)) return SendToServer(out, code, 0);
   if (DispatchSpecial(out, code, parameter)) return;
-  TypeDateTime(out, code);  // 25, 26, 35, 36; any other code does nothing
+  TypeDateTime(out, code);  // the date and time codes; any other code does nothing
 }
 
 void StartHelpViewer(KeyOutput& out) {
@@ -198,7 +195,7 @@ bool DoClientSide(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
 
 }  // namespace
 
-bool AlsoPerformedWithListener(std::uint16_t code) { return Contains(kListenerSharedCodes, code); }
+bool AlsoPerformedWithListener(std::uint16_t code) { return IsOneOf(kListenerSharedCodes, code); }
 
 void PerformAction(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
   if (ConsumedByListener(out, code, parameter)) return;

@@ -11,13 +11,6 @@ namespace {
 constexpr std::uint16_t kLatchingCodes[] = {ActionAcute, ActionAlt,   ActionCaps,  ActionCircum,
                                             ActionControl, ActionGrave, ActionShift, ActionUmlaut};
 
-bool IsLatchingCode(std::uint16_t code) {
-  for (std::uint16_t c : kLatchingCodes) {
-    if (c == code) return true;
-  }
-  return false;
-}
-
 std::int32_t AccentIs(const KeyboardState& state, std::int32_t accent) { return state.accent == accent ? 1 : 0; }
 
 }  // namespace
@@ -51,7 +44,7 @@ KeysToInvert SyncLatchedStates(LayoutsState& layouts, const KeyboardState& state
     const std::int32_t cells = panel.rows * panel.columns;
     for (std::int32_t cell = 0; cell < cells && cell < kLatchableCells; ++cell) {
       std::int32_t value = 0;
-      if (!IsLatchingCode(panel.mapA[cell]) || IsStateCode(state, panel.mapA[cell], &value) == 0) continue;
+      if (!IsOneOf(kLatchingCodes, panel.mapA[cell]) || IsStateCode(state, panel.mapA[cell], &value) == 0) continue;
       const bool latched = (panel.latched >> cell & 1u) != 0;
       if (latched == (value != 0)) continue;
       keys.items[keys.count++] = KeyToInvert{p, cell};

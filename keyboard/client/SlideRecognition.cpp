@@ -28,9 +28,7 @@ std::int64_t ClampAxis(std::int64_t v) { return v > kMaxAxis ? kMaxAxis : (v < -
 }  // namespace
 
 std::int32_t ProducedAtDown(std::uint16_t code, const PenSettings& settings) {
-  for (std::uint16_t c : kProducedAtUp) {
-    if (c == code) return 0;
-  }
+  if (IsOneOf(kProducedAtUp, code)) return 0;
   if (code == ActionChar || code == ActionSpace) return settings.produceKey == ProduceAtUp ? 0 : 1;
   return 1;
 }

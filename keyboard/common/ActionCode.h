@@ -3,6 +3,7 @@
 // code is the low half and the parameter the high half.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace zendra {
@@ -75,6 +76,15 @@ struct Action {
 constexpr std::uint32_t PackAction(Action a) { return a.code | (std::uint32_t{a.parameter} << 16); }
 constexpr Action UnpackAction(std::uint32_t word) {
   return Action{static_cast<std::uint16_t>(word & 0xFFFFu), static_cast<std::uint16_t>(word >> 16)};
+}
+
+// True when the code is in the list.
+template <std::size_t N>
+constexpr bool IsOneOf(const std::uint16_t (&codes)[N], std::uint16_t code) {
+  for (std::uint16_t c : codes) {
+    if (c == code) return true;
+  }
+  return false;
 }
 
 }  // namespace zendra

@@ -75,19 +75,14 @@ std::u16string DecodeLine(const std::u16string& line) {
   out.reserve(line.size());
   std::size_t i = 0;
   while (i < line.size()) {
-    if (line[i] != u'&' || i + 1 >= line.size() || line[i + 1] != u'#') {
+    std::uint32_t value = 0;
+    const std::size_t reference = ReferenceLength(line, i, &value);
+    if (reference != 0) {
+      out.push_back(static_cast<char16_t>(value & 0xFFFFu));
+      i += reference;
+    } else {
       out.push_back(line[i] == kPilcrow ? kCarriageReturn : line[i]);
       ++i;
-      continue;
-    }
-    std::size_t j = i + 2;
-    std::uint32_t value = 0;
-    while (j < line.size() && IsDigit(line[j])) value = value * 10u + static_cast<std::uint32_t>(line[j++] - u'0');
-    if (j > i + 2 && j < line.size() && line[j] == u';') {
-      out.push_back(static_cast<char16_t>(value & 0xFFFFu));
-      i = j + 1;
-    } else {
-      for (; i < j; ++i) out.push_back(line[i] == kPilcrow ? kCarriageReturn : line[i]);
     }
   }
   return out;
@@ -99,6 +94,10 @@ std::uint32_t HeaderDirection(std::u16string_view token) {
     if (StartsWithNoCase(token, h.text)) return h.direction;
   }
   return DirectionNone;
+}
+
+void ReportUnopened(MessageSink& messages, const std::u16string& path) {
+  messages.ShowMessage(kZendraCaption, u"Can't open slide file " + path + u". Please reinstall");
 }
 
 void Reject(MessageSink& messages, std::u16string_view token) {
@@ -149,6 +148,16 @@ const char16_t* SlideFileName(std::uint32_t useSlidesFor) {
   return useSlidesFor < 3 ? kSlideFileNames[useSlidesFor] : kCustomSlidesFile;
 }
 
+std::size_t ReferenceLength(std::u16string_view text, std::size_t i, std::uint32_t* value) {
+  if (i + 1 >= text.size() || text[i] != u'&' || text[i + 1] != u'#') return 0;
+  std::size_t j = i + 2;
+  std::uint32_t v = 0;
+  while (j < text.size() && IsDigit(text[j])) v = v * 10u + static_cast<std::uint32_t>(text[j++] - u'0');
+  if (j == i + 2 || j >= text.size() || text[j] != u';') return 0;
+  if (value != nullptr) *value = v;
+  return j + 1 - i;
+}
+
 const char16_t* SlideHeaderOf(std::uint32_t direction) {
   for (const Header& h : kHeaders) {
     if (h.direction == direction) return h.text;
@@ -159,7 +168,7 @@ const char16_t* SlideHeaderOf(std::uint32_t direction) {
 bool ParseSlideFile(SlideParser& parser, SlideStore& store, const std::u16string& path, MessageSink& messages) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes)) {
-    messages.ShowMessage(kZendraCaption, u"Can't open slide file " + path + u". Please reinstall");
+    ReportUnopened(messages, path);
     return false;
   }
   ParseSlideBytes(parser, store, bytes, messages);
@@ -176,7 +185,7 @@ bool LoadSlides(SlideParser& parser, SlideStore& store, SettingsStore& settingsS
   path += kSlideFilesFolder;
   path += SlideFileName(useSlidesFor);
   if (path.size() > kMaxPathLength) {
-    messages.ShowMessage(kZendraCaption, u"Can't open slide file " + path + u". Please reinstall");
+    ReportUnopened(messages, path);
     return false;
   }
   return ParseSlideFile(parser, store, path, messages);

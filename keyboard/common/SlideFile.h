@@ -55,4 +55,8 @@ bool WriteSlideFile(const SlideStore& store, const std::u16string& path);
 // The section header of a direction ("[NORTH]" ...), or nullptr.
 const char16_t* SlideHeaderOf(std::uint32_t direction);
 
+// The length of the "&#digits;" reference that begins at text[i], with its value (not
+// yet cut to 16 bits) in *value if given; 0 when none begins there.
+std::size_t ReferenceLength(std::u16string_view text, std::size_t i, std::uint32_t* value);
+
 }  // namespace zendra

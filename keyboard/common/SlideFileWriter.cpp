@@ -22,14 +22,6 @@ void AppendReference(std::string& out, char16_t c) {
   out += ';';
 }
 
-// True when text[i] begins "&#digits;", which the reader would take as a reference.
-bool BeginsReference(std::u16string_view text, std::size_t i) {
-  if (text.substr(i, 2) != u"&#") return false;
-  std::size_t j = i + 2;
-  while (j < text.size() && text[j] >= u'0' && text[j] <= u'9') ++j;
-  return j > i + 2 && j < text.size() && text[j] == u';';
-}
-
 // One character of a text. A literal pilcrow, and an "&" that would begin a reference,
 // are written as references so that they read back as they were.
 void AppendTextChar(std::string& out, std::u16string_view text, std::size_t i) {
@@ -37,7 +29,7 @@ void AppendTextChar(std::string& out, std::u16string_view text, std::size_t i) {
   if (c == u'\n' || c == 0) return;
   if (c == kCarriageReturn) {
     out.push_back(kPilcrowByte);
-  } else if (c >= 256 || c == kPilcrow || BeginsReference(text, i)) {
+  } else if (c >= 256 || c == kPilcrow || ReferenceLength(text, i, nullptr) != 0) {
     AppendReference(out, c);
   } else {
     out.push_back(static_cast<char>(c));

@@ -16,26 +16,25 @@ struct Acceptance {
   Rule rule;
   std::uint32_t low;
   std::uint32_t high;
-  std::uint32_t fallback;  // also the default; unused for Any
-  bool hasDefault;
+  std::uint32_t fallback;  // also the default; Any has none
 };
 
 // Rows in the order of kSettingTable.
 const Acceptance kAcceptance[kSettingCount] = {
-    {Rule::Range, 1, 3, 3, true},        // Keyboard size
-    {Rule::Range, 1, 2, 1, true},        // Produce key at down or up
-    {Rule::Range, 1, 2, 2, true},        // Side bar position
-    {Rule::Range, 1, 2, 2, true},        // Numbers layout
-    {Rule::Range, 1, 2, 1, true},        // Shifting
-    {Rule::ClampAbove, 0, 1, 1, true},   // Arrows
-    {Rule::ClampAbove, 0, 2, 0, true},   // Symbols
-    {Rule::ClampAbove, 0, 2, 0, true},   // Use slides for
-    {Rule::ClampAbove, 0, 1, 1, true},   // Slide to choice
-    {Rule::AtLeast, 10, 0, 30, true},    // Slide distance
-    {Rule::AtLeast, 5, 0, 20, true},     // Slide step
-    {Rule::Any, 0, 0, 0, false},         // Slides font size
-    {Rule::Any, 0, 0, 0, false},         // Slides font bold
-    {Rule::Any, 0, 0, 0, false},         // Slides font italic
+    {Rule::Range, 1, 3, 3},       // Keyboard size
+    {Rule::Range, 1, 2, 1},       // Produce key at down or up
+    {Rule::Range, 1, 2, 2},       // Side bar position
+    {Rule::Range, 1, 2, 2},       // Numbers layout
+    {Rule::Range, 1, 2, 1},       // Shifting
+    {Rule::ClampAbove, 0, 1, 1},  // Arrows
+    {Rule::ClampAbove, 0, 2, 0},  // Symbols
+    {Rule::ClampAbove, 0, 2, 0},  // Use slides for
+    {Rule::ClampAbove, 0, 1, 1},  // Slide to choice
+    {Rule::AtLeast, 10, 0, 30},   // Slide distance
+    {Rule::AtLeast, 5, 0, 20},    // Slide step
+    {Rule::Any, 0, 0, 0},         // Slides font size
+    {Rule::Any, 0, 0, 0},         // Slides font bold
+    {Rule::Any, 0, 0, 0},         // Slides font italic
 };
 
 std::size_t IndexOf(const SettingDescriptor& setting) {
@@ -91,7 +90,7 @@ std::uint32_t AcceptSetting(const SettingDescriptor& setting, std::uint32_t stor
 void LoadKeyboardSettings(SettingsStore& store, KeyboardSettings& settings) {
   for (const SettingDescriptor& s : kSettingTable) {
     const Acceptance& a = kAcceptance[IndexOf(s)];
-    if (a.hasDefault) settings.*s.member = a.fallback;
+    if (a.rule != Rule::Any) settings.*s.member = a.fallback;
   }
   const std::u16string key = kOptionsKeyPath;
   if (store.OpenOrCreateKey(key) == KeyOpenResult::Failed) return;

@@ -59,7 +59,7 @@ const SynthesisRow* FindRow(std::uint16_t code) {
   return nullptr;
 }
 
-// The flag word a modifier code presses or releases with.
+// True when the server holds the modifier of the code down.
 bool ModifierOn(const ServerState& state, std::uint16_t code) {
   switch (code) {
     case ActionAlt: return state.serverAlt != 0;

@@ -1,12 +1,14 @@
 // CodeRecord.cod: the input line and the history ring, UTF-16LE text of ";"-ended fields.
 #include "calc/engine/CodeRecordFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "calc/engine/ExpressionLine.h"
 #include "calc/engine/History.h"
 #include "calc/engine/LineEditing.h"
 #include "calc/engine/NumberFormat.h"
@@ -19,11 +21,6 @@ namespace {
 constexpr char16_t kSeparator = u';';
 constexpr int kCountFields = 4;  // listCount, wrapped, nextIndex, browseIndex
 
-std::u16string Decimal(int64_t n) {
-    std::string s = std::to_string(n);
-    return std::u16string(s.begin(), s.end());
-}
-
 // A number field truncated to an integer; non-numbers and huge values give 0.
 int32_t IntegerField(std::u16string_view field) {
     double v = std::trunc(ParseNumber(field, 0.0));
@@ -31,13 +28,11 @@ int32_t IntegerField(std::u16string_view field) {
     return static_cast<int32_t>(v);
 }
 
-int32_t Clamp(int32_t v, int32_t low, int32_t high) { return v < low ? low : (v > high ? high : v); }
-
 // Stores one field by its position: four counters, the line, then the ring entries.
 // Texts longer than a line are dropped rather than cut inside a token.
 void StoreField(int index, std::u16string_view field, HistoryRing& ring, std::u16string& line) {
     switch (index) {
-    case 0: ring.listCount = Clamp(IntegerField(field), 0, kHistoryListMax); return;
+    case 0: ring.listCount = std::clamp(IntegerField(field), 0, kHistoryListMax); return;
     case 1: ring.wrapped = ParseNumber(field, 0.0) != 0 ? 1 : 0; return;
     case 2: {
         int32_t next = IntegerField(field);
@@ -54,9 +49,7 @@ void StoreField(int index, std::u16string_view field, HistoryRing& ring, std::u1
     }
     int entry = index - kCountFields - 1;
     if (entry >= kHistorySize) return;
-    std::size_t k = 0;
-    for (; k < field.size(); ++k) ring.entries[entry][k] = field[k];
-    ring.entries[entry][k] = 0;
+    CopyToBuffer(ring.entries[entry], field);
 }
 
 std::string ToBytes(std::u16string_view text) {
@@ -74,7 +67,7 @@ std::string ToBytes(std::u16string_view text) {
 std::u16string BuildCodeRecordText(const HistoryRing& ring, std::u16string_view line) {
     std::u16string text(1, kSeparator);
     for (int64_t n : {int64_t{ring.listCount}, int64_t{ring.wrapped}, int64_t{ring.nextIndex}, int64_t{ring.browseIndex}})
-        text += Decimal(n) + kSeparator;
+        text += DecimalText(n) + kSeparator;
     text += line.substr(0, kHistoryLineLength);
     text += kSeparator;
     for (int32_t k = 0; k < kHistorySize; ++k) {
@@ -117,18 +110,13 @@ bool LoadCodeRecord(const std::filesystem::path& file, HistoryRing& ring, std::u
 }
 
 bool SaveCodeRecord(const std::filesystem::path& file, const EngineState& state) {
-    const char16_t* line = state.line.expressionLine;
-    std::size_t n = 0;
-    while (n < static_cast<std::size_t>(kLineChars) && line[n] != 0) ++n;
-    return SaveCodeRecord(file, state.history, std::u16string_view(line, n));
+    return SaveCodeRecord(file, state.history, BufferText(state.line.expressionLine));
 }
 
 bool LoadCodeRecord(const std::filesystem::path& file, EngineState& state) {
     std::u16string line;
     bool read = LoadCodeRecord(file, state.history, line);
-    std::size_t n = line.size() < static_cast<std::size_t>(kLineChars) ? line.size() : kLineChars - 1;
-    line.copy(state.line.expressionLine, n);
-    state.line.expressionLine[n] = 0;
+    CopyToBuffer(state.line.expressionLine, line);
     RefreshLine(state);
     return read;
 }

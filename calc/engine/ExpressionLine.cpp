@@ -77,8 +77,8 @@ int32_t MemoryOf(std::u16string_view token) {
 
 bool IsPi(std::u16string_view token) { return token == u":Dpi"; }
 
-std::u16string DecimalText(int32_t value) {
-    int64_t rest = value < 0 ? -static_cast<int64_t>(value) : value;
+std::u16string DecimalText(int64_t value) {
+    uint64_t rest = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     std::u16string text;
     do {
         text.insert(text.begin(), static_cast<char16_t>(u'0' + rest % 10));

@@ -37,7 +37,7 @@ int32_t MemoryOf(std::u16string_view token);
 bool IsPi(std::u16string_view token);
 
 // Decimal text of value ("-" and digits).
-std::u16string DecimalText(int32_t value);
+std::u16string DecimalText(int64_t value);
 
 // Text of a zero-terminated fixed buffer.
 std::u16string_view BufferText(const char16_t* buffer, std::size_t size);

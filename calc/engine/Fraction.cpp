@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "calc/engine/ExpressionLine.h"
 #include "calc/engine/NumberFormat.h"
 
 namespace abacine {
@@ -13,11 +14,6 @@ namespace abacine {
 namespace {
 
 constexpr double kWholeLimit = 2147483648.0;  // 2^31: whole parts from here on do not fit int32
-
-std::u16string DecimalText(int64_t n) {
-    std::string s = std::to_string(n);
-    return std::u16string(s.begin(), s.end());
-}
 
 // Walks p/q towards f (0 < f < 1), keeping the closest pair seen.
 void BestFraction(double f, int32_t& bestP, int32_t& bestQ) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "calc/engine/ExpressionLine.h"
 #include "calc/engine/LineEditing.h"
 #include "calc/engine/NumberFormat.h"
 
@@ -11,11 +12,6 @@ namespace abacine {
 namespace {
 
 bool ValidMemory(int32_t index) { return index >= 0 && index < kMemoryCount; }
-
-std::u16string Decimal(int32_t n) {
-    std::string s = std::to_string(n);
-    return std::u16string(s.begin(), s.end());
-}
 
 }  // namespace
 
@@ -38,7 +34,7 @@ void SelectActiveButtonMemory(MemoryState& memory) {
     SelectMemory(memory, b.activeButton == kMemoryButtonB ? b.indexB : b.indexA);
 }
 
-std::u16string MemoryListName(int32_t index) { return u"Memory " + Decimal(index); }
+std::u16string MemoryListName(int32_t index) { return u"Memory " + DecimalText(index); }
 
 bool ChooseMemoryForSlot(MemoryState& memory, int32_t index) {
     if (!ValidMemory(index)) return false;
@@ -81,14 +77,14 @@ int32_t MemoryOperation(EngineState& state, int32_t op) {
     return InsertToken(state, u":A", MemoryRecallArgument(state.memory.currentMemory));
 }
 
-std::u16string MemoryRecallArgument(int32_t index) { return Decimal(index); }
+std::u16string MemoryRecallArgument(int32_t index) { return DecimalText(index); }
 
 std::u16string MemoryButtonText(const EngineState& state, int32_t button) {
     const MemoryButtons& b = state.memory.buttons;
     int32_t index = button == kMemoryButtonB ? b.indexB : b.indexA;
     std::u16string text = b.activeButton == button ? u"*" : u"";
     text += button == kMemoryButtonB ? u"Mb(" : u"Ma(";
-    text += Decimal(index) + u"):";
+    text += DecimalText(index) + u"):";
     // FormatValue without its "Overflow!" box: this text is drawn on every redraw.
     if (ValidMemory(index)) {
         double value = state.memory.slots[index].value;

@@ -1,4 +1,5 @@
 // Replacing degree-minute-second groups and fraction templates by number tokens.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,13 +99,12 @@ std::size_t FractionTemplateLength(const EngineState& state, const std::vector<s
 }
 
 std::u16string ExpandTemplates(EngineState& state, std::u16string_view line) {
-    bool anyTemplate = false;
-    for (std::u16string_view token : SplitTokens(line)) {
-        anyTemplate = anyTemplate || IsDegreeMark(token) || OperatorOf(token) == op::kFraction;
-    }
+    std::vector<std::u16string_view> views = SplitTokens(line);
+    bool anyTemplate = std::any_of(views.begin(), views.end(), [](std::u16string_view token) {
+        return IsDegreeMark(token) || OperatorOf(token) == op::kFraction;
+    });
     if (!anyTemplate) return std::u16string(line);
-    std::vector<std::u16string> tokens;
-    for (std::u16string_view token : SplitTokens(line)) tokens.emplace_back(token);
+    std::vector<std::u16string> tokens(views.begin(), views.end());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (IsDegreeMark(tokens[i])) i = ReplaceDegreeGroup(state, tokens, i);
         else if (OperatorOf(tokens[i]) == op::kFraction) ReplaceFractionTemplate(state, tokens, i);

@@ -10,8 +10,10 @@
 namespace abacine {
 namespace {
 
+using Tokens = std::vector<std::u16string_view>;
+
 // Whether an operand at `index` is an exponent: its nearest operator to the left raises.
-bool IsExponent(const std::vector<std::u16string_view>& tokens, int32_t index) {
+bool IsExponent(const Tokens& tokens, int32_t index) {
     for (int32_t i = index - 1; i >= 0; --i) {
         int32_t code = OperatorOf(tokens[i]);
         if (code < 0) continue;
@@ -20,7 +22,7 @@ bool IsExponent(const std::vector<std::u16string_view>& tokens, int32_t index) {
     return false;
 }
 
-TokenDisplay OperandDisplay(const std::vector<std::u16string_view>& tokens, int32_t index, bool decimalComma) {
+TokenDisplay OperandDisplay(const Tokens& tokens, int32_t index, bool decimalComma) {
     std::u16string_view token = tokens[index];
     TokenDisplay d{{}, IsExponent(tokens, index) ? FontSize::Half : FontSize::Full, {}};
     if (KindOf(token) == TokenKind::Memory) {
@@ -37,6 +39,17 @@ int32_t Measure(const TextMeasure& measure, std::u16string_view text, FontSize s
     return text.empty() || measure.width == nullptr ? 0 : measure.width(measure.context, text, size);
 }
 
+// Display text and size of tokens[index]; empty for an index or code outside the table.
+TokenDisplay DisplayOf(const Tokens& tokens, int32_t index, bool decimalComma) {
+    if (index < 0 || index >= static_cast<int32_t>(tokens.size())) return {};
+    if (KindOf(tokens[index]) != TokenKind::Operator) return OperandDisplay(tokens, index, decimalComma);
+    const OperatorInfo* info = FindOperator(OperatorOf(tokens[index]));
+    if (info == nullptr) return {};
+    TokenDisplay d{std::u16string(info->text), info->raised ? FontSize::Half : FontSize::Full, {}};
+    if (info->raisedCaret) d.raised = u"^";
+    return d;
+}
+
 LineRect Clip(LineRect box, LineRect rect) {
     box.left = std::clamp(box.left, rect.left, rect.right);
     box.right = std::clamp(box.right, rect.left, rect.right);
@@ -47,9 +60,10 @@ LineRect Clip(LineRect box, LineRect rect) {
 LineLayout LayOut(std::u16string_view line, int32_t last, LineRect rect, const TextMeasure& measure,
                   bool decimalComma) {
     LineLayout layout{{}, rect.right};
+    Tokens tokens = SplitTokens(line);
     int32_t x = rect.right;
     for (int32_t i = last; i >= 0; --i) {
-        TokenBox t{i, {}, {}, TokenDisplayText(line, i, decimalComma), 0};
+        TokenBox t{i, {}, {}, DisplayOf(tokens, i, decimalComma), 0};
         t.textWidth = Measure(measure, t.display.text, t.display.size);
         int32_t width = t.textWidth + Measure(measure, t.display.raised, FontSize::Half);
         t.box = {x - width, rect.top, x, rect.bottom};
@@ -88,14 +102,7 @@ int32_t SlotX(const LineLayout& layout, int32_t tokenCount, int32_t slot) {
 }  // namespace
 
 TokenDisplay TokenDisplayText(std::u16string_view line, int32_t index, bool decimalComma) {
-    std::vector<std::u16string_view> tokens = SplitTokens(line);
-    if (index < 0 || index >= static_cast<int32_t>(tokens.size())) return {};
-    if (KindOf(tokens[index]) != TokenKind::Operator) return OperandDisplay(tokens, index, decimalComma);
-    const OperatorInfo* info = FindOperator(OperatorOf(tokens[index]));
-    if (info == nullptr) return {};
-    TokenDisplay d{std::u16string(info->text), info->raised ? FontSize::Half : FontSize::Full, {}};
-    if (info->raisedCaret) d.raised = u"^";
-    return d;
+    return DisplayOf(SplitTokens(line), index, decimalComma);
 }
 
 LineLayout LayoutInputLine(EngineState& state, LineRect rect, const TextMeasure& measure) {

@@ -15,13 +15,10 @@ static_assert(sizeof(MemoryButtons) == kMemoryButtonsBytes, "the button block is
 
 namespace {
 
-// Reads up to `size` bytes into `to`; returns the count read.
+// Reads up to `size` bytes into `to`; returns the count read (bytes past it are untouched).
 std::size_t ReadUpTo(std::ifstream& in, void* to, std::size_t size) {
-    std::string bytes(size, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    std::size_t got = static_cast<std::size_t>(in.gcount());
-    std::memcpy(to, bytes.data(), got);
-    return got;
+    in.read(static_cast<char*>(to), static_cast<std::streamsize>(size));
+    return static_cast<std::size_t>(in.gcount());
 }
 
 // A button block from a damaged file must not point outside the ten memories.
@@ -46,12 +43,8 @@ bool LoadMemories(const std::filesystem::path& file, MemoryState& memory) {
     if (!std::filesystem::exists(file, ec)) std::ofstream create(file, std::ios::binary);
     std::ifstream in(file, std::ios::binary);
     bool opened = static_cast<bool>(in);
-    if (opened) {
-        unsigned char slots[kMemorySlotsBytes];
-        std::size_t got = ReadUpTo(in, slots, kMemorySlotsBytes);
-        std::memcpy(memory.slots, slots, got);
-        if (got == kMemorySlotsBytes) ReadUpTo(in, &memory.buttons, kMemoryButtonsBytes);
-    }
+    if (opened && ReadUpTo(in, memory.slots, kMemorySlotsBytes) == kMemorySlotsBytes)
+        ReadUpTo(in, &memory.buttons, kMemoryButtonsBytes);
     RepairButtons(memory.buttons);
     SelectActiveButtonMemory(memory);
     return opened;

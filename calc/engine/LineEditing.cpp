@@ -96,10 +96,7 @@ int32_t InsertOperator(EngineState& state, int32_t code) {
     }
     int32_t status = InsertToken(state, u":O", DecimalText(code));
     if (status != 1) return status;
-    if (IsBracketedFunction(code)) {
-        status = InsertToken(state, u":O", u"36");
-        return status == 1 ? 1 : status;
-    }
+    if (IsBracketedFunction(code)) return InsertToken(state, u":O", u"36");
     state.resultText[0] = u'\0';
     return 0;
 }

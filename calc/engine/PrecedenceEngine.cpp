@@ -116,8 +116,7 @@ int32_t Dispatch(EngineState& state, int32_t code, const double* operand) {
         Reduce(state, 0);
         return kNoError;
     }
-    const OperatorInfo* info = FindOperator(code);
-    if (info != nullptr && ClosesValue(code)) return ApplyToRunning(state, code);
+    if (ClosesValue(code)) return ApplyToRunning(state, code);
     return kNoError;
 }
 

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/engine/EngineState.h"
@@ -44,9 +45,9 @@ protected:
 
 private:
     void PressOne(const std::string& key) {
-        static const char* const kOperators = "+-*/";
-        if (key.size() == 1 && std::string("+-*/").find(key[0]) != std::string::npos) {
-            InsertOperator(state, static_cast<int32_t>(std::string(kOperators).find(key[0]) + 1));
+        constexpr std::string_view kOperators = "+-*/";  // codes 1..4
+        if (key.size() == 1 && kOperators.find(key[0]) != std::string_view::npos) {
+            InsertOperator(state, static_cast<int32_t>(kOperators.find(key[0]) + 1));
         } else if (key == "=") {
             Evaluate(state);
         } else if (key == "pi") {

@@ -16,112 +16,143 @@ using C = OperatorClass;
 
 // Neighbour groups of the operator table.
 enum Group : unsigned {
-    kAdditiveG = 1u << 0, kMultiplicativeG = 1u << 1, kPowerG = 1u << 2, kPostfixG = 1u << 3,
-    kClosingG = 1u << 4, kPrefixG = 1u << 5, kOpenG = 1u << 6, kCloseG = 1u << 7,
-    kCommaG = 1u << 8, kDegreeG = 1u << 9, kFractionG = 1u << 10, kFinalG = 1u << 11,
+  kAdditiveG = 1u << 0,
+  kMultiplicativeG = 1u << 1,
+  kPowerG = 1u << 2,
+  kPostfixG = 1u << 3,
+  kClosingG = 1u << 4,
+  kPrefixG = 1u << 5,
+  kOpenG = 1u << 6,
+  kCloseG = 1u << 7,
+  kCommaG = 1u << 8,
+  kDegreeG = 1u << 9,
+  kFractionG = 1u << 10,
+  kFinalG = 1u << 11,
 };
 constexpr unsigned kEverything = 0xFFFu & ~kFinalG;
 constexpr unsigned kFunctionsG = kPostfixG | kClosingG | kPrefixG;
 
 unsigned GroupOf(const OperatorInfo& info) {
-    switch (info.cls) {
-        case C::Additive: return kAdditiveG;
-        case C::Multiplicative: return kMultiplicativeG;
-        case C::Power: return kPowerG;
-        case C::Postfix: return kPostfixG;
-        case C::ClosingPostfix: return kClosingG;
-        case C::Prefix: return kPrefixG;
-        case C::OpenBracket: return kOpenG;
-        case C::CloseBracket: return kCloseG;
-        case C::Separator: return kCommaG;
-        case C::DegreeMark: return kDegreeG;
-        case C::FractionHead: return kFractionG;
-        case C::Final: return kFinalG;
-    }
-    return 0;
+  switch (info.cls) {
+    case C::Additive:
+      return kAdditiveG;
+    case C::Multiplicative:
+      return kMultiplicativeG;
+    case C::Power:
+      return kPowerG;
+    case C::Postfix:
+      return kPostfixG;
+    case C::ClosingPostfix:
+      return kClosingG;
+    case C::Prefix:
+      return kPrefixG;
+    case C::OpenBracket:
+      return kOpenG;
+    case C::CloseBracket:
+      return kCloseG;
+    case C::Separator:
+      return kCommaG;
+    case C::DegreeMark:
+      return kDegreeG;
+    case C::FractionHead:
+      return kFractionG;
+    case C::Final:
+      return kFinalG;
+  }
+  return 0;
 }
 
 // May operator `left` be followed by operator `right`?
 bool OperatorPairAllowed(const OperatorInfo& left, const OperatorInfo& right) {
-    unsigned r = GroupOf(right);
-    switch (GroupOf(left)) {
-        case kAdditiveG: return r & (kFunctionsG | kOpenG | kDegreeG | kFractionG);
-        case kMultiplicativeG: return r & (kFunctionsG | kOpenG | kFractionG);
-        case kPowerG: return r & (kOpenG | kFractionG);
-        case kPostfixG: case kClosingG: case kPrefixG:
-            return r & (kAdditiveG | kMultiplicativeG | kPowerG | kPostfixG | kOpenG | kCloseG | kCommaG |
-                        kDegreeG | kFractionG);
-        case kOpenG: case kFractionG: return r & kEverything;
-        case kCloseG: return (r & kEverything) && right.code != op::kPercent && right.code != op::kPercentRent;
-        case kCommaG: return r & kFractionG;
-        case kDegreeG:
-            return right.code == op::kAdd || right.code == op::kSubtract || right.code == op::kDivide ||
-                   (r & (kCloseG | kDegreeG | kFractionG));
-        default: return false;
-    }
+  unsigned r = GroupOf(right);
+  switch (GroupOf(left)) {
+    case kAdditiveG:
+      return r & (kFunctionsG | kOpenG | kDegreeG | kFractionG);
+    case kMultiplicativeG:
+      return r & (kFunctionsG | kOpenG | kFractionG);
+    case kPowerG:
+      return r & (kOpenG | kFractionG);
+    case kPostfixG:
+    case kClosingG:
+    case kPrefixG:
+      return r &
+             (kAdditiveG | kMultiplicativeG | kPowerG | kPostfixG | kOpenG | kCloseG | kCommaG | kDegreeG | kFractionG);
+    case kOpenG:
+    case kFractionG:
+      return r & kEverything;
+    case kCloseG:
+      return (r & kEverything) && right.code != op::kPercent && right.code != op::kPercentRent;
+    case kCommaG:
+      return r & kFractionG;
+    case kDegreeG:
+      return right.code == op::kAdd || right.code == op::kSubtract || right.code == op::kDivide ||
+             (r & (kCloseG | kDegreeG | kFractionG));
+    default:
+      return false;
+  }
 }
 
 // Operators that may be followed by a number or memory token.
 bool OperandMayFollow(int32_t code) {
-    static constexpr int32_t kAllowed[] = {1, 2, 3, 4, 7, 8, 10, 11, 12, 15, 18, 19, 36, 87, 88, 89, 200};
-    return std::find(std::begin(kAllowed), std::end(kAllowed), code) != std::end(kAllowed);
+  static constexpr int32_t kAllowed[] = {1, 2, 3, 4, 7, 8, 10, 11, 12, 15, 18, 19, 36, 87, 88, 89, 200};
+  return std::find(std::begin(kAllowed), std::end(kAllowed), code) != std::end(kAllowed);
 }
 
 // May number or memory token `left` be followed by operator `code`?
 bool OperatorMayFollowOperand(std::u16string_view left, int32_t code) {
-    if (code == op::kTenPower || code == op::kExpPower || code == op::kComma || code == op::kFraction) return false;
-    bool decimalOrPi = IsPi(left) || (KindOf(left) == TokenKind::Number && TokenArgument(left).find(u'.') !=
-                                                                              std::u16string_view::npos);
-    return !(decimalOrPi && code == op::kFactorial);
+  if (code == op::kTenPower || code == op::kExpPower || code == op::kComma || code == op::kFraction) return false;
+  bool decimalOrPi =
+      IsPi(left) || (KindOf(left) == TokenKind::Number && TokenArgument(left).find(u'.') != std::u16string_view::npos);
+  return !(decimalOrPi && code == op::kFactorial);
 }
 
 bool PairAllowed(std::u16string_view left, std::u16string_view right) {
-    bool leftOperand = IsOperandToken(left);
-    bool rightOperand = IsOperandToken(right);
-    if (leftOperand && rightOperand) {  // memories stand alone; numbers were joined by PrepareLine
-        return KindOf(left) == TokenKind::Number && KindOf(right) == TokenKind::Number;
-    }
-    if (leftOperand) return OperatorMayFollowOperand(left, OperatorOf(right));
-    if (rightOperand) return OperandMayFollow(OperatorOf(left));
-    return OperatorPairAllowed(*FindOperator(OperatorOf(left)), *FindOperator(OperatorOf(right)));
+  bool leftOperand = IsOperandToken(left);
+  bool rightOperand = IsOperandToken(right);
+  if (leftOperand && rightOperand) {  // memories stand alone; numbers were joined by PrepareLine
+    return KindOf(left) == TokenKind::Number && KindOf(right) == TokenKind::Number;
+  }
+  if (leftOperand) return OperatorMayFollowOperand(left, OperatorOf(right));
+  if (rightOperand) return OperandMayFollow(OperatorOf(left));
+  return OperatorPairAllowed(*FindOperator(OperatorOf(left)), *FindOperator(OperatorOf(right)));
 }
 
 // Whole-line checks: known tokens, one point per number, balanced brackets, no
 // lone operator, no binary operator, "(" or "," at the end.
 bool LineRulesHold(const Tokens& tokens) {
-    int32_t balance = 0;
-    for (std::u16string_view token : tokens) {
-        TokenKind kind = KindOf(token);
-        if (kind == TokenKind::Other) return false;
-        if (kind == TokenKind::Operator) {
-            int32_t code = OperatorOf(token);
-            if (FindOperator(code) == nullptr || code == op::kEquals) return false;
-            balance += code == op::kOpen ? 1 : code == op::kClose ? -1 : 0;
-        }
-        if (kind == TokenKind::Memory && (MemoryOf(token) < 0 || MemoryOf(token) > kAnswerSlot)) return false;
-        std::u16string_view text = TokenArgument(token);
-        if (kind == TokenKind::Number && !IsPi(token) && std::count(text.begin(), text.end(), u'.') > 1) return false;
+  int32_t balance = 0;
+  for (std::u16string_view token : tokens) {
+    TokenKind kind = KindOf(token);
+    if (kind == TokenKind::Other) return false;
+    if (kind == TokenKind::Operator) {
+      int32_t code = OperatorOf(token);
+      if (FindOperator(code) == nullptr || code == op::kEquals) return false;
+      balance += code == op::kOpen ? 1 : code == op::kClose ? -1 : 0;
     }
-    if (balance != 0 || tokens.empty()) return false;
-    if (tokens.size() == 1 && KindOf(tokens[0]) == TokenKind::Operator) return false;
-    int32_t last = OperatorOf(tokens.back());
-    return !(IsBinaryOperator(last) || last == op::kOpen || last == op::kComma);
+    if (kind == TokenKind::Memory && (MemoryOf(token) < 0 || MemoryOf(token) > kAnswerSlot)) return false;
+    std::u16string_view text = TokenArgument(token);
+    if (kind == TokenKind::Number && !IsPi(token) && std::count(text.begin(), text.end(), u'.') > 1) return false;
+  }
+  if (balance != 0 || tokens.empty()) return false;
+  if (tokens.size() == 1 && KindOf(tokens[0]) == TokenKind::Operator) return false;
+  int32_t last = OperatorOf(tokens.back());
+  return !(IsBinaryOperator(last) || last == op::kOpen || last == op::kComma);
 }
 
 }  // namespace
 
 bool CheckSyntax(const EngineState& state, std::u16string_view line) {
-    Tokens tokens = SplitTokens(line);
-    if (!LineRulesHold(tokens)) return false;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (OperatorOf(tokens[i]) == op::kFraction) {
-            // A valid template is one unit; the pair after its ")" is still tested.
-            std::size_t length = FractionTemplateLength(state, tokens, i);
-            if (length > 0) i += length - 1;
-        }
-        if (i + 1 < tokens.size() && !PairAllowed(tokens[i], tokens[i + 1])) return false;
+  Tokens tokens = SplitTokens(line);
+  if (!LineRulesHold(tokens)) return false;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (OperatorOf(tokens[i]) == op::kFraction) {
+      // A valid template is one unit; the pair after its ")" is still tested.
+      std::size_t length = FractionTemplateLength(state, tokens, i);
+      if (length > 0) i += length - 1;
     }
-    return true;
+    if (i + 1 < tokens.size() && !PairAllowed(tokens[i], tokens[i + 1])) return false;
+  }
+  return true;
 }
 
 }  // namespace abacine

@@ -4,7 +4,7 @@
 namespace abacine {
 
 void ShowEngineMessage(const EngineState& state, const char16_t* text) {
-    if (state.callbacks.messageBox) state.callbacks.messageBox(state.callbacks.context, text, u"Error");
+  if (state.callbacks.messageBox) state.callbacks.messageBox(state.callbacks.context, text, u"Error");
 }
 
 }  // namespace abacine

@@ -7,13 +7,13 @@
 namespace abacine {
 
 constexpr int32_t kNoError = 0;
-constexpr int32_t kFirstMessageCode = 3;   // codes from here on show a message
+constexpr int32_t kFirstMessageCode = 3;  // codes from here on show a message
 constexpr int32_t kLastMessageCode = 31;
-constexpr int32_t kErrorOpenFunction = 11;   // prefix function with its bracket still open
-constexpr int32_t kErrorTooManyPending = 17; // a fourth pending operand on one level
-constexpr int32_t kErrorBracketUnder = 18;   // ")" with no open bracket
-constexpr int32_t kErrorBracketOver = 19;    // a tenth nested "("
-constexpr int32_t kErrorSyntax = 28;         // "Error"
+constexpr int32_t kErrorOpenFunction = 11;    // prefix function with its bracket still open
+constexpr int32_t kErrorTooManyPending = 17;  // a fourth pending operand on one level
+constexpr int32_t kErrorBracketUnder = 18;    // ")" with no open bracket
+constexpr int32_t kErrorBracketOver = 19;     // a tenth nested "("
+constexpr int32_t kErrorSyntax = 28;          // "Error"
 
 // The message of code 3..31; empty for every other code.
 std::u16string_view ErrorMessage(int32_t code);

@@ -19,99 +19,107 @@ constexpr double kSecondsPerDegree = 3600;
 constexpr int kTemplatePlaces = 3;
 
 bool IsDegreeMark(std::u16string_view token) {
-    int32_t code = OperatorOf(token);
-    return code == op::kDegree || code == op::kMinute || code == op::kSecond;
+  int32_t code = OperatorOf(token);
+  return code == op::kDegree || code == op::kMinute || code == op::kSecond;
 }
 
 // An operand as the calculation sees it: memories pass through FormatValue first.
 double ExpandedOperand(EngineState& state, std::u16string_view token) {
-    if (KindOf(token) != TokenKind::Memory) return OperandValue(state, token);
-    return ParseNumber(state, FormatValue(state, OperandValue(state, token)));
+  if (KindOf(token) != TokenKind::Memory) return OperandValue(state, token);
+  return ParseNumber(state, FormatValue(state, OperandValue(state, token)));
 }
 
-std::u16string NumberToken(EngineState& state, double value) { return u":D" + FormatValue(state, value); }
+std::u16string NumberToken(EngineState& state, double value) {
+  return u":D" + FormatValue(state, value);
+}
 
 // Replaces the degree group around the first mark at or after `mark`; returns the
 // index of the number token put in its place.
 std::size_t ReplaceDegreeGroup(EngineState& state, std::vector<std::u16string>& tokens, std::size_t mark) {
-    std::size_t start = mark > 0 && IsOperandToken(tokens[mark - 1]) ? mark - 1 : mark;
-    double parts[3] = {0, 0, 0};  // degrees, minutes, seconds
-    std::size_t end = start;
-    while (end < tokens.size()) {
-        double operand = 0;
-        std::size_t markAt = end;
-        if (IsOperandToken(tokens[end]) && end + 1 < tokens.size() && IsDegreeMark(tokens[end + 1])) {
-            operand = ExpandedOperand(state, tokens[end]);
-            markAt = end + 1;
-        } else if (!IsDegreeMark(tokens[end])) {
-            break;
-        }
-        parts[OperatorOf(tokens[markAt]) - op::kDegree] = operand;
-        end = markAt + 1;
+  std::size_t start = mark > 0 && IsOperandToken(tokens[mark - 1]) ? mark - 1 : mark;
+  double parts[3] = {0, 0, 0};  // degrees, minutes, seconds
+  std::size_t end = start;
+  while (end < tokens.size()) {
+    double operand = 0;
+    std::size_t markAt = end;
+    if (IsOperandToken(tokens[end]) && end + 1 < tokens.size() && IsDegreeMark(tokens[end + 1])) {
+      operand = ExpandedOperand(state, tokens[end]);
+      markAt = end + 1;
+    } else if (!IsDegreeMark(tokens[end])) {
+      break;
     }
-    double degrees = parts[0] + parts[1] / kMinutesPerDegree + parts[2] / kSecondsPerDegree;
-    std::u16string number = NumberToken(state, degrees * DegreeGroupFactor(state.angleUnit));
-    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(start + 1), tokens.begin() + static_cast<std::ptrdiff_t>(end));
-    tokens[start] = number;
-    return start;
+    parts[OperatorOf(tokens[markAt]) - op::kDegree] = operand;
+    end = markAt + 1;
+  }
+  double degrees = parts[0] + parts[1] / kMinutesPerDegree + parts[2] / kSecondsPerDegree;
+  std::u16string number = NumberToken(state, degrees * DegreeGroupFactor(state.angleUnit));
+  tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(start + 1),
+               tokens.begin() + static_cast<std::ptrdiff_t>(end));
+  tokens[start] = number;
+  return start;
 }
 
 void ReplaceFractionTemplate(EngineState& state, std::vector<std::u16string>& tokens, std::size_t head) {
-    double places[kTemplatePlaces] = {0, 0, 0};
-    int place = -1;
-    std::size_t end = head + 1;
-    for (; end < tokens.size(); ++end) {
-        int32_t code = OperatorOf(tokens[end]);
-        if (code == op::kClose) break;
-        if (code == op::kOpen || code == op::kComma || code == op::kDivide) ++place;
-        else if (place >= 0 && place < kTemplatePlaces) places[place] = ExpandedOperand(state, tokens[end]);
-    }
-    double value = places[2] != 0 ? places[0] + places[1] / places[2] : places[0];
-    std::size_t last = end < tokens.size() ? end : tokens.size() - 1;
-    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(head + 1), tokens.begin() + static_cast<std::ptrdiff_t>(last + 1));
-    tokens[head] = NumberToken(state, value);
+  double places[kTemplatePlaces] = {0, 0, 0};
+  int place = -1;
+  std::size_t end = head + 1;
+  for (; end < tokens.size(); ++end) {
+    int32_t code = OperatorOf(tokens[end]);
+    if (code == op::kClose) break;
+    if (code == op::kOpen || code == op::kComma || code == op::kDivide)
+      ++place;
+    else if (place >= 0 && place < kTemplatePlaces)
+      places[place] = ExpandedOperand(state, tokens[end]);
+  }
+  double value = places[2] != 0 ? places[0] + places[1] / places[2] : places[0];
+  std::size_t last = end < tokens.size() ? end : tokens.size() - 1;
+  tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(head + 1),
+               tokens.begin() + static_cast<std::ptrdiff_t>(last + 1));
+  tokens[head] = NumberToken(state, value);
 }
 
 }  // namespace
 
 double OperandValue(const EngineState& state, std::u16string_view token) {
-    if (KindOf(token) == TokenKind::Memory) {
-        int32_t n = MemoryOf(token);
-        return n >= 0 && n < kMemorySlotCount ? state.memory.slots[n].value : 0;
-    }
-    return ParseNumber(state, TokenArgument(token));
+  if (KindOf(token) == TokenKind::Memory) {
+    int32_t n = MemoryOf(token);
+    return n >= 0 && n < kMemorySlotCount ? state.memory.slots[n].value : 0;
+  }
+  return ParseNumber(state, TokenArgument(token));
 }
 
 std::size_t FractionTemplateLength(const EngineState& state, const std::vector<std::u16string_view>& tokens,
                                    std::size_t start) {
-    static constexpr int32_t kShape[] = {op::kFraction, op::kOpen, op::kComma, op::kDivide, op::kClose};
-    double places[kTemplatePlaces] = {0, 0, 0};
-    std::size_t i = start;
-    for (int part = 0; part < 5; ++part) {
-        if (i >= tokens.size() || OperatorOf(tokens[i]) != kShape[part]) return 0;
-        ++i;
-        if (part >= 1 && part <= kTemplatePlaces && i < tokens.size() && IsOperandToken(tokens[i])) {
-            places[part - 1] = OperandValue(state, tokens[i]);
-            ++i;
-        }
+  static constexpr int32_t kShape[] = {op::kFraction, op::kOpen, op::kComma, op::kDivide, op::kClose};
+  double places[kTemplatePlaces] = {0, 0, 0};
+  std::size_t i = start;
+  for (int part = 0; part < 5; ++part) {
+    if (i >= tokens.size() || OperatorOf(tokens[i]) != kShape[part]) return 0;
+    ++i;
+    if (part >= 1 && part <= kTemplatePlaces && i < tokens.size() && IsOperandToken(tokens[i])) {
+      places[part - 1] = OperandValue(state, tokens[i]);
+      ++i;
     }
-    return places[0] >= 0 && places[1] >= 0 && places[2] > 0 ? i - start : 0;
+  }
+  return places[0] >= 0 && places[1] >= 0 && places[2] > 0 ? i - start : 0;
 }
 
 std::u16string ExpandTemplates(EngineState& state, std::u16string_view line) {
-    std::vector<std::u16string_view> views = SplitTokens(line);
-    bool anyTemplate = std::any_of(views.begin(), views.end(), [](std::u16string_view token) {
-        return IsDegreeMark(token) || OperatorOf(token) == op::kFraction;
-    });
-    if (!anyTemplate) return std::u16string(line);
-    std::vector<std::u16string> tokens(views.begin(), views.end());
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (IsDegreeMark(tokens[i])) i = ReplaceDegreeGroup(state, tokens, i);
-        else if (OperatorOf(tokens[i]) == op::kFraction) ReplaceFractionTemplate(state, tokens, i);
-    }
-    std::u16string expanded;
-    for (const std::u16string& token : tokens) expanded += token;
-    return expanded;
+  std::vector<std::u16string_view> views = SplitTokens(line);
+  bool anyTemplate = std::any_of(views.begin(), views.end(), [](std::u16string_view token) {
+    return IsDegreeMark(token) || OperatorOf(token) == op::kFraction;
+  });
+  if (!anyTemplate) return std::u16string(line);
+  std::vector<std::u16string> tokens(views.begin(), views.end());
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (IsDegreeMark(tokens[i]))
+      i = ReplaceDegreeGroup(state, tokens, i);
+    else if (OperatorOf(tokens[i]) == op::kFraction)
+      ReplaceFractionTemplate(state, tokens, i);
+  }
+  std::u16string expanded;
+  for (const std::u16string& token : tokens) expanded += token;
+  return expanded;
 }
 
 }  // namespace abacine

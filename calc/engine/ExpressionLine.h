@@ -46,9 +46,13 @@ std::u16string_view BufferText(const char16_t* buffer, std::size_t size);
 void CopyToBuffer(char16_t* buffer, std::size_t size, std::u16string_view text);
 
 template <std::size_t N>
-std::u16string_view BufferText(const char16_t (&buffer)[N]) { return BufferText(buffer, N); }
+std::u16string_view BufferText(const char16_t (&buffer)[N]) {
+  return BufferText(buffer, N);
+}
 
 template <std::size_t N>
-void CopyToBuffer(char16_t (&buffer)[N], std::u16string_view text) { CopyToBuffer(buffer, N, text); }
+void CopyToBuffer(char16_t (&buffer)[N], std::u16string_view text) {
+  CopyToBuffer(buffer, N, text);
+}
 
 }  // namespace abacine

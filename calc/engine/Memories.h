@@ -41,9 +41,9 @@ bool TapMemoryArea(MemoryState& memory, int32_t area);
 
 // What MemoryOperation asks of the caller.
 enum class MemoryEffect {
-    None,          // nothing done (unknown op, or no valid current memory)
-    Changed,       // the current memory changed
-    InsertRecall,  // "Call Memory": delete the pen selection, insert MemoryRecallToken
+  None,          // nothing done (unknown op, or no valid current memory)
+  Changed,       // the current memory changed
+  InsertRecall,  // "Call Memory": delete the pen selection, insert MemoryRecallToken
 };
 
 // Operation op on currentMemory; `result` is the evaluator's result record.

@@ -17,15 +17,15 @@ constexpr int32_t kMemoryButtonB = 1;
 
 // Stored as one 12-byte block in memory.mem.
 struct MemoryButtons {
-    int32_t activeButton;  // kMemoryButtonA / kMemoryButtonB: last pressed
-    int32_t indexA;        // memory bound to button a
-    int32_t indexB;        // memory bound to button b
+  int32_t activeButton;  // kMemoryButtonA / kMemoryButtonB: last pressed
+  int32_t indexA;        // memory bound to button a
+  int32_t indexB;        // memory bound to button b
 };
 
 struct MemoryState {
-    ValueRecord slots[kMemorySlotCount];
-    MemoryButtons buttons;
-    int32_t currentMemory;  // the memory MemoryOperation acts on
+  ValueRecord slots[kMemorySlotCount];
+  MemoryButtons buttons;
+  int32_t currentMemory;  // the memory MemoryOperation acts on
 };
 
 }  // namespace abacine

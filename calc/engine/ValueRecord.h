@@ -12,14 +12,14 @@ constexpr int32_t kEntryTyped = 2;    // entryState: operand typed by the user
 constexpr int32_t kEntryCarried = 1;  // entryState: operand taken over from the result
 
 struct ValueRecord {
-    double value;          // the number
-    int32_t entryState;    // kEntryTyped / kEntryCarried in engine slots, else 0
-    int32_t operatorCode;  // operator following this operand in an engine slot, else 0
-    double second;         // unused, written as 0
-    int32_t component;     // not interpreted; ClearAll writes 1 into the result
-    int32_t reserved1;
-    int32_t numberType;    // kRealNumber
-    int32_t reserved2;
+  double value;          // the number
+  int32_t entryState;    // kEntryTyped / kEntryCarried in engine slots, else 0
+  int32_t operatorCode;  // operator following this operand in an engine slot, else 0
+  double second;         // unused, written as 0
+  int32_t component;     // not interpreted; ClearAll writes 1 into the result
+  int32_t reserved1;
+  int32_t numberType;  // kRealNumber
+  int32_t reserved2;
 };
 
 static_assert(sizeof(ValueRecord) == 40, "ValueRecord must keep its stored layout");
@@ -29,9 +29,9 @@ static_assert(offsetof(ValueRecord, entryState) == 8 && offsetof(ValueRecord, se
 
 // Value 0, numberType 1, every other field 0.
 inline ValueRecord ClearedValueRecord() {
-    ValueRecord r{};
-    r.numberType = kRealNumber;
-    return r;
+  ValueRecord r{};
+  r.numberType = kRealNumber;
+  return r;
 }
 
 }  // namespace abacine

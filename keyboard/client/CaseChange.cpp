@@ -12,9 +12,8 @@ struct CaseRange {
 };
 
 constexpr CaseRange kOffsetRanges[] = {
-    {u'A', u'Z', 32},           {0x00C0, 0x00D6, 32}, {0x00D8, 0x00DE, 32},
-    {0x0391, 0x03A1, 32},       {0x03A3, 0x03AB, 32}, {0x0410, 0x042F, 32},
-    {0x0400, 0x040F, 80},
+    {u'A', u'Z', 32},     {0x00C0, 0x00D6, 32}, {0x00D8, 0x00DE, 32}, {0x0391, 0x03A1, 32},
+    {0x03A3, 0x03AB, 32}, {0x0410, 0x042F, 32}, {0x0400, 0x040F, 80},
 };
 
 // Ranges in which an even upper case letter is followed by its lower case (Latin

@@ -30,12 +30,12 @@ struct ChoiceMetrics {
 };
 
 struct ChoiceListState {
-  std::uint16_t code = 0;       // of the last fill; 0 when hidden
+  std::uint16_t code = 0;  // of the last fill; 0 when hidden
   std::uint16_t parameter = 0;
   std::uint32_t direction = 0;
-  std::int32_t selected = -1;   // -1 when hidden
+  std::int32_t selected = -1;  // -1 when hidden
   std::int32_t visible = 0;
-  std::vector<ChoiceItem> items;  // top to bottom
+  std::vector<ChoiceItem> items;                          // top to bottom
   std::int32_t left = 0, top = 0, width = 0, height = 0;  // screen pixels
 };
 

@@ -6,7 +6,9 @@
 namespace zendra {
 namespace {
 
-std::u16string Ascii(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
+std::u16string Ascii(const char* text) {
+  return std::u16string(text, text + std::char_traits<char>::length(text));
+}
 
 std::u16string HexText(std::uint32_t value) {
   const char16_t digits[] = u"0123456789abcdef";
@@ -18,7 +20,9 @@ std::u16string HexText(std::uint32_t value) {
   return u"0x" + out;
 }
 
-std::u16string ActionText(Action a) { return DecimalText(a.code) + u":" + DecimalText(a.parameter); }
+std::u16string ActionText(Action a) {
+  return DecimalText(a.code) + u":" + DecimalText(a.parameter);
+}
 
 // One menu item: "-" for a separator, else "<text> (<code>:<param>)", "*" when checked.
 std::u16string MenuItemText(const KeyboardMenuItem& item) {
@@ -64,13 +68,21 @@ bool ClientEffectLog::WindowExists(std::uint32_t window) {
 void ClientEffectLog::Post(PostTarget target, std::uint32_t, std::uint32_t, std::uint32_t wParam,
                            std::uint32_t lParam) {
   switch (target) {
-    case PostTarget::Server: Add(u"server " + DecimalText(wParam) + u" " + DecimalText(lParam)); break;
-    case PostTarget::Client: Add(u"client-settings"); break;
-    case PostTarget::Listener: Add(u"listener " + DecimalText(wParam) + u" " + DecimalText(lParam)); break;
+    case PostTarget::Server:
+      Add(u"server " + DecimalText(wParam) + u" " + DecimalText(lParam));
+      break;
+    case PostTarget::Client:
+      Add(u"client-settings");
+      break;
+    case PostTarget::Listener:
+      Add(u"listener " + DecimalText(wParam) + u" " + DecimalText(lParam));
+      break;
   }
 }
 
-void ClientEffectLog::StartSibling(const char16_t* exeName) { Add(u"start " + std::u16string(exeName)); }
+void ClientEffectLog::StartSibling(const char16_t* exeName) {
+  Add(u"start " + std::u16string(exeName));
+}
 
 bool ClientEffectLog::StartProcess(const char16_t* program, const char16_t* commandLine) {
   Add(u"process " + std::u16string(program) + u" " + commandLine);
@@ -81,7 +93,9 @@ void ClientEffectLog::ShowErrorBox(const char16_t* text, const char16_t* caption
   Add(u"box " + std::u16string(caption) + u": " + text);
 }
 
-void ClientEffectLog::ShellOpen(const std::u16string& target) { Add(u"launch " + target); }
+void ClientEffectLog::ShellOpen(const std::u16string& target) {
+  Add(u"launch " + target);
+}
 
 void ClientEffectLog::RotateDisplay(std::int32_t degrees) {
   Add(u"rotate " + DecimalText(static_cast<std::uint32_t>(degrees)));
@@ -92,9 +106,13 @@ void ClientEffectLog::SetOption(const char16_t* name, std::uint32_t value) {
   Add(u"option " + std::u16string(name) + u" " + DecimalText(value));
 }
 
-std::uint32_t ClientEffectLog::KeyboardSize() { return keyboardSize; }
+std::uint32_t ClientEffectLog::KeyboardSize() {
+  return keyboardSize;
+}
 
-std::int32_t ClientEffectLog::ScreenWidth() { return screenWidth; }
+std::int32_t ClientEffectLog::ScreenWidth() {
+  return screenWidth;
+}
 
 Action ClientEffectLog::TrackMenu(const KeyboardMenu& menu) {
   std::u16string line = u"menu";
@@ -103,7 +121,9 @@ Action ClientEffectLog::TrackMenu(const KeyboardMenu& menu) {
   return menuChoice;
 }
 
-void ClientEffectLog::Wait(std::uint32_t milliseconds) { Add(u"wait " + DecimalText(milliseconds)); }
+void ClientEffectLog::Wait(std::uint32_t milliseconds) {
+  Add(u"wait " + DecimalText(milliseconds));
+}
 
 bool ClientEffectLog::ReadClipboardText(std::u16string* text) {
   Add(hasClipboardText ? u"clipboard " + clipboardText : Ascii("clipboard none"));
@@ -111,7 +131,9 @@ bool ClientEffectLog::ReadClipboardText(std::u16string* text) {
   return hasClipboardText;
 }
 
-char16_t ClientEffectLog::MapCase(char16_t c, bool upper) { return SimpleCaseMapping(c, upper); }
+char16_t ClientEffectLog::MapCase(char16_t c, bool upper) {
+  return SimpleCaseMapping(c, upper);
+}
 
 std::u16string ClientEffectLog::FormatDateTime(const DateTimeRequest& request) {
   const bool date = request.kind == DateTimeKind::Date;

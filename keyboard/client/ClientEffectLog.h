@@ -47,13 +47,13 @@ class ClientEffectLog : public ClientEffects {
   void SetListener();
 
   std::vector<std::u16string> lines;
-  std::uint32_t block[12] = {};         // the rendezvous words in order
+  std::uint32_t block[12] = {};  // the rendezvous words in order
   std::int32_t screenWidth = 480;
-  std::uint32_t keyboardSize = 3;       // changed by SetOption("Keyboard size")
-  bool processStarts = true;            // whether StartProcess succeeds
+  std::uint32_t keyboardSize = 3;  // changed by SetOption("Keyboard size")
+  bool processStarts = true;       // whether StartProcess succeeds
   bool hasClipboardText = false;
   std::u16string clipboardText;
-  Action menuChoice;                    // what TrackMenu returns
+  Action menuChoice;  // what TrackMenu returns
   CivilTime now{2026, 12, 16, 3, 10, 18, 39};
 
  private:

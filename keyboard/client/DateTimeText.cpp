@@ -21,11 +21,10 @@ constexpr DateTimeRow kDateTimeTable[] = {
     {ActionShortTime, {DateTimeKind::Time, kLocaleNoUserOverride | kTimeNoSeconds}},
 };
 
-const char16_t* const kDayNames[] = {u"Sunday", u"Monday", u"Tuesday", u"Wednesday",
+const char16_t* const kDayNames[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
                                      u"Thursday", u"Friday", u"Saturday"};
-const char16_t* const kMonthNames[] = {u"January", u"February", u"March", u"April",
-                                       u"May", u"June", u"July", u"August",
-                                       u"September", u"October", u"November", u"December"};
+const char16_t* const kMonthNames[] = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
+                                       u"July",    u"August",   u"September", u"October", u"November", u"December"};
 
 std::int32_t Clamp(std::int32_t v, std::int32_t low, std::int32_t high) {
   return v < low ? low : (v > high ? high : v);

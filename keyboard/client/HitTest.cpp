@@ -36,8 +36,8 @@ CellHit HitTest(const LayoutsState& layouts, std::int32_t x, std::int32_t y) {
     if (row < 0 || column < 0) return hit;
     const std::int32_t cell = row * p.columns + column;
     // Below the diagonal from the cell's lower left corner: map B.
-    const bool lowerHalf = p.halfCells != 0 &&
-                           (x - p.left - p.columnTable[column].first) >= (p.top + p.rowTable[row].last - y);
+    const bool lowerHalf =
+        p.halfCells != 0 && (x - p.left - p.columnTable[column].first) >= (p.top + p.rowTable[row].last - y);
     hit.found = 1;
     hit.panel = i;
     hit.cell = cell;

@@ -18,9 +18,9 @@ const char16_t kOptionsProgram[] = u"ZendraOptions.exe";
 const char16_t kSlidesFontProgram[] = u"ZendraSlidesFont.exe";
 
 // Codes that a listener receives and the client still performs.
-constexpr std::uint16_t kListenerSharedCodes[] = {ActionAcute, ActionAlt, ActionCaps, ActionCircum, ActionControl,
-                                                  ActionGrave, ActionHide, ActionInfo, ActionShift, ActionNumbers,
-                                                  ActionLetters, ActionAccents, ActionArrows, ActionUmlaut};
+constexpr std::uint16_t kListenerSharedCodes[] = {
+    ActionAcute, ActionAlt,   ActionCaps,    ActionCircum,  ActionControl, ActionGrave,  ActionHide,
+    ActionInfo,  ActionShift, ActionNumbers, ActionLetters, ActionAccents, ActionArrows, ActionUmlaut};
 
 // Accent codes and the mode each selects.
 struct AccentRow {
@@ -28,16 +28,17 @@ struct AccentRow {
   std::int32_t mode;
 };
 constexpr AccentRow kAccentTable[] = {
-    {ActionAcute, AccentAcute}, {ActionCircum, AccentCircumflex},
-    {ActionGrave, AccentGrave}, {ActionUmlaut, AccentUmlaut},
+    {ActionAcute, AccentAcute},
+    {ActionCircum, AccentCircumflex},
+    {ActionGrave, AccentGrave},
+    {ActionUmlaut, AccentUmlaut},
 };
 
 // Codes sent to the server as (code, 0), nothing else done.
-constexpr std::uint16_t kPlainServerCodes[] = {ActionAdd, ActionClose, ActionDown, ActionEnd, ActionExpand,
-                                               ActionHelp, ActionHide, ActionHome, ActionInfo, ActionLaunch,
-                                               ActionLeft, ActionMini, ActionReserved28, ActionOptions,
-                                               ActionPageDown, ActionPageUp, ActionRight, ActionShow,
-                                               ActionSlidesFont, ActionReserved46, ActionUp};
+constexpr std::uint16_t kPlainServerCodes[] = {
+    ActionAdd,      ActionClose,  ActionDown,   ActionEnd,  ActionExpand,     ActionHelp,       ActionHide,
+    ActionHome,     ActionInfo,   ActionLaunch, ActionLeft, ActionMini,       ActionReserved28, ActionOptions,
+    ActionPageDown, ActionPageUp, ActionRight,  ActionShow, ActionSlidesFont, ActionReserved46, ActionUp};
 // Codes sent as (code, 0) followed by ResetOneShots.
 constexpr std::uint16_t kTypingCodes[] = {ActionBack, ActionDelete, ActionEnter, ActionEsc, ActionSpace, ActionTab};
 
@@ -55,10 +56,14 @@ bool IsModifierCode(std::uint16_t code) {
 // The modifier member a toggle code (IsModifierCode) flips.
 std::int32_t& ModifierOf(KeyboardState& keys, std::uint16_t code) {
   switch (code) {
-    case ActionAlt: return keys.alt;
-    case ActionCaps: return keys.capsLock;
-    case ActionControl: return keys.control;
-    default: return keys.shift;
+    case ActionAlt:
+      return keys.alt;
+    case ActionCaps:
+      return keys.capsLock;
+    case ActionControl:
+      return keys.control;
+    default:
+      return keys.shift;
   }
 }
 
@@ -99,7 +104,9 @@ void ToggleModifier(KeyOutput& out, std::uint16_t code) {
   SendToServer(out, code, static_cast<std::uint16_t>(member));
 }
 
-void ToggleAccent(KeyOutput& out, std::int32_t mode) { out.keys.accent = out.keys.accent == mode ? 0 : mode; }
+void ToggleAccent(KeyOutput& out, std::int32_t mode) {
+  out.keys.accent = out.keys.accent == mode ? 0 : mode;
+}
 
 // Types the current date or time straight to the server.
 void TypeDateTime(KeyOutput& out, std::uint16_t code) {
@@ -111,7 +118,9 @@ void TypeDateTime(KeyOutput& out, std::uint16_t code) {
 }
 
 // Wide left: Home, then up while repeated.
-void WideLeft(KeyOutput& out) { SendToServer(out, out.state.repeatCount == 1 ? ActionHome : ActionUp, 0); }
+void WideLeft(KeyOutput& out) {
+  SendToServer(out, out.state.repeatCount == 1 ? ActionHome : ActionUp, 0);
+}
 
 // Wide right: End; then down and Home; then down.
 void WideRight(KeyOutput& out) {
@@ -126,19 +135,42 @@ void WideRight(KeyOutput& out) {
 // The dispatch rows with more than one step or a state change.
 bool DispatchSpecial(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
   switch (code) {
-    case ActionChangeCase: PerformCaseChange(out, parameter); return true;
-    case ActionNumbers: out.keys.mode = 1; out.keys.accent = 0; return true;
-    case ActionLetters: out.keys.mode = 0; out.keys.accent = 0; return true;
-    case ActionAccents: out.effects.SetOption(kOptionArrows, 1); return true;
-    case ActionArrows: out.effects.SetOption(kOptionArrows, 0); out.keys.accent = 0; return true;
-    case ActionWideLeft: WideLeft(out); return true;
-    case ActionWideRight: WideRight(out); return true;
+    case ActionChangeCase:
+      PerformCaseChange(out, parameter);
+      return true;
+    case ActionNumbers:
+      out.keys.mode = 1;
+      out.keys.accent = 0;
+      return true;
+    case ActionLetters:
+      out.keys.mode = 0;
+      out.keys.accent = 0;
+      return true;
+    case ActionAccents:
+      out.effects.SetOption(kOptionArrows, 1);
+      return true;
+    case ActionArrows:
+      out.effects.SetOption(kOptionArrows, 0);
+      out.keys.accent = 0;
+      return true;
+    case ActionWideLeft:
+      WideLeft(out);
+      return true;
+    case ActionWideRight:
+      WideRight(out);
+      return true;
     case ActionChar:
-    case ActionFunctionKey: SendToServer(out, code, parameter); ResetOneShots(out); return true;
+    case ActionFunctionKey:
+      SendToServer(out, code, parameter);
+      ResetOneShots(out);
+      return true;
     case ActionRotate:
     case ActionSize:
-    case ActionSymbols: SendToServer(out, code, parameter); return true;
-    default: return false;
+    case ActionSymbols:
+      SendToServer(out, code, parameter);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -176,26 +208,46 @@ void ChangeKeyboardSize(KeyOutput& out, std::uint16_t size) {
 // The codes SendToServer does itself; false for a code to post.
 bool DoClientSide(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
   switch (code) {
-    case ActionAdd: out.effects.StartSibling(kSlidesEditorProgram); return true;
-    case ActionExpand: return true;
-    case ActionHelp: StartHelpViewer(out); return true;
-    case ActionInfo: ShowKeyboardMenu(out); return true;
-    case ActionLaunch: out.effects.ShellOpen(out.state.launchTarget); return true;
-    case ActionOptions: out.effects.StartSibling(kOptionsProgram); return true;
-    case ActionRotate: out.effects.RotateDisplay(kRotationDegrees[parameter <= 4 ? parameter : 0]); return true;
-    case ActionSize: ChangeKeyboardSize(out, parameter); return true;
-    case ActionSlidesFont: out.effects.StartSibling(kSlidesFontProgram); return true;
+    case ActionAdd:
+      out.effects.StartSibling(kSlidesEditorProgram);
+      return true;
+    case ActionExpand:
+      return true;
+    case ActionHelp:
+      StartHelpViewer(out);
+      return true;
+    case ActionInfo:
+      ShowKeyboardMenu(out);
+      return true;
+    case ActionLaunch:
+      out.effects.ShellOpen(out.state.launchTarget);
+      return true;
+    case ActionOptions:
+      out.effects.StartSibling(kOptionsProgram);
+      return true;
+    case ActionRotate:
+      out.effects.RotateDisplay(kRotationDegrees[parameter <= 4 ? parameter : 0]);
+      return true;
+    case ActionSize:
+      ChangeKeyboardSize(out, parameter);
+      return true;
+    case ActionSlidesFont:
+      out.effects.StartSibling(kSlidesFontProgram);
+      return true;
     case ActionSymbols:
       out.effects.SetOption(kOptionSymbols, parameter);
       PostClientSettings(out);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
 }  // namespace
 
-bool AlsoPerformedWithListener(std::uint16_t code) { return IsOneOf(kListenerSharedCodes, code); }
+bool AlsoPerformedWithListener(std::uint16_t code) {
+  return IsOneOf(kListenerSharedCodes, code);
+}
 
 void PerformAction(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
   if (ConsumedByListener(out, code, parameter)) return;

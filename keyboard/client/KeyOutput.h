@@ -14,8 +14,8 @@ inline constexpr std::size_t kLaunchTargetMax = 259;  // characters of a "<launc
 
 // The client's output state beside the keyboard state; lives for the whole run.
 struct KeyOutputState {
-  std::int32_t lastCode = 0;     // code of the previous PerformAction
-  std::int32_t repeatCount = 0;  // how many times in a row it has come (1 for the first)
+  std::int32_t lastCode = 0;                         // code of the previous PerformAction
+  std::int32_t repeatCount = 0;                      // how many times in a row it has come (1 for the first)
   char16_t launchTarget[kLaunchTargetMax + 1] = {};  // of the last "<launch>", terminated
 };
 

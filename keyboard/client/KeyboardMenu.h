@@ -9,8 +9,8 @@
 
 namespace zendra {
 
-inline constexpr std::int32_t kMenuSizesMinWidth = 320;   // size items from this width
-inline constexpr std::int32_t kMenuLargeMinWidth = 480;   // "Large size" from this width
+inline constexpr std::int32_t kMenuSizesMinWidth = 320;  // size items from this width
+inline constexpr std::int32_t kMenuLargeMinWidth = 480;  // "Large size" from this width
 inline constexpr std::size_t kKeyboardMenuMaxItems = 8;
 
 struct KeyboardMenuItem {

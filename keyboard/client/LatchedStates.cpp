@@ -8,29 +8,50 @@ namespace zendra {
 namespace {
 
 // The codes whose keys show their state latched.
-constexpr std::uint16_t kLatchingCodes[] = {ActionAcute, ActionAlt,   ActionCaps,  ActionCircum,
+constexpr std::uint16_t kLatchingCodes[] = {ActionAcute,   ActionAlt,   ActionCaps,  ActionCircum,
                                             ActionControl, ActionGrave, ActionShift, ActionUmlaut};
 
-std::int32_t AccentIs(const KeyboardState& state, std::int32_t accent) { return state.accent == accent ? 1 : 0; }
+std::int32_t AccentIs(const KeyboardState& state, std::int32_t accent) {
+  return state.accent == accent ? 1 : 0;
+}
 
 }  // namespace
 
 std::int32_t IsStateCode(const KeyboardState& state, std::uint16_t code, std::int32_t* value) {
   std::int32_t v = 0;
   switch (code) {
-    case ActionAcute: v = AccentIs(state, AccentAcute); break;
-    case ActionCircum: v = AccentIs(state, AccentCircumflex); break;
-    case ActionGrave: v = AccentIs(state, AccentGrave); break;
-    case ActionUmlaut: v = AccentIs(state, AccentUmlaut); break;
-    case ActionCaps: v = state.capsLock; break;
-    case ActionShift: v = state.shift; break;
-    case ActionControl: v = state.control; break;
-    case ActionAlt: v = state.alt; break;
+    case ActionAcute:
+      v = AccentIs(state, AccentAcute);
+      break;
+    case ActionCircum:
+      v = AccentIs(state, AccentCircumflex);
+      break;
+    case ActionGrave:
+      v = AccentIs(state, AccentGrave);
+      break;
+    case ActionUmlaut:
+      v = AccentIs(state, AccentUmlaut);
+      break;
+    case ActionCaps:
+      v = state.capsLock;
+      break;
+    case ActionShift:
+      v = state.shift;
+      break;
+    case ActionControl:
+      v = state.control;
+      break;
+    case ActionAlt:
+      v = state.alt;
+      break;
     case ActionNumbers:
     case ActionLetters:
     case ActionAccents:
-    case ActionArrows: v = 0; break;
-    default: return 0;
+    case ActionArrows:
+      v = 0;
+      break;
+    default:
+      return 0;
   }
   if (value != nullptr) *value = v;
   return 1;

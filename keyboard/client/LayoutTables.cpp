@@ -118,19 +118,19 @@ const LetterVariants& Letters() {
 // ---- Number grids ----------------------------------------------------------------
 
 constexpr std::uint16_t kNumberCalcul[kMainCells] = {
-    u'<', u'>', u'=', 0x00D7, 0x00F7, u'+',  //
-    0x00A4, 0x00B0, u'@', u'7', u'8', u'9',  //
-    u' ', u' ', u'&', u'4', u'5', u'6',      //
-    0x00A5, 0x00A2, u'%', u'1', u'2', u'3',  //
-    0x20AC, 0x00A3, u'$', u'*', u'0', u'#',
+    u'<',   u'>',   u'=', 0x00D7, 0x00F7, u'+',  //
+    0x00A4, 0x00B0, u'@', u'7',   u'8',   u'9',  //
+    u' ',   u' ',   u'&', u'4',   u'5',   u'6',  //
+    0x00A5, 0x00A2, u'%', u'1',   u'2',   u'3',  //
+    0x20AC, 0x00A3, u'$', u'*',   u'0',   u'#',
 };
 
 constexpr std::uint16_t kNumberPhone[kMainCells] = {
-    u'<', u'>', u'=', 0x00D7, 0x00F7, u'+',  //
-    0x00A4, 0x00B0, u'@', u'1', u'2', u'3',  //
-    u' ', u' ', u'&', u'4', u'5', u'6',      //
-    0x00A5, 0x00A2, u'%', u'7', u'8', u'9',  //
-    0x20AC, 0x00A3, u'$', u'*', u'0', u'#',
+    u'<',   u'>',   u'=', 0x00D7, 0x00F7, u'+',  //
+    0x00A4, 0x00B0, u'@', u'1',   u'2',   u'3',  //
+    u' ',   u' ',   u'&', u'4',   u'5',   u'6',  //
+    0x00A5, 0x00A2, u'%', u'7',   u'8',   u'9',  //
+    0x20AC, 0x00A3, u'$', u'*',   u'0',   u'#',
 };
 
 constexpr std::uint16_t kNumberShifted[kMainCells] = {
@@ -146,14 +146,14 @@ constexpr std::uint16_t kNumberShifted[kMainCells] = {
 constexpr std::uint16_t kPunctuationMap[kPairCells] = {u'-', u'!', u',', u'?', u'.', u':', u'\'', u'(', u'/', u')'};
 constexpr std::uint16_t kDigitMap[kPairCells] = {u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u'0'};
 constexpr std::uint16_t kSymbolAcute[kPairCells] = {0x00A2, 0x00A9, 0x00A3, 0x00AE, u'$',
-                                                   0x2122, 0x00A5, 0x00B6, 0x20AC, 0x00A7};
+                                                    0x2122, 0x00A5, 0x00B6, 0x20AC, 0x00A7};
 constexpr std::uint16_t kSymbolCircum[kPairCells] = {0x2039, 0x203A, u'<', u'>', 0x00AB,
-                                                    0x00BB, u'{', u'}', u'[', u']'};
+                                                     0x00BB, u'{',   u'}', u'[', u']'};
 constexpr std::uint16_t kSymbolGrave[kPairCells] = {0x00E5, 0x00C5, 0x00E6, 0x00C6, 0x00F8,
-                                                   0x00D8, 0x0153, 0x0152, 0x2013, 0x2014};
+                                                    0x00D8, 0x0153, 0x0152, 0x2013, 0x2014};
 constexpr std::uint16_t kSymbolUmlaut[kPairCells] = {u'=', u'#', u'*', u'@', 0x2022, u'&', u'+', u'%', u'|', 0x00A6};
 constexpr std::uint16_t kSymbolShifted[kPairCells] = {u'_', 0x00A1, 0x2018, 0x00BF, 0x2019,
-                                                     u';', u'"', 0x201C, u'\\', 0x201D};
+                                                      u';', u'"',   0x201C, u'\\',  0x201D};
 
 // ---- Action panels ---------------------------------------------------------------
 
@@ -162,23 +162,20 @@ constexpr std::uint16_t kLeft123[kColumnCells] = {ActionEsc, ActionTab, ActionCa
 constexpr std::uint16_t kRightAbc[kColumnCells] = {ActionBack, ActionEnter, ActionCaps, ActionControl, ActionLetters};
 constexpr std::uint16_t kRight123[kColumnCells] = {ActionBack, ActionEnter, ActionCaps, ActionControl, ActionNumbers};
 
-constexpr std::uint16_t kLeftAccents[kPairCells] = {ActionEsc,   ActionEsc,   ActionTab,    ActionTab,
-                                                    ActionShift, ActionShift, ActionGrave,  ActionAcute,
-                                                    ActionCircum, ActionUmlaut};
-constexpr std::uint16_t kLeftArrows[kPairCells] = {ActionEsc,      ActionEsc,  ActionTab,       ActionTab,
-                                                   ActionShift,    ActionShift, ActionWideLeft, ActionLeft,
+constexpr std::uint16_t kLeftAccents[kPairCells] = {ActionEsc,   ActionEsc,   ActionTab,   ActionTab,    ActionShift,
+                                                    ActionShift, ActionGrave, ActionAcute, ActionCircum, ActionUmlaut};
+constexpr std::uint16_t kLeftArrows[kPairCells] = {ActionEsc,       ActionEsc,   ActionTab,      ActionTab,
+                                                   ActionShift,     ActionShift, ActionWideLeft, ActionLeft,
                                                    ActionWideRight, ActionRight};
-constexpr std::uint16_t kRightAccents[kPairCells] = {ActionBack,  ActionBack,  ActionEnter,  ActionEnter,
-                                                     ActionShift, ActionShift, ActionAcute,  ActionGrave,
-                                                     ActionUmlaut, ActionCircum};
-constexpr std::uint16_t kRightArrows[kPairCells] = {ActionBack,  ActionBack,  ActionEnter, ActionEnter,
-                                                    ActionShift, ActionShift, ActionLeft,  ActionWideLeft,
+constexpr std::uint16_t kRightAccents[kPairCells] = {ActionBack,  ActionBack,  ActionEnter, ActionEnter,  ActionShift,
+                                                     ActionShift, ActionAcute, ActionGrave, ActionUmlaut, ActionCircum};
+constexpr std::uint16_t kRightArrows[kPairCells] = {ActionBack,  ActionBack,     ActionEnter, ActionEnter,
+                                                    ActionShift, ActionShift,    ActionLeft,  ActionWideLeft,
                                                     ActionRight, ActionWideRight};
 
 constexpr std::uint16_t kSidebarAccents[kColumnCells] = {ActionHide, ActionAdd, ActionExpand, ActionAccents,
                                                          ActionInfo};
-constexpr std::uint16_t kSidebarArrows[kColumnCells] = {ActionHide, ActionAdd, ActionExpand, ActionArrows,
-                                                        ActionInfo};
+constexpr std::uint16_t kSidebarArrows[kColumnCells] = {ActionHide, ActionAdd, ActionExpand, ActionArrows, ActionInfo};
 
 // name, kind, map A, map B (null: same as map A). Letter variants come from Letters().
 const LayoutVariant kFixedVariants[] = {

@@ -11,14 +11,16 @@ constexpr std::int32_t kAccentCount = 5;
 
 // Per accent mode 0..4: Normal, Acute, Circum, Grave, Umlaut.
 constexpr const char16_t* kLetterNames[kAccentCount] = {u"LetterNormal", u"LetterAcute", u"LetterCircum",
-                                                       u"LetterGrave", u"LetterUmlaut"};
+                                                        u"LetterGrave", u"LetterUmlaut"};
 constexpr const char16_t* kCapsNames[kAccentCount] = {u"CapsNormal", u"CapsAcute", u"CapsCircum", u"CapsGrave",
-                                                     u"CapsUmlaut"};
+                                                      u"CapsUmlaut"};
 constexpr const char16_t* kSymbolAccentNames[kAccentCount] = {u"SymbolNormal", u"SymbolAcute", u"SymbolCircum",
-                                                             u"SymbolGrave", u"SymbolUmlaut"};
+                                                              u"SymbolGrave", u"SymbolUmlaut"};
 
 // An accent outside 0..4 shows as no accent.
-std::int32_t AccentIndex(std::int32_t accent) { return accent >= 0 && accent < kAccentCount ? accent : 0; }
+std::int32_t AccentIndex(std::int32_t accent) {
+  return accent >= 0 && accent < kAccentCount ? accent : 0;
+}
 
 // Builds the named variant into the panel of its kind, creating the panel on first use.
 // Returns the panel's index, or -1 when there is no room or no such variant.
@@ -95,8 +97,7 @@ LayoutUpdates SelectLayouts(LayoutsState& layouts, const KeyboardState& state, c
   if (all || capsChanged || shiftChanged || modeChanged || (accentChanged && state.mode == 0)) {
     // "Shifting" 2: while shift is on the letters keep their previous picture.
     const bool keepPicture = state.mode == 0 && settings.shifting == ShiftingKeepPicture && state.shift != 0;
-    Record(updates, Rebuild(layouts, KindMainGrid, MainGridLayoutName(state, settings), settings),
-           keepPicture ? 0 : 1);
+    Record(updates, Rebuild(layouts, KindMainGrid, MainGridLayoutName(state, settings), settings), keepPicture ? 0 : 1);
   }
   if (all || capsChanged || shiftChanged || modeChanged || accentChanged) {
     Record(updates, Rebuild(layouts, KindSymbolPanel, SymbolPanelLayoutName(state), settings), 1);

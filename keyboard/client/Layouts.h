@@ -35,8 +35,8 @@ struct LayoutUpdates {
 
 // Brings the panels in line with the keyboard state and settings. force 1 rebuilds
 // every panel (at window creation). Returns the rebuilt panels in rebuild order.
-LayoutUpdates SelectLayouts(LayoutsState& layouts, const KeyboardState& state,
-                            const LayoutSettings& settings, std::int32_t force);
+LayoutUpdates SelectLayouts(LayoutsState& layouts, const KeyboardState& state, const LayoutSettings& settings,
+                            std::int32_t force);
 
 // The panel of a kind, or null before it was first shown.
 const Panel* PanelOfKind(const LayoutsState& layouts, std::int32_t kind);

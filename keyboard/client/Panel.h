@@ -49,16 +49,16 @@ struct Panel {
   std::int32_t kind = KindMainGrid;
   std::int32_t left = 0, top = 0, right = 0, bottom = 0;  // inclusive
   std::int32_t rows = 0, columns = 0;
-  const Span* rowTable = nullptr;      // rows entries
-  const Span* columnTable = nullptr;   // columns entries
-  const Inset* rowInsets = nullptr;    // rows entries, or none
-  const Inset* columnInsets = nullptr; // columns entries, or none
-  std::int32_t characterCells = 0;     // 1: maps hold characters; 0: action codes
-  std::int32_t halfCells = 0;          // 1: each cell split diagonally between map A and B
-  const std::uint16_t* mapA = nullptr; // rows * columns values, row-major
-  const std::uint16_t* mapB = nullptr; // equals mapA unless halfCells
+  const Span* rowTable = nullptr;        // rows entries
+  const Span* columnTable = nullptr;     // columns entries
+  const Inset* rowInsets = nullptr;      // rows entries, or none
+  const Inset* columnInsets = nullptr;   // columns entries, or none
+  std::int32_t characterCells = 0;       // 1: maps hold characters; 0: action codes
+  std::int32_t halfCells = 0;            // 1: each cell split diagonally between map A and B
+  const std::uint16_t* mapA = nullptr;   // rows * columns values, row-major
+  const std::uint16_t* mapB = nullptr;   // equals mapA unless halfCells
   const char16_t* layoutName = nullptr;  // also the name of the panel's picture
-  std::uint32_t latched = 0;           // bit n: cell n shown pressed
+  std::uint32_t latched = 0;             // bit n: cell n shown pressed
 };
 
 }  // namespace zendra

@@ -49,8 +49,8 @@ constexpr std::int32_t kKindColumns[PanelKindCount] = {6, 2, 1, 2, 1};
 constexpr std::int32_t kKindCharacters[PanelKindCount] = {1, 1, 0, 0, 0};
 
 // Left to right for "Side bar position" 1 and 2.
-constexpr std::int32_t kOrderSideBarLeft[PanelKindCount] = {KindSideBar, KindSidePanel, KindMainGrid,
-                                                            KindSymbolPanel, KindModeColumn};
+constexpr std::int32_t kOrderSideBarLeft[PanelKindCount] = {KindSideBar, KindSidePanel, KindMainGrid, KindSymbolPanel,
+                                                            KindModeColumn};
 constexpr std::int32_t kOrderSideBarRight[PanelKindCount] = {KindModeColumn, KindMainGrid, KindSymbolPanel,
                                                              KindSidePanel, KindSideBar};
 
@@ -59,42 +59,62 @@ std::int32_t SizeIndex(std::int32_t keyboardSize) {
   return (keyboardSize == SizeMedium || keyboardSize == SizeLarge) ? keyboardSize - 1 : 0;
 }
 
-bool ValidKind(std::int32_t kind) { return kind >= 0 && kind < PanelKindCount; }
+bool ValidKind(std::int32_t kind) {
+  return kind >= 0 && kind < PanelKindCount;
+}
 
 const Span* ColumnTable(std::int32_t kind, std::int32_t size) {
   switch (kind) {
-    case KindMainGrid: return kMainColumns[size];
-    case KindSymbolPanel: return kSymbolColumns[size];
-    case KindModeColumn: return kModeColumns[size];
-    case KindSidePanel: return kSideColumns[size];
-    default: return kSideBarColumns[size];
+    case KindMainGrid:
+      return kMainColumns[size];
+    case KindSymbolPanel:
+      return kSymbolColumns[size];
+    case KindModeColumn:
+      return kModeColumns[size];
+    case KindSidePanel:
+      return kSideColumns[size];
+    default:
+      return kSideBarColumns[size];
   }
 }
 
 const Inset* ColumnInsets(std::int32_t kind, std::int32_t size) {
   switch (kind) {
-    case KindMainGrid: return kMainInsets;
-    case KindSymbolPanel: return kSymbolInsets;
-    case KindModeColumn: return kModeInsets;
-    case KindSidePanel: return kSideInsets;
-    default: return kSideBarInsets[size];
+    case KindMainGrid:
+      return kMainInsets;
+    case KindSymbolPanel:
+      return kSymbolInsets;
+    case KindModeColumn:
+      return kModeInsets;
+    case KindSidePanel:
+      return kSideInsets;
+    default:
+      return kSideBarInsets[size];
   }
 }
 
 }  // namespace
 
-std::int32_t KindColumns(std::int32_t kind) { return ValidKind(kind) ? kKindColumns[kind] : 0; }
+std::int32_t KindColumns(std::int32_t kind) {
+  return ValidKind(kind) ? kKindColumns[kind] : 0;
+}
 
-std::int32_t KindCharacterCells(std::int32_t kind) { return ValidKind(kind) ? kKindCharacters[kind] : 0; }
+std::int32_t KindCharacterCells(std::int32_t kind) {
+  return ValidKind(kind) ? kKindCharacters[kind] : 0;
+}
 
 std::int32_t PanelWidth(std::int32_t kind, std::int32_t keyboardSize) {
   if (!ValidKind(kind)) return 0;
   return ColumnTable(kind, SizeIndex(keyboardSize))[kKindColumns[kind] - 1].last + 1;
 }
 
-std::int32_t KeyboardWidth(std::int32_t keyboardSize) { return kWindowWidth[SizeIndex(keyboardSize)]; }
+std::int32_t KeyboardWidth(std::int32_t keyboardSize) {
+  return kWindowWidth[SizeIndex(keyboardSize)];
+}
 
-std::int32_t KeyboardHeight(std::int32_t keyboardSize) { return kWindowHeight[SizeIndex(keyboardSize)]; }
+std::int32_t KeyboardHeight(std::int32_t keyboardSize) {
+  return kWindowHeight[SizeIndex(keyboardSize)];
+}
 
 std::int32_t PanelLeft(std::int32_t kind, std::int32_t sideBarPosition, std::int32_t keyboardSize) {
   const std::int32_t* order = sideBarPosition == SideBarLeft ? kOrderSideBarLeft : kOrderSideBarRight;

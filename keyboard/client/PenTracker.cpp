@@ -29,9 +29,8 @@ std::int32_t TrackList(PenContext& c, PenPoint point) {
     return 0;
   }
   const bool wasVisible = c.list.visible != 0;
-  const std::int32_t change = UpdateChoiceList(c.list, c.slides, c.metrics, c.pen.action.code,
-                                               c.pen.action.parameter, c.pen.down, point, g.step, g.direction,
-                                               c.penSettings.slideToChoice);
+  const std::int32_t change = UpdateChoiceList(c.list, c.slides, c.metrics, c.pen.action.code, c.pen.action.parameter,
+                                               c.pen.down, point, g.step, g.direction, c.penSettings.slideToChoice);
   if (change == ChoiceListShown) c.host.showChoiceList(c.host.context, c.list);
   if (change == ChoiceListHidden && wasVisible) c.host.hideChoiceList(c.host.context);
   return SelectedChoice(c.list) != nullptr ? 1 : 0;
@@ -45,7 +44,8 @@ void RefreshLayouts(PenContext& c) {
     if (updates.items[i].drawNow != 0) c.host.drawPanel(c.host.context, updates.items[i].panel);
   }
   const KeysToInvert keys = SyncLatchedStates(c.layouts, c.state);
-  for (std::int32_t i = 0; i < keys.count; ++i) c.host.invertKey(c.host.context, keys.items[i].panel, keys.items[i].cell);
+  for (std::int32_t i = 0; i < keys.count; ++i)
+    c.host.invertKey(c.host.context, keys.items[i].panel, keys.items[i].cell);
 }
 
 std::int32_t PenDown(PenContext& c, std::int32_t x, std::int32_t y) {

@@ -10,10 +10,9 @@ namespace zendra {
 namespace {
 
 // Codes whose action always waits for the pen to lift.
-constexpr std::uint16_t kProducedAtUp[] = {ActionAdd,       ActionBack,  ActionClose, ActionEnter,
-                                           ActionEsc,       ActionExpand, ActionHide, ActionInfo,
-                                           ActionLeft,      ActionMini,  ActionRight, ActionShow,
-                                           ActionReserved46, ActionTab,  ActionWideLeft, ActionWideRight};
+constexpr std::uint16_t kProducedAtUp[] = {
+    ActionAdd,  ActionBack, ActionClose, ActionEnter, ActionEsc,        ActionExpand, ActionHide,     ActionInfo,
+    ActionLeft, ActionMini, ActionRight, ActionShow,  ActionReserved46, ActionTab,    ActionWideLeft, ActionWideRight};
 
 // 10000 * tan 22.5 degrees and 10000 * tan 67.5 degrees.
 constexpr std::int64_t kTan22 = 4142;
@@ -23,7 +22,9 @@ constexpr std::int64_t kScale = 10000;
 // Movements are measured up to this many pixels per axis, so their squares cannot overflow.
 constexpr std::int64_t kMaxAxis = std::int64_t{1} << 30;
 
-std::int64_t ClampAxis(std::int64_t v) { return v > kMaxAxis ? kMaxAxis : (v < -kMaxAxis ? -kMaxAxis : v); }
+std::int64_t ClampAxis(std::int64_t v) {
+  return v > kMaxAxis ? kMaxAxis : (v < -kMaxAxis ? -kMaxAxis : v);
+}
 
 }  // namespace
 
@@ -75,8 +76,10 @@ std::int32_t IsUpperDirection(std::uint32_t direction) {
     case DirectionNortheast:
     case DirectionEast:
     case DirectionWest:
-    case DirectionNorthwest: return 1;
-    default: return 0;
+    case DirectionNorthwest:
+      return 1;
+    default:
+      return 0;
   }
 }
 

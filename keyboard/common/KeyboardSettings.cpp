@@ -79,10 +79,14 @@ const SettingDescriptor* FindSetting(const std::u16string& name) {
 std::uint32_t AcceptSetting(const SettingDescriptor& setting, std::uint32_t stored) {
   const Acceptance& a = kAcceptance[IndexOf(setting)];
   switch (a.rule) {
-    case Rule::Range: return stored >= a.low && stored <= a.high ? stored : a.fallback;
-    case Rule::ClampAbove: return stored > a.high ? a.fallback : stored;
-    case Rule::AtLeast: return stored < a.low ? a.low : stored;
-    case Rule::Any: break;
+    case Rule::Range:
+      return stored >= a.low && stored <= a.high ? stored : a.fallback;
+    case Rule::ClampAbove:
+      return stored > a.high ? a.fallback : stored;
+    case Rule::AtLeast:
+      return stored < a.low ? a.low : stored;
+    case Rule::Any:
+      break;
   }
   return stored;
 }

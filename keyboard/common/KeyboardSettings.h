@@ -18,20 +18,20 @@ inline const char16_t kSlidesFontNameValue[] = u"Slides font name";
 
 // The options; defaults as an empty store gives them.
 struct KeyboardSettings {
-  std::uint32_t keyboardSize = 3;     // 1 small, 2 medium, 3 large
-  std::uint32_t produceKeyAt = 1;     // 1 at pen down, 2 at pen up
-  std::uint32_t sideBarPosition = 2;  // 1 side bar at the left, 2 at the right
-  std::uint32_t numbersLayout = 2;    // 1 phone order, 2 calculator order
-  std::uint32_t shifting = 1;         // 1 redraw at once, 2 keep the picture while shifted
-  std::uint32_t arrows = 1;           // 0 arrows in the side panel, 1 accents
-  std::uint32_t symbols = 0;          // 0 half cells, 1 digits, 2 punctuation
-  std::uint32_t useSlidesFor = 0;     // 0 customization, 1 capitals only, 2 minimum
-  std::uint32_t slideToChoice = 1;    // 1 a northward slide past the top edge picks a choice
-  std::uint32_t slideDistance = 30;   // pixels before a movement is a slide
-  std::uint32_t slideStep = 20;       // pixels per step through the slides
-  std::uint32_t slidesFontSize = 0;   // points
-  std::uint32_t slidesFontBold = 0;   // nonzero: weight 700
-  std::uint32_t slidesFontItalic = 0; // nonzero: italic
+  std::uint32_t keyboardSize = 3;      // 1 small, 2 medium, 3 large
+  std::uint32_t produceKeyAt = 1;      // 1 at pen down, 2 at pen up
+  std::uint32_t sideBarPosition = 2;   // 1 side bar at the left, 2 at the right
+  std::uint32_t numbersLayout = 2;     // 1 phone order, 2 calculator order
+  std::uint32_t shifting = 1;          // 1 redraw at once, 2 keep the picture while shifted
+  std::uint32_t arrows = 1;            // 0 arrows in the side panel, 1 accents
+  std::uint32_t symbols = 0;           // 0 half cells, 1 digits, 2 punctuation
+  std::uint32_t useSlidesFor = 0;      // 0 customization, 1 capitals only, 2 minimum
+  std::uint32_t slideToChoice = 1;     // 1 a northward slide past the top edge picks a choice
+  std::uint32_t slideDistance = 30;    // pixels before a movement is a slide
+  std::uint32_t slideStep = 20;        // pixels per step through the slides
+  std::uint32_t slidesFontSize = 0;    // points
+  std::uint32_t slidesFontBold = 0;    // nonzero: weight 700
+  std::uint32_t slidesFontItalic = 0;  // nonzero: italic
 };
 
 // One numeric option: its value name and where it lives in KeyboardSettings.

@@ -31,24 +31,21 @@ KeyOpenResult MemorySettingsStore::OpenOrCreateKey(const std::u16string& keyPath
   return keys_.insert(keyPath).second ? KeyOpenResult::Created : KeyOpenResult::Existing;
 }
 
-bool MemorySettingsStore::ReadNumber(const std::u16string& keyPath, const std::u16string& name,
-                                     std::uint32_t* value) {
+bool MemorySettingsStore::ReadNumber(const std::u16string& keyPath, const std::u16string& name, std::uint32_t* value) {
   const Value* v = failOpen ? nullptr : Find(keyPath, name);
   if (v == nullptr || !v->isNumber) return false;
   *value = v->number;
   return true;
 }
 
-bool MemorySettingsStore::ReadString(const std::u16string& keyPath, const std::u16string& name,
-                                     std::u16string* value) {
+bool MemorySettingsStore::ReadString(const std::u16string& keyPath, const std::u16string& name, std::u16string* value) {
   const Value* v = failOpen ? nullptr : Find(keyPath, name);
   if (v == nullptr || v->isNumber) return false;
   *value = v->text;
   return true;
 }
 
-bool MemorySettingsStore::WriteNumber(const std::u16string& keyPath, const std::u16string& name,
-                                      std::uint32_t value) {
+bool MemorySettingsStore::WriteNumber(const std::u16string& keyPath, const std::u16string& name, std::uint32_t value) {
   if (failOpen || failWrite) return false;
   SetNumber(keyPath, name, value);
   return true;

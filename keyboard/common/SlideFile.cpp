@@ -20,9 +20,8 @@ struct Header {
   std::uint32_t direction;
 };
 const Header kHeaders[] = {
-    {u"[NORTH]", DirectionNorth},         {u"[SOUTH]", DirectionSouth},
-    {u"[EAST]", DirectionEast},           {u"[WEST]", DirectionWest},
-    {u"[NORTHEAST]", DirectionNortheast}, {u"[NORTHWEST]", DirectionNorthwest},
+    {u"[NORTH]", DirectionNorth},         {u"[SOUTH]", DirectionSouth},         {u"[EAST]", DirectionEast},
+    {u"[WEST]", DirectionWest},           {u"[NORTHEAST]", DirectionNortheast}, {u"[NORTHWEST]", DirectionNorthwest},
     {u"[SOUTHEAST]", DirectionSoutheast}, {u"[SOUTHWEST]", DirectionSouthwest},
 };
 

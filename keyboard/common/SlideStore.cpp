@@ -111,8 +111,14 @@ bool DeleteSlide(SlideStore& store, std::int32_t index) {
   if (GetSlide(store, index) == nullptr) return false;
   ForgetInRuns(store, index);
   Slide& s = store.slides[index];
-  if (s.previous == kNoSlide) store.first = s.next; else store.slides[s.previous].next = s.next;
-  if (s.next == kNoSlide) store.last = s.previous; else store.slides[s.next].previous = s.previous;
+  if (s.previous == kNoSlide)
+    store.first = s.next;
+  else
+    store.slides[s.previous].next = s.next;
+  if (s.next == kNoSlide)
+    store.last = s.previous;
+  else
+    store.slides[s.next].previous = s.previous;
   if (store.cursor == index) store.cursor = s.next;
   s.text.clear();
   s.text.shrink_to_fit();

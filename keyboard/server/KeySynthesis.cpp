@@ -9,12 +9,12 @@ namespace zendra {
 namespace {
 
 enum class EventKind {
-  Character,   // SendCharacter(value)
-  Parameter,   // SendCharacter(parameter)
-  Navigation,  // SendNavigationKey(key, value)
-  Press,       // PressKey(key)
-  FunctionKey, // PressKey((parameter + 111) mod 256)
-  Modifier,    // SetModifierKey(key, its flag)
+  Character,    // SendCharacter(value)
+  Parameter,    // SendCharacter(parameter)
+  Navigation,   // SendNavigationKey(key, value)
+  Press,        // PressKey(key)
+  FunctionKey,  // PressKey((parameter + 111) mod 256)
+  Modifier,     // SetModifierKey(key, its flag)
   PanelOff,
   PanelOn,
 };
@@ -62,10 +62,14 @@ const SynthesisRow* FindRow(std::uint16_t code) {
 // True when the server holds the modifier of the code down.
 bool ModifierOn(const ServerState& state, std::uint16_t code) {
   switch (code) {
-    case ActionAlt: return state.serverAlt != 0;
-    case ActionCaps: return state.serverCapsLock != 0;
-    case ActionControl: return state.serverControl != 0;
-    default: return state.serverShift != 0;
+    case ActionAlt:
+      return state.serverAlt != 0;
+    case ActionCaps:
+      return state.serverCapsLock != 0;
+    case ActionControl:
+      return state.serverControl != 0;
+    default:
+      return state.serverShift != 0;
   }
 }
 
@@ -76,14 +80,27 @@ void SendOneChar(const ServerState& state, std::uint32_t key, std::uint32_t flag
 
 void SendRow(const ServerState& state, const SynthesisRow& row, std::uint16_t parameter) {
   switch (row.kind) {
-    case EventKind::Character: SendCharacter(state, row.value); break;
-    case EventKind::Parameter: SendCharacter(state, static_cast<char16_t>(parameter)); break;
-    case EventKind::Navigation: SendNavigationKey(state, row.key, row.value); break;
-    case EventKind::Press: PressKey(state, row.key); break;
-    case EventKind::FunctionKey: PressKey(state, (parameter + kFunctionKeyBase) % 256u); break;
-    case EventKind::Modifier: SetModifierKey(state, row.key, ModifierOn(state, row.code)); break;
+    case EventKind::Character:
+      SendCharacter(state, row.value);
+      break;
+    case EventKind::Parameter:
+      SendCharacter(state, static_cast<char16_t>(parameter));
+      break;
+    case EventKind::Navigation:
+      SendNavigationKey(state, row.key, row.value);
+      break;
+    case EventKind::Press:
+      PressKey(state, row.key);
+      break;
+    case EventKind::FunctionKey:
+      PressKey(state, (parameter + kFunctionKeyBase) % 256u);
+      break;
+    case EventKind::Modifier:
+      SetModifierKey(state, row.key, ModifierOn(state, row.code));
+      break;
     case EventKind::PanelOff:
-    case EventKind::PanelOn: break;
+    case EventKind::PanelOn:
+      break;
   }
 }
 
@@ -145,11 +162,20 @@ void HandleServerCommand(ServerState& state, InputPanelSwitch& panel, std::uint3
   const auto code = static_cast<std::uint16_t>(wParam & 0xFFFFu);
   const auto parameter = static_cast<std::uint16_t>(lParam & 0xFFFFu);
   switch (code) {
-    case ActionAlt: state.serverAlt = parameter; break;
-    case ActionCaps: state.serverCapsLock = parameter; break;
-    case ActionControl: state.serverControl = parameter; break;
-    case ActionShift: state.serverShift = parameter; break;
-    default: break;
+    case ActionAlt:
+      state.serverAlt = parameter;
+      break;
+    case ActionCaps:
+      state.serverCapsLock = parameter;
+      break;
+    case ActionControl:
+      state.serverControl = parameter;
+      break;
+    case ActionShift:
+      state.serverShift = parameter;
+      break;
+    default:
+      break;
   }
   SynthesizeAction(state, panel, code, parameter);
 }

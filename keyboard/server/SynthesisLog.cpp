@@ -23,6 +23,8 @@ void SynthesisLog::SendVirtualKey(std::uint32_t key, std::uint32_t flags) {
   lines.emplace_back(buf);
 }
 
-void SynthesisLog::ShowInputPanel(bool on) { lines.emplace_back(on ? "sip on" : "sip off"); }
+void SynthesisLog::ShowInputPanel(bool on) {
+  lines.emplace_back(on ? "sip on" : "sip off");
+}
 
 }  // namespace zendra

@@ -81,8 +81,13 @@ int LongestScroll(const HelpViewer& viewer) {
 
 void UpdateScrollBar(HelpViewer& viewer) {
   viewer.scrollY = std::clamp(viewer.scrollY, 0, LongestScroll(viewer));
-  SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, viewer.layout.height - 1,
-                  static_cast<UINT>(ClientHeight(viewer.window)), viewer.scrollY, 0};
+  SCROLLINFO info{sizeof info,
+                  SIF_RANGE | SIF_PAGE | SIF_POS,
+                  0,
+                  viewer.layout.height - 1,
+                  static_cast<UINT>(ClientHeight(viewer.window)),
+                  viewer.scrollY,
+                  0};
   SetScrollInfo(viewer.window, SB_VERT, &info, TRUE);
 }
 
@@ -104,16 +109,16 @@ void ScrollTo(HelpViewer& viewer, int y) {
 }
 
 bool ReadFileBytes(const std::u16string& path, std::string& bytes) {
-  HANDLE file = CreateFileW(wide::wideView(path), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(wide::wideView(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   LARGE_INTEGER size{};
   bool ok = GetFileSizeEx(file, &size) && size.QuadPart <= kLargestFile;
   DWORD read = 0;
   if (ok) {
     bytes.resize(static_cast<std::size_t>(size.QuadPart));
-    ok = bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) &&
-                           read == bytes.size());
+    ok = bytes.empty() ||
+         (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) && read == bytes.size());
   }
   CloseHandle(file);
   return ok;
@@ -183,18 +188,32 @@ void Paint(HelpViewer& viewer) {
 
 // ---- input -------------------------------------------------------------------
 
-int BodyLine(HelpViewer& viewer) { return MeasureHeight(&viewer, TextStyle{}); }
+int BodyLine(HelpViewer& viewer) {
+  return MeasureHeight(&viewer, TextStyle{});
+}
 
 void OnVScroll(HelpViewer& viewer, WPARAM wParam) {
   int page = std::max(1, ClientHeight(viewer.window) - BodyLine(viewer));
   int y = viewer.scrollY;
   switch (LOWORD(wParam)) {
-    case SB_LINEUP: y -= BodyLine(viewer); break;
-    case SB_LINEDOWN: y += BodyLine(viewer); break;
-    case SB_PAGEUP: y -= page; break;
-    case SB_PAGEDOWN: y += page; break;
-    case SB_TOP: y = 0; break;
-    case SB_BOTTOM: y = LongestScroll(viewer); break;
+    case SB_LINEUP:
+      y -= BodyLine(viewer);
+      break;
+    case SB_LINEDOWN:
+      y += BodyLine(viewer);
+      break;
+    case SB_PAGEUP:
+      y -= page;
+      break;
+    case SB_PAGEDOWN:
+      y += page;
+      break;
+    case SB_TOP:
+      y = 0;
+      break;
+    case SB_BOTTOM:
+      y = LongestScroll(viewer);
+      break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
       SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
@@ -202,15 +221,18 @@ void OnVScroll(HelpViewer& viewer, WPARAM wParam) {
       y = info.nTrackPos;
       break;
     }
-    default: return;
+    default:
+      return;
   }
   ScrollTo(viewer, y);
 }
 
 void OnKey(HelpViewer& viewer, WPARAM key) {
-  static const struct { WPARAM key; WORD action; } kKeys[] = {
-      {VK_UP, SB_LINEUP},   {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
-      {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},    {VK_END, SB_BOTTOM}};
+  static const struct {
+    WPARAM key;
+    WORD action;
+  } kKeys[] = {{VK_UP, SB_LINEUP},     {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
+               {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},      {VK_END, SB_BOTTOM}};
   for (const auto& k : kKeys)
     if (k.key == key) OnVScroll(viewer, k.action);
   if (key == VK_ESCAPE) PostMessageW(viewer.window, WM_CLOSE, 0, 0);
@@ -240,15 +262,28 @@ LRESULT CALLBACK HelpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   HelpViewer* viewer = ViewerOf(window);
   if (!viewer) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
-    case WM_SIZE: Relayout(*viewer, false); UpdateScrollBar(*viewer); return 0;
-    case WM_PAINT: Paint(*viewer); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_VSCROLL: OnVScroll(*viewer, wParam); return 0;
-    case WM_MOUSEWHEEL:
-      ScrollTo(*viewer, viewer->scrollY - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * kWheelLines * BodyLine(*viewer));
+    case WM_SIZE:
+      Relayout(*viewer, false);
+      UpdateScrollBar(*viewer);
       return 0;
-    case WM_KEYDOWN: OnKey(*viewer, wParam); return 0;
-    case WM_LBUTTONDOWN: viewer->pressedLink = LinkUnder(*viewer, lParam); return 0;
+    case WM_PAINT:
+      Paint(*viewer);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_VSCROLL:
+      OnVScroll(*viewer, wParam);
+      return 0;
+    case WM_MOUSEWHEEL:
+      ScrollTo(*viewer,
+               viewer->scrollY - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * kWheelLines * BodyLine(*viewer));
+      return 0;
+    case WM_KEYDOWN:
+      OnKey(*viewer, wParam);
+      return 0;
+    case WM_LBUTTONDOWN:
+      viewer->pressedLink = LinkUnder(*viewer, lParam);
+      return 0;
     case WM_LBUTTONUP: {
       int link = LinkUnder(*viewer, lParam);
       if (link != kNoLink && link == viewer->pressedLink) FollowLink(*viewer, link);
@@ -258,7 +293,9 @@ LRESULT CALLBACK HelpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT && OnSetCursor(*viewer)) return TRUE;
       break;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -296,8 +333,8 @@ HWND CreateHelpWindow(HelpViewer& viewer, HINSTANCE instance) {
   RegisterClassW(&wc);
   int width = GetSystemMetrics(SM_CXSCREEN);
   int height = GetSystemMetrics(SM_CYSCREEN);
-  HWND window = CreateWindowExW(0, kClassName, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VSCROLL,
-                                0, 0, width, height, nullptr, nullptr, instance, &viewer);
+  HWND window = CreateWindowExW(0, kClassName, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VSCROLL, 0, 0, width,
+                                height, nullptr, nullptr, instance, &viewer);
   if (!window) return nullptr;
   ShowTitle(viewer);
   Relayout(viewer, true);

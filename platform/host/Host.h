@@ -54,7 +54,7 @@ struct InputPanelHost {
   keys::KeyTranslator keys;
   LoadedIm im;
   HostCallback callback{*this};
-  HANDLE infoMap = nullptr;    // the published panel information
+  HANDLE infoMap = nullptr;  // the published panel information
   hostlink::PanelInfo* info = nullptr;
   InputSink sink = SendInputSink;
   void* sinkContext = nullptr;

@@ -13,7 +13,9 @@ constexpr DWORD kPanelStyle = WS_POPUP | WS_CLIPCHILDREN;
 constexpr DWORD kPanelExStyle = WS_EX_NOACTIVATE | WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
 constexpr UINT kNotifyTimeoutMs = 1000;  // per window that does not answer
 
-RECT ToRect(const panel::Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+RECT ToRect(const panel::Rect& r) {
+  return RECT{r.left, r.top, r.right, r.bottom};
+}
 
 InputPanelHost* HostOf(HWND window) {
   return reinterpret_cast<InputPanelHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -76,11 +78,11 @@ bool RegisterClasses(HINSTANCE instance) {
 
 bool CreateInfoBlock(InputPanelHost& host) {
   std::wstring name = hostlink::PerDesktopName(hostlink::kInfoBlockPrefix);
-  host.infoMap = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                    sizeof(hostlink::PanelInfo), name.c_str());
+  host.infoMap =
+      CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(hostlink::PanelInfo), name.c_str());
   if (!host.infoMap) return false;
-  host.info = static_cast<hostlink::PanelInfo*>(
-      MapViewOfFile(host.infoMap, FILE_MAP_WRITE, 0, 0, sizeof(hostlink::PanelInfo)));
+  host.info =
+      static_cast<hostlink::PanelInfo*>(MapViewOfFile(host.infoMap, FILE_MAP_WRITE, 0, 0, sizeof(hostlink::PanelInfo)));
   return host.info != nullptr;
 }
 
@@ -103,8 +105,7 @@ void Publish(InputPanelHost& host, bool notify) {
 
 void MovePanelWindow(const InputPanelHost& host) {
   const panel::Rect& r = host.panel.panel;
-  SetWindowPos(host.panelWindow, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
-               SWP_NOACTIVATE);
+  SetWindowPos(host.panelWindow, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -116,8 +117,8 @@ bool CreateHost(InputPanelHost& host, HINSTANCE instance) {
   bool hasStored = imreg::ReadMenuBarHeight(stored);
   host.panel = panel::InitialPanel(width, height, panel::MenuBarHeight(width, height, hasStored, stored));
   if (!RegisterClasses(instance)) return false;
-  host.hostWindow = CreateWindowExW(WS_EX_TOOLWINDOW, hostlink::kHostWindowClass, kHostTitle, WS_POPUP, 0, 0, 0,
-                                    0, nullptr, nullptr, instance, &host);
+  host.hostWindow = CreateWindowExW(WS_EX_TOOLWINDOW, hostlink::kHostWindowClass, kHostTitle, WS_POPUP, 0, 0, 0, 0,
+                                    nullptr, nullptr, instance, &host);
   const panel::Rect& r = host.panel.panel;
   host.panelWindow = CreateWindowExW(kPanelExStyle, hostlink::kPanelWindowClass, kPanelTitle, kPanelStyle, r.left,
                                      r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance, nullptr);

@@ -46,7 +46,9 @@ HRESULT STDMETHODCALLTYPE HostCallback::QueryInterface(REFIID riid, void** ppv) 
 }
 
 // The host owns the object: the count is kept for callers but never frees it.
-ULONG STDMETHODCALLTYPE HostCallback::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
+ULONG STDMETHODCALLTYPE HostCallback::AddRef() {
+  return static_cast<ULONG>(InterlockedIncrement(&refs_));
+}
 ULONG STDMETHODCALLTYPE HostCallback::Release() {
   LONG n = InterlockedDecrement(&refs_);
   return static_cast<ULONG>(n > 0 ? n : 0);
@@ -67,9 +69,9 @@ HRESULT STDMETHODCALLTYPE HostCallback::SendCharEvents(UINT uVK, UINT uKeyFlags,
                                                        UINT* puChars) {
   static_assert(sizeof(UINT) == sizeof(uint32_t), "key flags and characters are 32-bit");
   std::vector<keys::InputEvent> events;
-  keys::Status status = keys::TranslateCharEvents(owner_.keys, uVK, uKeyFlags, uChars,
-                                                  reinterpret_cast<const uint32_t*>(puShift),
-                                                  reinterpret_cast<const uint32_t*>(puChars), events);
+  keys::Status status =
+      keys::TranslateCharEvents(owner_.keys, uVK, uKeyFlags, uChars, reinterpret_cast<const uint32_t*>(puShift),
+                                reinterpret_cast<const uint32_t*>(puChars), events);
   return Deliver(owner_, status, events);
 }
 

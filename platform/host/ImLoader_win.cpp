@@ -12,8 +12,8 @@ using CanUnloadNowFn = HRESULT(STDAPICALLTYPE*)();
 
 // The input method object from the library's class factory, or null.
 IInputMethod* CreateFromLibrary(HMODULE library, const CLSID& clsid) {
-  auto getClassObject = reinterpret_cast<GetClassObjectFn>(
-      reinterpret_cast<void*>(GetProcAddress(library, "DllGetClassObject")));
+  auto getClassObject =
+      reinterpret_cast<GetClassObjectFn>(reinterpret_cast<void*>(GetProcAddress(library, "DllGetClassObject")));
   if (!getClassObject) return nullptr;
   IClassFactory* factory = nullptr;
   if (FAILED(getClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory))) || !factory) {
@@ -26,8 +26,8 @@ IInputMethod* CreateFromLibrary(HMODULE library, const CLSID& clsid) {
 }
 
 void FreeIfUnused(HMODULE library) {
-  auto canUnload = reinterpret_cast<CanUnloadNowFn>(
-      reinterpret_cast<void*>(GetProcAddress(library, "DllCanUnloadNow")));
+  auto canUnload =
+      reinterpret_cast<CanUnloadNowFn>(reinterpret_cast<void*>(GetProcAddress(library, "DllCanUnloadNow")));
   if (canUnload && canUnload() == S_OK) FreeLibrary(library);
 }
 

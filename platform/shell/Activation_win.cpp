@@ -20,9 +20,9 @@ std::vector<InputDialogRecord>& InputDialogs() {
 
 void DropDeadDialogs() {
   auto& records = InputDialogs();
-  records.erase(std::remove_if(records.begin(), records.end(),
-                               [](const InputDialogRecord& r) { return !IsWindow(r.dialog); }),
-                records.end());
+  records.erase(
+      std::remove_if(records.begin(), records.end(), [](const InputDialogRecord& r) { return !IsWindow(r.dialog); }),
+      records.end());
 }
 
 SHACTIVATEINFO& RecordFor(HWND dialog) {

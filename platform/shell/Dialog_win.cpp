@@ -11,8 +11,8 @@ constexpr int kDoneHeight = 20;
 constexpr int kDoneMargin = 2;
 constexpr UINT_PTR kDoneSubclassId = 0x5D0E;
 
-constexpr DWORD kKnownFullScreenStates = SHFS_SHOWTASKBAR | SHFS_HIDETASKBAR |
-    SHFS_SHOWSIPBUTTON | SHFS_HIDESIPBUTTON | SHFS_SHOWSTARTICON | SHFS_HIDESTARTICON;
+constexpr DWORD kKnownFullScreenStates = SHFS_SHOWTASKBAR | SHFS_HIDETASKBAR | SHFS_SHOWSIPBUTTON | SHFS_HIDESIPBUTTON |
+                                         SHFS_SHOWSTARTICON | SHFS_HIDESTARTICON;
 
 // The Done button sits in the top-right corner of the client area.
 void PlaceDoneButton(HWND dialog) {
@@ -20,12 +20,11 @@ void PlaceDoneButton(HWND dialog) {
   if (!done) return;
   RECT client;
   GetClientRect(dialog, &client);
-  SetWindowPos(done, HWND_TOP, client.right - kDoneWidth - kDoneMargin, kDoneMargin,
-               kDoneWidth, kDoneHeight, SWP_NOACTIVATE);
+  SetWindowPos(done, HWND_TOP, client.right - kDoneWidth - kDoneMargin, kDoneMargin, kDoneWidth, kDoneHeight,
+               SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK DoneSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                  UINT_PTR id, DWORD_PTR) {
+LRESULT CALLBACK DoneSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
   if (message == WM_SIZE) {
     LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     PlaceDoneButton(window);
@@ -40,8 +39,8 @@ bool AddDoneButton(HWND dialog) {
   // A template that brings its own OK button keeps it where it is.
   if (GetDlgItem(dialog, kDoneButtonId)) return true;
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
-  HWND done = CreateWindowExW(0, L"BUTTON", kDoneText, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                              0, 0, kDoneWidth, kDoneHeight, dialog,
+  HWND done = CreateWindowExW(0, L"BUTTON", kDoneText, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0,
+                              kDoneWidth, kDoneHeight, dialog,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDoneButtonId)), instance, nullptr);
   if (!done) return false;
   SendMessageW(done, WM_SETFONT, SendMessageW(dialog, WM_GETFONT, 0, 0), FALSE);
@@ -50,8 +49,7 @@ bool AddDoneButton(HWND dialog) {
 }
 
 void SizeDialog(HWND dialog, const RECT& r) {
-  SetWindowPos(dialog, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(dialog, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The room above the menu bar strip.

@@ -81,8 +81,7 @@ HWND SHFindMenuBar(HWND window);
 
 // Adds a bitmap of images to a menu bar or tool bar; returns the index of its first
 // image, or -1. hInst may be HINST_COMMCTRL with a standard image list id.
-int CommandBar_AddBitmap(HWND bar, HINSTANCE hInst, int idBitmap, int imageCount,
-                         int imageWidth, int imageHeight);
+int CommandBar_AddBitmap(HWND bar, HINSTANCE hInst, int idBitmap, int imageCount, int imageWidth, int imageHeight);
 
 // TB_SETTOOLTIPS on a menu bar also takes (string count, array of strings): the
 // strings go to the bar's buttons that are not separators, in order; an empty string
@@ -106,19 +105,17 @@ using PSHACTIVATEINFO = SHACTIVATEINFO*;
 constexpr DWORD SHA_INPUTDIALOG = 0x00000001;
 
 // Input panel setting changes that SHHandleWMSettingChange reacts to.
-constexpr UINT kSettingSipInfo = 224;        // SPI_SETSIPINFO
+constexpr UINT kSettingSipInfo = 224;         // SPI_SETSIPINFO
 constexpr UINT kSettingChangeReset = 0x3002;  // SETTINGCHANGE_RESET
 
 // WM_ACTIVATE: keeps the activation record (focus, whether the input panel was up)
 // and puts the focus back where it was; with SHA_INPUTDIALOG the panel comes back up
 // if it was up when the window lost the activation.
-BOOL SHHandleWMActivate(HWND window, WPARAM wParam, LPARAM lParam, SHACTIVATEINFO* info,
-                        DWORD flags);
+BOOL SHHandleWMActivate(HWND window, WPARAM wParam, LPARAM lParam, SHACTIVATEINFO* info, DWORD flags);
 
 // WM_SETTINGCHANGE: records whether the input panel is up after an input panel change
 // or a reset; TRUE when the change was one.
-BOOL SHHandleWMSettingChange(HWND window, WPARAM wParam, LPARAM lParam,
-                             SHACTIVATEINFO* info);
+BOOL SHHandleWMSettingChange(HWND window, WPARAM wParam, LPARAM lParam, SHACTIVATEINFO* info);
 
 // Every message of a dialog with text fields: keeps its activation record itself.
 void SHInputDialog(HWND dialog, UINT message, WPARAM wParam);

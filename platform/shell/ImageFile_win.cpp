@@ -49,15 +49,13 @@ bool DecodeFile(LPCWSTR fileName, Pixels& pixels) {
   ComRef<IWICBitmapDecoder> decoder;
   ComRef<IWICBitmapFrameDecode> frame;
   ComRef<IWICFormatConverter> converter;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory, reinterpret_cast<void**>(factory.out()))))
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                              reinterpret_cast<void**>(factory.out()))))
     return false;
-  if (FAILED(factory.p->CreateDecoderFromFilename(fileName, nullptr, GENERIC_READ,
-                                                  WICDecodeMetadataCacheOnDemand, decoder.out())) ||
-      FAILED(decoder.p->GetFrame(0, frame.out())) ||
-      FAILED(factory.p->CreateFormatConverter(converter.out())) ||
-      FAILED(converter.p->Initialize(frame.p, GUID_WICPixelFormat32bppBGRA,
-                                     WICBitmapDitherTypeNone, nullptr, 0.0,
+  if (FAILED(factory.p->CreateDecoderFromFilename(fileName, nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
+                                                  decoder.out())) ||
+      FAILED(decoder.p->GetFrame(0, frame.out())) || FAILED(factory.p->CreateFormatConverter(converter.out())) ||
+      FAILED(converter.p->Initialize(frame.p, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
                                      WICBitmapPaletteTypeCustom)) ||
       FAILED(converter.p->GetSize(&pixels.width, &pixels.height)))
     return false;
@@ -65,8 +63,8 @@ bool DecodeFile(LPCWSTR fileName, Pixels& pixels) {
   std::uint64_t total = stride * pixels.height;
   if (pixels.width == 0 || pixels.height == 0 || total > 0x7FFFFFFF) return false;
   pixels.bgra.resize(static_cast<std::size_t>(total));
-  return SUCCEEDED(converter.p->CopyPixels(nullptr, static_cast<UINT>(stride),
-                                           static_cast<UINT>(total), pixels.bgra.data()));
+  return SUCCEEDED(
+      converter.p->CopyPixels(nullptr, static_cast<UINT>(stride), static_cast<UINT>(total), pixels.bgra.data()));
 }
 
 HBITMAP ToScreenBitmap(const Pixels& pixels) {
@@ -79,10 +77,8 @@ HBITMAP ToScreenBitmap(const Pixels& pixels) {
   info.bmiHeader.biCompression = BI_RGB;
   HDC screen = GetDC(nullptr);
   if (!screen) return nullptr;
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, static_cast<int>(pixels.width),
-                                          static_cast<int>(pixels.height));
-  if (bitmap && !SetDIBits(screen, bitmap, 0, pixels.height, pixels.bgra.data(), &info,
-                           DIB_RGB_COLORS)) {
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+  if (bitmap && !SetDIBits(screen, bitmap, 0, pixels.height, pixels.bgra.data(), &info, DIB_RGB_COLORS)) {
     DeleteObject(bitmap);
     bitmap = nullptr;
   }

@@ -51,8 +51,7 @@ void AddTip(HWND bar, MenuBarState& state, int index, const std::wstring& text) 
   info.uId = static_cast<UINT_PTR>(index) + 1;
   SendMessageW(bar, TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&info.rect));
   info.lpszText = const_cast<wchar_t*>(text.c_str());
-  if (SendMessageW(state.tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)))
-    state.tipIds.push_back(info.uId);
+  if (SendMessageW(state.tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info))) state.tipIds.push_back(info.uId);
 }
 
 // Gives the stored tips to the buttons that are not separators, in order.
@@ -75,10 +74,9 @@ LRESULT SetTipStrings(HWND bar, MenuBarState& state, WPARAM count, LPARAM string
   state.tips.clear();
   for (WPARAM i = 0; i < count; ++i) state.tips.emplace_back(array[i] ? array[i] : L"");
   if (!state.tooltip) {
-    state.tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, bar, nullptr,
-                                    nullptr, nullptr);
+    state.tooltip =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, bar, nullptr, nullptr, nullptr);
     if (!state.tooltip) return FALSE;
   }
   RefreshTips(bar, state);
@@ -125,12 +123,11 @@ void DestroyState(HWND bar, MenuBarState* state) {
 }
 
 bool ChangesButtons(UINT message) {
-  return message == TB_ADDBUTTONSW || message == TB_INSERTBUTTONW ||
-         message == TB_DELETEBUTTON || message == TB_SETBUTTONINFOW || message == TB_AUTOSIZE;
+  return message == TB_ADDBUTTONSW || message == TB_INSERTBUTTONW || message == TB_DELETEBUTTON ||
+         message == TB_SETBUTTONINFOW || message == TB_AUTOSIZE;
 }
 
-LRESULT CALLBACK MenuBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam,
-                             UINT_PTR id, DWORD_PTR data) {
+LRESULT CALLBACK MenuBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data) {
   auto* state = reinterpret_cast<MenuBarState*>(data);
   switch (message) {
     case WM_MOUSEACTIVATE:
@@ -220,8 +217,7 @@ std::wstring ResourceString(HINSTANCE instance, UINT id) {
 }
 
 // The menu bar resource: buttons with their strings, popups of a menu.
-bool BuildFromResource(HWND bar, MenuBarState& state, HINSTANCE instance, const WORD* words,
-                       std::size_t wordCount) {
+bool BuildFromResource(HWND bar, MenuBarState& state, HINSTANCE instance, const WORD* words, std::size_t wordCount) {
   if (wordCount < kResourceHeaderWords) return false;
   std::size_t buttons = words[1];
   if (wordCount < kResourceHeaderWords + buttons * kResourceButtonWords) return false;
@@ -257,11 +253,10 @@ HWND CreateBarWindow(const SHMENUBARINFO& info) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   RECT r = ShellMenuBarRect();
-  DWORD style = WS_POPUP | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE |
-                CCS_NOPARENTALIGN | CCS_NODIVIDER;
-  HWND bar = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, TOOLBARCLASSNAMEW, L"", style,
-                             r.left, r.top, r.right - r.left, r.bottom - r.top, info.hwndParent,
-                             nullptr, info.hInstRes, nullptr);
+  DWORD style =
+      WS_POPUP | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER;
+  HWND bar = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, TOOLBARCLASSNAMEW, L"", style, r.left, r.top,
+                             r.right - r.left, r.bottom - r.top, info.hwndParent, nullptr, info.hInstRes, nullptr);
   if (!bar) return nullptr;
   SendMessageW(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageW(bar, TB_SETPARENT, reinterpret_cast<WPARAM>(info.hwndParent), 0);
@@ -289,8 +284,7 @@ BOOL SHCreateMenuBar(PSHMENUBARINFO info) {
     return FALSE;
   }
   if (info->nBmpId && info->cBmpImages > 0)
-    CommandBar_AddBitmap(bar, info->hInstRes, info->nBmpId, info->cBmpImages, kDefaultImageSize,
-                         kDefaultImageSize);
+    CommandBar_AddBitmap(bar, info->hInstRes, info->nBmpId, info->cBmpImages, kDefaultImageSize, kDefaultImageSize);
   if (!BuildButtons(bar, *state, *info)) {
     DestroyWindow(bar);  // the subclass frees the state
     return FALSE;
@@ -308,12 +302,10 @@ HWND SHFindMenuBar(HWND window) {
   return bar && IsWindow(bar) ? bar : nullptr;
 }
 
-int CommandBar_AddBitmap(HWND bar, HINSTANCE hInst, int idBitmap, int imageCount,
-                         int imageWidth, int imageHeight) {
+int CommandBar_AddBitmap(HWND bar, HINSTANCE hInst, int idBitmap, int imageCount, int imageWidth, int imageHeight) {
   if (!IsWindow(bar) || imageCount <= 0) return -1;
-  if (imageWidth > 0 && imageHeight > 0)
-    SendMessageW(bar, TB_SETBITMAPSIZE, 0, MAKELPARAM(imageWidth, imageHeight));
+  if (imageWidth > 0 && imageHeight > 0) SendMessageW(bar, TB_SETBITMAPSIZE, 0, MAKELPARAM(imageWidth, imageHeight));
   TBADDBITMAP add{hInst, static_cast<UINT_PTR>(idBitmap)};
-  return static_cast<int>(SendMessageW(bar, TB_ADDBITMAP, static_cast<WPARAM>(imageCount),
-                                       reinterpret_cast<LPARAM>(&add)));
+  return static_cast<int>(
+      SendMessageW(bar, TB_ADDBITMAP, static_cast<WPARAM>(imageCount), reinterpret_cast<LPARAM>(&add)));
 }

@@ -24,8 +24,7 @@ RECT ShellScreenRect() {
 
 int ShellMenuBarHeight() {
   RECT screen = ShellScreenRect();
-  if (screen.right <= kSmallScreenLimit && screen.bottom <= kSmallScreenLimit)
-    return kSmallMenuBarHeight;
+  if (screen.right <= kSmallScreenLimit && screen.bottom <= kSmallScreenLimit) return kSmallMenuBarHeight;
   return RegistryMenuBarHeight();
 }
 

@@ -17,8 +17,8 @@ constexpr UINT kRequestTimeoutMs = 5000;
 
 // WM_COPYDATA dwData of each request; the message's result is the BOOL answer.
 enum Request : ULONG_PTR {
-  kRequestShow = 0x51500001,           // ShowRequest
-  kRequestSetCurrentIm = 0x51500002,   // CurrentImRequest
+  kRequestShow = 0x51500001,          // ShowRequest
+  kRequestSetCurrentIm = 0x51500002,  // CurrentImRequest
 };
 
 struct ShowRequest {

@@ -17,17 +17,21 @@ std::wstring DesktopName() {
   return name;
 }
 
-std::wstring PerDesktopName(const wchar_t* prefix) { return std::wstring(prefix) + DesktopName(); }
+std::wstring PerDesktopName(const wchar_t* prefix) {
+  return std::wstring(prefix) + DesktopName();
+}
 
-HWND FindHost() { return FindWindowW(kHostWindowClass, nullptr); }
+HWND FindHost() {
+  return FindWindowW(kHostWindowClass, nullptr);
+}
 
 BOOL SendRequest(Request code, const void* data, DWORD size) {
   HWND host = FindHost();
   if (!host) return FALSE;
   COPYDATASTRUCT cds{code, size, const_cast<void*>(data)};
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutW(host, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_ABORTIFHUNG,
-                           kRequestTimeoutMs, &result)) {
+  if (!SendMessageTimeoutW(host, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_ABORTIFHUNG, kRequestTimeoutMs,
+                           &result)) {
     return FALSE;
   }
   return result ? TRUE : FALSE;

@@ -43,8 +43,7 @@ bool ReadEntry(HKEY classes, const wchar_t* name, InstalledIm& im) {
   if (RegOpenKeyExW(classes, name, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
   std::wstring marker, path;
   bool ok = ReadString(key, kMarkerKey, nullptr, marker) && marker == L"1" &&
-            ReadString(key, kServerKey, nullptr, path) && !path.empty() &&
-            SUCCEEDED(CLSIDFromString(name, &im.clsid));
+            ReadString(key, kServerKey, nullptr, path) && !path.empty() && SUCCEEDED(CLSIDFromString(name, &im.clsid));
   if (ok) {
     if (!ReadString(key, nullptr, nullptr, im.name)) im.name.clear();
     im.path = Expand(path);
@@ -107,8 +106,8 @@ bool WriteCurrent(const CLSID& clsid) {
 
 bool ReadMenuBarHeight(DWORD& value) {
   DWORD size = sizeof(value);
-  return RegGetValueW(HKEY_CURRENT_USER, kSipKey, kMenuBarHeightValue, RRF_RT_REG_DWORD, nullptr, &value,
-                      &size) == ERROR_SUCCESS;
+  return RegGetValueW(HKEY_CURRENT_USER, kSipKey, kMenuBarHeightValue, RRF_RT_REG_DWORD, nullptr, &value, &size) ==
+         ERROR_SUCCESS;
 }
 
 }  // namespace imreg

@@ -11,11 +11,9 @@
 #include "platform/sip/InputPanel.h"
 
 // {42429666-AE04-11D0-A4F8-00AA00A749B9}
-inline constexpr IID IID_IInputMethod = {
-    0x42429666, 0xAE04, 0x11D0, {0xA4, 0xF8, 0x00, 0xAA, 0x00, 0xA7, 0x49, 0xB9}};
+inline constexpr IID IID_IInputMethod = {0x42429666, 0xAE04, 0x11D0, {0xA4, 0xF8, 0x00, 0xAA, 0x00, 0xA7, 0x49, 0xB9}};
 // {42429667-AE04-11D0-A4F8-00AA00A749B9}
-inline constexpr IID IID_IIMCallback = {
-    0x42429667, 0xAE04, 0x11D0, {0xA4, 0xF8, 0x00, 0xAA, 0x00, 0xA7, 0x49, 0xB9}};
+inline constexpr IID IID_IIMCallback = {0x42429667, 0xAE04, 0x11D0, {0xA4, 0xF8, 0x00, 0xAA, 0x00, 0xA7, 0x49, 0xB9}};
 
 // Key state flags of SendCharEvents (uKeyFlags and each puShift entry).
 constexpr UINT KeyStateDownFlag = 0x00000080;
@@ -36,8 +34,8 @@ struct IMINFO {
   HIMAGELIST hImageWide;    // 32 x 16 selector pictures
   int iNarrow;
   int iWide;
-  DWORD fdwFlags;           // SIPF_* flags
-  RECT rcSipRect;           // the panel rectangle the input method asks for
+  DWORD fdwFlags;  // SIPF_* flags
+  RECT rcSipRect;  // the panel rectangle the input method asks for
 };
 
 // COM objects end through Release, never through delete on an interface; the
@@ -52,8 +50,8 @@ struct IIMCallback : public IUnknown {
   // A bare key press or release (dwFlags: KEYEVENTF_KEYUP, KEYEVENTF_SILENT).
   virtual HRESULT STDMETHODCALLTYPE SendVirtualKey(BYTE bVk, DWORD dwFlags) = 0;
   // A key going down (KeyStateDownFlag) or up with the characters it produces.
-  virtual HRESULT STDMETHODCALLTYPE SendCharEvents(UINT uVK, UINT uKeyFlags, UINT uChars,
-                                                   UINT* puShift, UINT* puChars) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SendCharEvents(UINT uVK, UINT uKeyFlags, UINT uChars, UINT* puShift,
+                                                   UINT* puChars) = 0;
   // dwChars characters typed as they stand.
   virtual HRESULT STDMETHODCALLTYPE SendString(BSTR ptszStr, DWORD dwChars) = 0;
 

@@ -29,11 +29,11 @@ enum SIPSTATE {
 
 // Where the panel is and what it leaves visible, in screen coordinates.
 struct SIPINFO {
-  DWORD cbSize;            // sizeof(SIPINFO), set by the caller
-  DWORD fdwFlags;          // SIPF_* flags
-  RECT rcVisibleDesktop;   // the desktop area the panel does not cover
-  RECT rcSipRect;          // the panel's window rectangle
-  DWORD dwImDataSize;      // input method data: not used by this host
+  DWORD cbSize;           // sizeof(SIPINFO), set by the caller
+  DWORD fdwFlags;         // SIPF_* flags
+  RECT rcVisibleDesktop;  // the desktop area the panel does not cover
+  RECT rcSipRect;         // the panel's window rectangle
+  DWORD dwImDataSize;     // input method data: not used by this host
   void* pvImData;
 };
 

@@ -18,7 +18,9 @@ BOOL Show(bool on) {
 
 }  // namespace
 
-BOOL SipShowIM(DWORD dwFlag) { return Show((dwFlag & SIPF_ON) != 0); }
+BOOL SipShowIM(DWORD dwFlag) {
+  return Show((dwFlag & SIPF_ON) != 0);
+}
 
 BOOL SipGetInfo(SIPINFO* pSipInfo) {
   if (!pSipInfo || pSipInfo->cbSize < kSipInfoMinSize) {

@@ -22,92 +22,92 @@ using abacine::EngineState;
 constexpr int32_t kAnswerPrecision = 15;
 
 std::string Utf8(std::u16string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        uint32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00u);
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    uint32_t c = text[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00u);
     }
-    return out;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
 }
 
 // Message boxes in the order they were raised.
 void RecordBox(void* context, const char16_t* text, const char16_t*) {
-    static_cast<std::vector<std::u16string>*>(context)->emplace_back(text);
+  static_cast<std::vector<std::u16string>*>(context)->emplace_back(text);
 }
 
 std::filesystem::path DataFile(const std::string& directory, const char16_t* name) {
-    return std::filesystem::u8path(directory) / std::filesystem::path(std::u16string(name));
+  return std::filesystem::u8path(directory) / std::filesystem::path(std::u16string(name));
 }
 
 void Report(EngineState& state, const std::vector<std::u16string>& boxes, std::string& out) {
-    std::u16string_view result = abacine::BufferText(state.resultText);
-    out += "line=" + Utf8(abacine::BufferText(state.line.expressionLine)) + "\n";
-    out += "result=" + Utf8(result) + "\n";
-    out += "display=" + Utf8(abacine::FormatForDisplay(state, result)) + "\n";
-    out += "error=" + std::to_string(state.errorCode) + "\n";
-    out += "message=" + Utf8(abacine::ErrorMessage(state.errorCode)) + "\n";
-    out += "brackets=" + Utf8(abacine::BufferText(state.line.bracketIndicator)) + "\n";
-    double answer = state.memory.slots[abacine::kAnswerSlot].value;
-    out += "ans=" + Utf8(abacine::FormatNumber(answer, kAnswerPrecision, false)) + "\n";
-    out += "statusA=" + Utf8(abacine::MemoryButtonText(state, abacine::kMemoryButtonA)) + "\n";
-    out += "statusB=" + Utf8(abacine::MemoryButtonText(state, abacine::kMemoryButtonB)) + "\n";
-    int32_t form = state.format.fractionDisplay;
-    if (form == abacine::kFractionMixed || form == abacine::kFractionImproper) {
-        abacine::FractionTextSet texts = abacine::FractionTexts(state.fractionResult.value, form);
-        out += "fraction=" + Utf8(texts.text[0]) + "|" + Utf8(texts.text[1]) + "|" + Utf8(texts.text[2]) + "\n";
-    }
-    for (const std::u16string& box : boxes) out += "box=" + Utf8(box) + "\n";
+  std::u16string_view result = abacine::BufferText(state.resultText);
+  out += "line=" + Utf8(abacine::BufferText(state.line.expressionLine)) + "\n";
+  out += "result=" + Utf8(result) + "\n";
+  out += "display=" + Utf8(abacine::FormatForDisplay(state, result)) + "\n";
+  out += "error=" + std::to_string(state.errorCode) + "\n";
+  out += "message=" + Utf8(abacine::ErrorMessage(state.errorCode)) + "\n";
+  out += "brackets=" + Utf8(abacine::BufferText(state.line.bracketIndicator)) + "\n";
+  double answer = state.memory.slots[abacine::kAnswerSlot].value;
+  out += "ans=" + Utf8(abacine::FormatNumber(answer, kAnswerPrecision, false)) + "\n";
+  out += "statusA=" + Utf8(abacine::MemoryButtonText(state, abacine::kMemoryButtonA)) + "\n";
+  out += "statusB=" + Utf8(abacine::MemoryButtonText(state, abacine::kMemoryButtonB)) + "\n";
+  int32_t form = state.format.fractionDisplay;
+  if (form == abacine::kFractionMixed || form == abacine::kFractionImproper) {
+    abacine::FractionTextSet texts = abacine::FractionTexts(state.fractionResult.value, form);
+    out += "fraction=" + Utf8(texts.text[0]) + "|" + Utf8(texts.text[1]) + "|" + Utf8(texts.text[2]) + "\n";
+  }
+  for (const std::u16string& box : boxes) out += "box=" + Utf8(box) + "\n";
 }
 
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    EngineState state{};
-    std::vector<std::u16string> boxes;
-    abacine::ResetEngine(state);
-    state.callbacks.context = &boxes;
-    state.callbacks.messageBox = RecordBox;
-    Options options;
-    if (!ParseOptions(args, state, options, err)) return kExitUsage;
-    abacine::UpdateWorkingFormat(state.format, false);
-    if (!options.dataDirectory.empty()) {
-        abacine::LoadCodeRecord(DataFile(options.dataDirectory, abacine::kCodeRecordFileName), state);
-        abacine::LoadMemories(DataFile(options.dataDirectory, abacine::kMemoryFileName), state.memory);
+  EngineState state{};
+  std::vector<std::u16string> boxes;
+  abacine::ResetEngine(state);
+  state.callbacks.context = &boxes;
+  state.callbacks.messageBox = RecordBox;
+  Options options;
+  if (!ParseOptions(args, state, options, err)) return kExitUsage;
+  abacine::UpdateWorkingFormat(state.format, false);
+  if (!options.dataDirectory.empty()) {
+    abacine::LoadCodeRecord(DataFile(options.dataDirectory, abacine::kCodeRecordFileName), state);
+    abacine::LoadMemories(DataFile(options.dataDirectory, abacine::kMemoryFileName), state.memory);
+  }
+  for (const std::string& key : options.keys) {
+    if (!PressKey(state, key)) {
+      err += "abacine-keys: unknown key " + key + "\n";
+      return kExitUsage;
     }
-    for (const std::string& key : options.keys) {
-        if (!PressKey(state, key)) {
-            err += "abacine-keys: unknown key " + key + "\n";
-            return kExitUsage;
-        }
+  }
+  int status = kExitOk;
+  if (!options.dataDirectory.empty()) {
+    bool saved = abacine::SaveCodeRecord(DataFile(options.dataDirectory, abacine::kCodeRecordFileName), state) &&
+                 abacine::SaveMemories(DataFile(options.dataDirectory, abacine::kMemoryFileName), state.memory);
+    if (!saved) {
+      err += "abacine-keys: cannot save into " + options.dataDirectory + "\n";
+      status = 1;
     }
-    int status = kExitOk;
-    if (!options.dataDirectory.empty()) {
-        bool saved = abacine::SaveCodeRecord(DataFile(options.dataDirectory, abacine::kCodeRecordFileName), state) &&
-                     abacine::SaveMemories(DataFile(options.dataDirectory, abacine::kMemoryFileName), state.memory);
-        if (!saved) {
-            err += "abacine-keys: cannot save into " + options.dataDirectory + "\n";
-            status = 1;
-        }
-    }
-    Report(state, boxes, out);
-    return status;
+  }
+  Report(state, boxes, out);
+  return status;
 }
 
 }  // namespace abacine_keys

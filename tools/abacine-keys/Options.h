@@ -9,8 +9,8 @@
 namespace abacine_keys {
 
 struct Options {
-    std::string dataDirectory;  // --data; empty: no files
-    std::vector<std::string> keys;
+  std::string dataDirectory;  // --data; empty: no files
+  std::vector<std::string> keys;
 };
 
 // Applies the options to the engine state and collects the keys. Returns false

@@ -12,14 +12,14 @@
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
-    // The report is UTF-8 with "\n" line ends on every platform.
-    _setmode(_fileno(stdout), _O_BINARY);
+  // The report is UTF-8 with "\n" line ends on every platform.
+  _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::string out;
-    std::string err;
-    int status = abacine_keys::Run(args, out, err);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fwrite(err.data(), 1, err.size(), stderr);
-    return status;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string out;
+  std::string err;
+  int status = abacine_keys::Run(args, out, err);
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fwrite(err.data(), 1, err.size(), stderr);
+  return status;
 }

@@ -19,7 +19,9 @@ zendra::CivilTime LocalNow() {
 
 }  // namespace
 
-ClientRun::ClientRun() { log.now = LocalNow(); }
+ClientRun::ClientRun() {
+  log.now = LocalNow();
+}
 
 void PrintClientRun(const ClientRun& run) {
   for (const std::u16string& line : run.log.lines) std::printf("%s\n", EscapeText(line).c_str());

@@ -39,7 +39,9 @@ const FlagOption kFlagOptions[] = {
     {"--shift", &zendra::KeyboardState::shift},
 };
 
-bool IsOption(const std::string& arg) { return arg.size() > 2 && arg[0] == '-' && arg[1] == '-'; }
+bool IsOption(const std::string& arg) {
+  return arg.size() > 2 && arg[0] == '-' && arg[1] == '-';
+}
 
 // Applies one option at args[*i] (moving *i past its value); false with a message.
 bool ApplyOption(const std::vector<std::string>& args, std::size_t* i, LayoutOptions* options, std::string* error) {

@@ -26,8 +26,7 @@ bool ParseInt32(const std::string& text, std::int32_t* value);
 bool ParseLayoutOptions(const std::vector<std::string>& args, LayoutOptions* options, std::string* error);
 
 // Exactly two operands X Y; false with a message otherwise.
-bool ParsePointOperands(const std::vector<std::string>& operands, std::int32_t* x, std::int32_t* y,
-                        std::string* error);
+bool ParsePointOperands(const std::vector<std::string>& operands, std::int32_t* x, std::int32_t* y, std::string* error);
 
 // The panels as the pen-input window's creation builds them for these options.
 void BuildKeyboard(const LayoutOptions& options, zendra::LayoutsState* layouts);

@@ -9,10 +9,18 @@ std::string EscapeText(const std::u16string& text) {
   out.reserve(text.size());
   for (char16_t c : text) {
     switch (c) {
-      case u'\r': out += "\\r"; break;
-      case u'\n': out += "\\n"; break;
-      case u'\t': out += "\\t"; break;
-      case u'\\': out += "\\\\"; break;
+      case u'\r':
+        out += "\\r";
+        break;
+      case u'\n':
+        out += "\\n";
+        break;
+      case u'\t':
+        out += "\\t";
+        break;
+      case u'\\':
+        out += "\\\\";
+        break;
       default:
         if (c >= 32 && c <= 126) {
           out += static_cast<char>(c);

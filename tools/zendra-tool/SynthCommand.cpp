@@ -13,11 +13,16 @@ namespace {
 
 // Sets the server flag named by a modifier option; false for any other argument.
 bool ApplyModifierOption(const std::string& arg, zendra::ServerState& state) {
-  if (arg == "--shift") state.serverShift = 1;
-  else if (arg == "--control") state.serverControl = 1;
-  else if (arg == "--alt") state.serverAlt = 1;
-  else if (arg == "--caps") state.serverCapsLock = 1;
-  else return false;
+  if (arg == "--shift")
+    state.serverShift = 1;
+  else if (arg == "--control")
+    state.serverControl = 1;
+  else if (arg == "--alt")
+    state.serverAlt = 1;
+  else if (arg == "--caps")
+    state.serverCapsLock = 1;
+  else
+    return false;
   return true;
 }
 

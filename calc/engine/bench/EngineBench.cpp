@@ -21,9 +21,9 @@ using abacine::EngineState;
 // One key of an expression: an operator code (0: the key text is typed) and the
 // same piece written for muparser.
 struct Key {
-    int32_t op;
-    const char16_t* text;
-    const char* reference;
+  int32_t op;
+  const char16_t* text;
+  const char* reference;
 };
 
 // 12 + 3 * 4 - 5
@@ -35,78 +35,85 @@ const std::vector<Key> kShort = {
 // Nine nested brackets (function brackets included), functions and powers; 240 characters
 // as a token line.
 const std::vector<Key> kLong = {
-    {24, nullptr, "sin("}, {0, u"(", "("}, {0, u"2.5", "2.5"}, {1, nullptr, "+"},
-    {17, nullptr, "ln("}, {0, u"3", "3"}, {3, nullptr, "*"}, {0, u"(", "("},
-    {0, u"1.25", "1.25"}, {1, nullptr, "+"}, {0, u"(", "("}, {0, u"7", "7"}, {2, nullptr, "-"},
-    {0, u"(", "("}, {0, u"4", "4"}, {4, nullptr, "/"}, {0, u"(", "("}, {0, u"2", "2"},
-    {1, nullptr, "+"}, {25, nullptr, "cos("}, {0, u"(", "("}, {0, u"0.5", "0.5"},
-    {3, nullptr, "*"}, {0, u"3", "3"}, {0, u")", ")"}, {0, u")", ")"}, {0, u")", ")"},
-    {0, u")", ")"}, {13, nullptr, "^2"}, {0, u")", ")"}, {0, u")", ")"}, {0, u")", ")"},
-    {15, nullptr, "^"}, {0, u"1.5", "1.5"}, {3, nullptr, "*"}, {0, u"2", "2"},
-    {0, u")", ")"}, {0, u")", ")"}, {1, nullptr, "+"}, {0, u"2", "2"}, {15, nullptr, "^"}, {0, u"0.5", "0.5"},
-    {1, nullptr, "+"}, {32, nullptr, "tanh("}, {0, u"0.75", "0.75"}, {0, u")", ")"},
-    {2, nullptr, "-"}, {0, u"17.5", "17.5"}, {4, nullptr, "/"}, {0, u"8", "8"},
+    {24, nullptr, "sin("}, {0, u"(", "("},     {0, u"2.5", "2.5"},   {1, nullptr, "+"},      {17, nullptr, "ln("},
+    {0, u"3", "3"},        {3, nullptr, "*"},  {0, u"(", "("},       {0, u"1.25", "1.25"},   {1, nullptr, "+"},
+    {0, u"(", "("},        {0, u"7", "7"},     {2, nullptr, "-"},    {0, u"(", "("},         {0, u"4", "4"},
+    {4, nullptr, "/"},     {0, u"(", "("},     {0, u"2", "2"},       {1, nullptr, "+"},      {25, nullptr, "cos("},
+    {0, u"(", "("},        {0, u"0.5", "0.5"}, {3, nullptr, "*"},    {0, u"3", "3"},         {0, u")", ")"},
+    {0, u")", ")"},        {0, u")", ")"},     {0, u")", ")"},       {13, nullptr, "^2"},    {0, u")", ")"},
+    {0, u")", ")"},        {0, u")", ")"},     {15, nullptr, "^"},   {0, u"1.5", "1.5"},     {3, nullptr, "*"},
+    {0, u"2", "2"},        {0, u")", ")"},     {0, u")", ")"},       {1, nullptr, "+"},      {0, u"2", "2"},
+    {15, nullptr, "^"},    {0, u"0.5", "0.5"}, {1, nullptr, "+"},    {32, nullptr, "tanh("}, {0, u"0.75", "0.75"},
+    {0, u")", ")"},        {2, nullptr, "-"},  {0, u"17.5", "17.5"}, {4, nullptr, "/"},      {0, u"8", "8"},
 };
 
 // Types the keys into a fresh engine and returns the token line and the muparser text.
 void BuildLine(EngineState& state, const std::vector<Key>& keys, std::u16string& line, std::string& reference) {
-    abacine::ResetEngine(state);
-    for (const Key& k : keys) {
-        if (k.op == 0) {
-            for (const char16_t* c = k.text; *c; ++c) abacine::InsertKeyText(state, std::u16string(1, *c));
-        } else {
-            abacine::InsertOperator(state, k.op);
-        }
-        reference += k.reference;
+  abacine::ResetEngine(state);
+  for (const Key& k : keys) {
+    if (k.op == 0) {
+      for (const char16_t* c = k.text; *c; ++c) abacine::InsertKeyText(state, std::u16string(1, *c));
+    } else {
+      abacine::InsertOperator(state, k.op);
     }
-    line = state.line.expressionLine;
+    reference += k.reference;
+  }
+  line = state.line.expressionLine;
 }
 
 void EvaluateLine(benchmark::State& bench, const std::vector<Key>& keys) {
-    static EngineState state{};
-    std::u16string line;
-    std::string reference;
-    BuildLine(state, keys, line, reference);
-    mu::Parser parser;
-    parser.SetExpr(reference);
-    double expected = parser.Eval();
-    for (auto _ : bench) {
-        std::memcpy(state.line.expressionLine, line.c_str(), (line.size() + 1) * sizeof(char16_t));
-        abacine::Evaluate(state);
-        benchmark::DoNotOptimize(state.resultText[0]);
-    }
-    double got = state.memory.slots[abacine::kAnswerSlot].value;
-    if (state.errorCode != 0 || std::fabs(got - expected) > 1e-9 * std::fabs(expected))
-        bench.SkipWithError("the engine and muparser disagree");
-    bench.counters["line_chars"] = static_cast<double>(line.size());
+  static EngineState state{};
+  std::u16string line;
+  std::string reference;
+  BuildLine(state, keys, line, reference);
+  mu::Parser parser;
+  parser.SetExpr(reference);
+  double expected = parser.Eval();
+  for (auto _ : bench) {
+    std::memcpy(state.line.expressionLine, line.c_str(), (line.size() + 1) * sizeof(char16_t));
+    abacine::Evaluate(state);
+    benchmark::DoNotOptimize(state.resultText[0]);
+  }
+  double got = state.memory.slots[abacine::kAnswerSlot].value;
+  if (state.errorCode != 0 || std::fabs(got - expected) > 1e-9 * std::fabs(expected))
+    bench.SkipWithError("the engine and muparser disagree");
+  bench.counters["line_chars"] = static_cast<double>(line.size());
 }
 
 void ReferenceParseAndEvaluate(benchmark::State& bench, const std::vector<Key>& keys) {
-    std::string reference;
-    for (const Key& k : keys) reference += k.reference;
-    mu::Parser parser;
-    for (auto _ : bench) {
-        parser.SetExpr(reference);
-        benchmark::DoNotOptimize(parser.Eval());
-    }
+  std::string reference;
+  for (const Key& k : keys) reference += k.reference;
+  mu::Parser parser;
+  for (auto _ : bench) {
+    parser.SetExpr(reference);
+    benchmark::DoNotOptimize(parser.Eval());
+  }
 }
 
-void BM_EvaluateShortLine(benchmark::State& bench) { EvaluateLine(bench, kShort); }
-void BM_EvaluateLongLine(benchmark::State& bench) { EvaluateLine(bench, kLong); }
-void BM_MuparserShortExpression(benchmark::State& bench) { ReferenceParseAndEvaluate(bench, kShort); }
-void BM_MuparserLongExpression(benchmark::State& bench) { ReferenceParseAndEvaluate(bench, kLong); }
+void BM_EvaluateShortLine(benchmark::State& bench) {
+  EvaluateLine(bench, kShort);
+}
+void BM_EvaluateLongLine(benchmark::State& bench) {
+  EvaluateLine(bench, kLong);
+}
+void BM_MuparserShortExpression(benchmark::State& bench) {
+  ReferenceParseAndEvaluate(bench, kShort);
+}
+void BM_MuparserLongExpression(benchmark::State& bench) {
+  ReferenceParseAndEvaluate(bench, kLong);
+}
 
 void BM_FormatValue(benchmark::State& bench) {
-    static EngineState state{};
-    abacine::ResetEngine(state);
-    state.format.workingPrecision = static_cast<int32_t>(bench.range(0));
-    state.format.scientificNow = static_cast<uint8_t>(bench.range(1));
-    double value = 1.0 / 3;
-    for (auto _ : bench) {
-        benchmark::DoNotOptimize(value);
-        std::u16string text = abacine::FormatValue(state, value);
-        benchmark::DoNotOptimize(text.data());
-    }
+  static EngineState state{};
+  abacine::ResetEngine(state);
+  state.format.workingPrecision = static_cast<int32_t>(bench.range(0));
+  state.format.scientificNow = static_cast<uint8_t>(bench.range(1));
+  double value = 1.0 / 3;
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(value);
+    std::u16string text = abacine::FormatValue(state, value);
+    benchmark::DoNotOptimize(text.data());
+  }
 }
 
 BENCHMARK(BM_EvaluateShortLine);

@@ -11,11 +11,11 @@ namespace abacine {
 namespace {
 
 struct FunctionCase {
-    int32_t code;
-    double x;
-    int32_t unit;
-    double expected;  // compared with a relative tolerance
-    int32_t error;
+  int32_t code;
+  double x;
+  int32_t unit;
+  double expected;  // compared with a relative tolerance
+  int32_t error;
 };
 
 const FunctionCase kFunctionCases[] = {
@@ -63,132 +63,137 @@ const FunctionCase kFunctionCases[] = {
 };
 
 TEST(ApplyFunction, ValuesAndErrorsByCode) {
-    for (const FunctionCase& c : kFunctionCases) {
-        SCOPED_TRACE(testing::Message() << "code " << c.code << " x " << c.x << " unit " << c.unit);
-        FunctionResult r = ApplyFunction(c.code, c.x, c.unit);
-        EXPECT_EQ(r.error, c.error);
-        EXPECT_NEAR(r.value, c.expected, std::fabs(c.expected) * 1e-14 + 1e-15);
-    }
+  for (const FunctionCase& c : kFunctionCases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << " x " << c.x << " unit " << c.unit);
+    FunctionResult r = ApplyFunction(c.code, c.x, c.unit);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_NEAR(r.value, c.expected, std::fabs(c.expected) * 1e-14 + 1e-15);
+  }
 }
 
 TEST(ApplyFunction, UnguardedResultsFollowTheLibrary) {
-    EXPECT_TRUE(std::isnan(ApplyFunction(27, 2, kAngleRadians).value));  // asin(2)
-    EXPECT_EQ(ApplyFunction(27, 2, kAngleRadians).error, 0);
-    EXPECT_NEAR(ApplyFunction(26, 90, kAngleDegrees).value, 1.633e16, 0.001e16);
-    EXPECT_TRUE(std::isinf(ApplyFunction(19, 1000, kAngleRadians).value));
-    double cos90 = ApplyFunction(25, 90, kAngleDegrees).value;
-    EXPECT_GT(cos90, 0);
-    EXPECT_LT(cos90, 1e-16);
+  EXPECT_TRUE(std::isnan(ApplyFunction(27, 2, kAngleRadians).value));  // asin(2)
+  EXPECT_EQ(ApplyFunction(27, 2, kAngleRadians).error, 0);
+  EXPECT_NEAR(ApplyFunction(26, 90, kAngleDegrees).value, 1.633e16, 0.001e16);
+  EXPECT_TRUE(std::isinf(ApplyFunction(19, 1000, kAngleRadians).value));
+  double cos90 = ApplyFunction(25, 90, kAngleDegrees).value;
+  EXPECT_GT(cos90, 0);
+  EXPECT_LT(cos90, 1e-16);
 }
 
 TEST(ApplyFunction, FactorialBeyond170IsInfinityAtOnce) {
-    EXPECT_TRUE(std::isinf(ApplyFunction(9, 171, kAngleRadians).value));
-    EXPECT_TRUE(std::isinf(ApplyFunction(9, 1e300, kAngleRadians).value));
-    EXPECT_TRUE(std::isinf(ApplyFunction(9, HUGE_VAL, kAngleRadians).value));
-    EXPECT_TRUE(std::isnan(ApplyFunction(9, std::nan(""), kAngleRadians).value));
+  EXPECT_TRUE(std::isinf(ApplyFunction(9, 171, kAngleRadians).value));
+  EXPECT_TRUE(std::isinf(ApplyFunction(9, 1e300, kAngleRadians).value));
+  EXPECT_TRUE(std::isinf(ApplyFunction(9, HUGE_VAL, kAngleRadians).value));
+  EXPECT_TRUE(std::isnan(ApplyFunction(9, std::nan(""), kAngleRadians).value));
 }
 
 TEST(ApplyFunction, UnknownAngleUnitTurnsAnglesToZero) {
-    EXPECT_EQ(ApplyFunction(25, 1, 7).value, 1.0);   // cos(0)
-    EXPECT_EQ(ApplyFunction(27, 1, 7).value, 0.0);
+  EXPECT_EQ(ApplyFunction(25, 1, 7).value, 1.0);  // cos(0)
+  EXPECT_EQ(ApplyFunction(27, 1, 7).value, 0.0);
 }
 
 TEST(ApplyFunction, RentPercentTakesTheLastPendingOperand) {
-    double pending = 200;
-    EXPECT_DOUBLE_EQ(ApplyFunction(200, 10, kAngleRadians, &pending).value, 20);
-    EXPECT_DOUBLE_EQ(ApplyFunction(200, 10, kAngleRadians).value, 10);
+  double pending = 200;
+  EXPECT_DOUBLE_EQ(ApplyFunction(200, 10, kAngleRadians, &pending).value, 20);
+  EXPECT_DOUBLE_EQ(ApplyFunction(200, 10, kAngleRadians).value, 10);
 }
 
 struct PowerCase {
-    double x, y, expected;
-    int32_t error;
+  double x, y, expected;
+  int32_t error;
 };
 
 TEST(Power, RealPowersOfEveryBase) {
-    const PowerCase cases[] = {
-        {0, 0, 1, 0},
-        {0, -1, 0, 0},
-        {5, 0, 1, 0},
-        {2, 10, 1024, 0},
-        {2, 0.5, std::sqrt(2.0), 0},
-        {-8, 1.0 / 3, -2, 0},
-        {-8, 2.0 / 3, 4, 0},
-        {-8, -1.0 / 3, -0.5, 0},
-        {-2, 3, -8, 0},
-        {-2, 2, 4, 0},
-        {-2, -1, -0.5, 0},
-        {-2, 0.5, 0, kErrorDomain},
-        {-2, 1.5, 0, kErrorDomain},
-        {-2, 0.33333, -std::exp(std::log(2.0) * 0.33333), 0},  // taken as 1/3
-        {-1, 1e10, 1, 0},          // even whole exponent beyond int32
-        {-1, 3e9 + 1, -1, 0},      // odd whole exponent beyond int32
-    };
-    for (const PowerCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << " ^ " << c.y);
-        FunctionResult r = Power(c.x, c.y);
-        EXPECT_EQ(r.error, c.error);
-        EXPECT_NEAR(r.value, c.expected, std::fabs(c.expected) * 1e-14);
-    }
+  const PowerCase cases[] = {
+      {0, 0, 1, 0},
+      {0, -1, 0, 0},
+      {5, 0, 1, 0},
+      {2, 10, 1024, 0},
+      {2, 0.5, std::sqrt(2.0), 0},
+      {-8, 1.0 / 3, -2, 0},
+      {-8, 2.0 / 3, 4, 0},
+      {-8, -1.0 / 3, -0.5, 0},
+      {-2, 3, -8, 0},
+      {-2, 2, 4, 0},
+      {-2, -1, -0.5, 0},
+      {-2, 0.5, 0, kErrorDomain},
+      {-2, 1.5, 0, kErrorDomain},
+      {-2, 0.33333, -std::exp(std::log(2.0) * 0.33333), 0},  // taken as 1/3
+      {-1, 1e10, 1, 0},                                      // even whole exponent beyond int32
+      {-1, 3e9 + 1, -1, 0},                                  // odd whole exponent beyond int32
+  };
+  for (const PowerCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << " ^ " << c.y);
+    FunctionResult r = Power(c.x, c.y);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_NEAR(r.value, c.expected, std::fabs(c.expected) * 1e-14);
+  }
 }
 
 TEST(Power, WholeResultsMayComeOutJustBelow) {
-    // exp/log path: the factorial after a power sees the truncated integer.
-    double eight = Power(2, 3).value;
-    EXPECT_NEAR(eight, 8, 1e-14);
-    EXPECT_LE(eight, 8.0);
+  // exp/log path: the factorial after a power sees the truncated integer.
+  double eight = Power(2, 3).value;
+  EXPECT_NEAR(eight, 8, 1e-14);
+  EXPECT_LE(eight, 8.0);
 }
 
 TEST(ApplyBinary, OperationsAndTheirErrors) {
-    const struct {
-        double x;
-        int32_t code;
-        double y, expected;
-        int32_t error;
-    } cases[] = {
-        {2, 1, 3, 5, 0},          {2, 2, 3, -1, 0},        {2, 3, 3, 6, 0},
-        {1, 4, 4, 0.25, 0},       {1, 4, 0, 0, kErrorDivideZero},
-        {27, 12, 3, 3, 0},        {5, 12, 0, 0, kErrorZero},
-        {-8, 12, 3, -2, 0},       {-4, 12, 2, 0, kErrorDomain},
-        {2, 15, 8, 256, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << " op" << c.code << " " << c.y);
-        FunctionResult r = ApplyBinary(c.x, c.code, c.y);
-        EXPECT_EQ(r.error, c.error);
-        EXPECT_NEAR(r.value, c.expected, std::fabs(c.expected) * 1e-14);
-    }
+  const struct {
+    double x;
+    int32_t code;
+    double y, expected;
+    int32_t error;
+  } cases[] = {
+      {2, 1, 3, 5, 0},
+      {2, 2, 3, -1, 0},
+      {2, 3, 3, 6, 0},
+      {1, 4, 4, 0.25, 0},
+      {1, 4, 0, 0, kErrorDivideZero},
+      {27, 12, 3, 3, 0},
+      {5, 12, 0, 0, kErrorZero},
+      {-8, 12, 3, -2, 0},
+      {-4, 12, 2, 0, kErrorDomain},
+      {2, 15, 8, 256, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << " op" << c.code << " " << c.y);
+    FunctionResult r = ApplyBinary(c.x, c.code, c.y);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_NEAR(r.value, c.expected, std::fabs(c.expected) * 1e-14);
+  }
 }
 
 TEST(ApplyBinary, EngineFormKeepsTheFirstErrorAndGoesOn) {
-    static EngineState state{};
-    state.errorCode = 0;
-    EXPECT_EQ(ApplyBinary(state, 5, 12, 0), 0.0);
-    EXPECT_EQ(state.errorCode, kErrorZero);
-    EXPECT_EQ(ApplyBinary(state, 1, 4, 0), 0.0);
-    EXPECT_EQ(state.errorCode, kErrorZero);
-    EXPECT_EQ(ApplyBinary(state, 2, 3, 4), 8.0);
+  static EngineState state{};
+  state.errorCode = 0;
+  EXPECT_EQ(ApplyBinary(state, 5, 12, 0), 0.0);
+  EXPECT_EQ(state.errorCode, kErrorZero);
+  EXPECT_EQ(ApplyBinary(state, 1, 4, 0), 0.0);
+  EXPECT_EQ(state.errorCode, kErrorZero);
+  EXPECT_EQ(ApplyBinary(state, 2, 3, 4), 8.0);
 }
 
 TEST(ApplyFunction, EngineFormUsesTheStateAngleUnit) {
-    static EngineState state{};
-    state.angleUnit = kAngleDegrees;
-    double out = -1;
-    EXPECT_EQ(ApplyFunction(state, 27, 1, &out), 0);
-    EXPECT_DOUBLE_EQ(out, 90);
-    EXPECT_EQ(ApplyFunction(state, 7, 0, &out), kErrorInvert);
+  static EngineState state{};
+  state.angleUnit = kAngleDegrees;
+  double out = -1;
+  EXPECT_EQ(ApplyFunction(state, 27, 1, &out), 0);
+  EXPECT_DOUBLE_EQ(out, 90);
+  EXPECT_EQ(ApplyFunction(state, 7, 0, &out), kErrorInvert);
 }
 
 TEST(AngleUnit, ConversionsAndToggle) {
-    EXPECT_DOUBLE_EQ(Pi(), 4 * std::atan(1.0));
-    EXPECT_DOUBLE_EQ(FromRadians(ToRadians(123, kAngleGrads), kAngleGrads), 123);
-    EXPECT_EQ(ToRadians(5, -1), 0.0);
-    EXPECT_EQ(FromRadians(5, 3), 0.0);
-    EXPECT_EQ(DegreeGroupFactor(kAngleDegrees), 1.0);
-    EXPECT_DOUBLE_EQ(DegreeGroupFactor(kAngleGrads), 1.1111111111111112);
-    EXPECT_DOUBLE_EQ(30.5 * DegreeGroupFactor(kAngleRadians), 0.5323254218582705);
-    EXPECT_EQ(ToggleAngleUnit(kAngleRadians), kAngleDegrees);
-    EXPECT_EQ(ToggleAngleUnit(kAngleDegrees), kAngleRadians);
-    EXPECT_EQ(ToggleAngleUnit(kAngleGrads), kAngleRadians);
+  EXPECT_DOUBLE_EQ(Pi(), 4 * std::atan(1.0));
+  EXPECT_DOUBLE_EQ(FromRadians(ToRadians(123, kAngleGrads), kAngleGrads), 123);
+  EXPECT_EQ(ToRadians(5, -1), 0.0);
+  EXPECT_EQ(FromRadians(5, 3), 0.0);
+  EXPECT_EQ(DegreeGroupFactor(kAngleDegrees), 1.0);
+  EXPECT_DOUBLE_EQ(DegreeGroupFactor(kAngleGrads), 1.1111111111111112);
+  EXPECT_DOUBLE_EQ(30.5 * DegreeGroupFactor(kAngleRadians), 0.5323254218582705);
+  EXPECT_EQ(ToggleAngleUnit(kAngleRadians), kAngleDegrees);
+  EXPECT_EQ(ToggleAngleUnit(kAngleDegrees), kAngleRadians);
+  EXPECT_EQ(ToggleAngleUnit(kAngleGrads), kAngleRadians);
 }
 
 }  // namespace

@@ -16,7 +16,10 @@ Lines TypedText(const std::u16string& text) {
 }
 
 TEST(CaseChange, CopiesConvertsAndTypesOverTheSelection) {
-  struct Row { std::uint16_t mode; std::u16string typed; };
+  struct Row {
+    std::uint16_t mode;
+    std::u16string typed;
+  };
   const Row rows[] = {
       {CaseCapitalize, u"\u00C9t\u00C9 Ok\r"},
       {CaseLower, u"\u00E9t\u00E9 ok\r"},
@@ -40,14 +43,15 @@ TEST(CaseChange, ReleasesShiftHoldsControlAndResetsTheOneShots) {
   f.Perform({{34, 0}, {10, 0}, {3, 0}, {8, 0}});
   f.log.hasClipboardText = true;
   f.log.clipboardText = u"a";
-  EXPECT_EQ(f.Perform({{6, CaseUpper}}),
-            (Lines{"server 34 0", "server 7 99", "server 10 0", "server 3 0", "wait 100", "clipboard a", "server 7 65"}));
+  EXPECT_EQ(f.Perform({{6, CaseUpper}}), (Lines{"server 34 0", "server 7 99", "server 10 0", "server 3 0", "wait 100",
+                                                "clipboard a", "server 7 65"}));
   EXPECT_EQ(f.keys.shift + f.keys.control + f.keys.alt + f.keys.accent, 0);
 }
 
 TEST(CaseChange, TypesNothingWithoutClipboardText) {
   ClientFixture f;
-  EXPECT_EQ(f.Perform({{6, CaseUpper}}), (Lines{"server 10 1", "server 7 99", "server 10 0", "wait 100", "clipboard none"}));
+  EXPECT_EQ(f.Perform({{6, CaseUpper}}),
+            (Lines{"server 10 1", "server 7 99", "server 10 0", "wait 100", "clipboard none"}));
 }
 
 TEST(CaseChange, TypedCharactersAreNotRepetitionsNorOneShotResets) {
@@ -60,12 +64,13 @@ TEST(CaseChange, TypedCharactersAreNotRepetitionsNorOneShotResets) {
 }
 
 TEST(SimpleCaseMapping, MapsLettersOfTheCommonScripts) {
-  struct Row { char16_t lower, upper; };
+  struct Row {
+    char16_t lower, upper;
+  };
   const Row rows[] = {
-      {u'a', u'A'},       {u'z', u'Z'},       {0x00E0, 0x00C0}, {0x00FE, 0x00DE}, {0x00FF, 0x0178},
-      {0x0101, 0x0100},   {0x0133, 0x0132},   {0x013A, 0x0139}, {0x0148, 0x0147}, {0x014B, 0x014A},
-      {0x0177, 0x0176},   {0x017E, 0x017D},   {0x03B1, 0x0391}, {0x03C9, 0x03A9}, {0x0430, 0x0410},
-      {0x044F, 0x042F},   {0x0450, 0x0400},   {0x045F, 0x040F},
+      {u'a', u'A'},     {u'z', u'Z'},     {0x00E0, 0x00C0}, {0x00FE, 0x00DE}, {0x00FF, 0x0178}, {0x0101, 0x0100},
+      {0x0133, 0x0132}, {0x013A, 0x0139}, {0x0148, 0x0147}, {0x014B, 0x014A}, {0x0177, 0x0176}, {0x017E, 0x017D},
+      {0x03B1, 0x0391}, {0x03C9, 0x03A9}, {0x0430, 0x0410}, {0x044F, 0x042F}, {0x0450, 0x0400}, {0x045F, 0x040F},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(SimpleCaseMapping(r.lower, true), r.upper) << unsigned(r.lower);
@@ -74,8 +79,8 @@ TEST(SimpleCaseMapping, MapsLettersOfTheCommonScripts) {
     EXPECT_EQ(SimpleCaseMapping(r.lower, false), r.lower) << unsigned(r.lower);
   }
   // Without a case partner.
-  for (char16_t c : {u'1', u' ', u'@', u'[', char16_t{0x00D7}, char16_t{0x00F7}, char16_t{0x00DF},
-                     char16_t{0x00B5}, char16_t{0x0138}, char16_t{0x20AC}, char16_t{0}}) {
+  for (char16_t c : {u'1', u' ', u'@', u'[', char16_t{0x00D7}, char16_t{0x00F7}, char16_t{0x00DF}, char16_t{0x00B5},
+                     char16_t{0x0138}, char16_t{0x20AC}, char16_t{0}}) {
     EXPECT_EQ(SimpleCaseMapping(c, true), c) << unsigned(c);
     EXPECT_EQ(SimpleCaseMapping(c, false), c) << unsigned(c);
   }

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::int32_t kCharWidth = 6;
 
-std::int32_t FixedWidth(void*, const std::u16string& text) { return static_cast<std::int32_t>(text.size()) * kCharWidth; }
+std::int32_t FixedWidth(void*, const std::u16string& text) {
+  return static_cast<std::int32_t>(text.size()) * kCharWidth;
+}
 
 // A 240-pixel screen with the keyboard's top row at screen row 239.
 struct ChoiceFixture : ::testing::Test {
@@ -59,7 +61,12 @@ TEST_F(ChoiceFixture, UpperDirectionsStackUpwardsLowerOnesDownwards) {
 }
 
 TEST_F(ChoiceFixture, StepsMoveAwayFromTheKeyboardAndStopAtTheEnd) {
-  struct Row { std::uint32_t direction; std::int32_t step; std::int32_t selected; const char* text; };
+  struct Row {
+    std::uint32_t direction;
+    std::int32_t step;
+    std::int32_t selected;
+    const char* text;
+  };
   const Row rows[] = {
       {DirectionNorth, 1, 2, "one"},   {DirectionNorth, 2, 1, "two"},   {DirectionNorth, 3, 0, "three"},
       {DirectionNorth, 5, 0, "three"}, {DirectionSouth, 1, 0, "down1"}, {DirectionSouth, 3, 2, "down3"},
@@ -79,7 +86,7 @@ TEST_F(ChoiceFixture, ReportsAChangeOnlyWhenRefilledOrReselected) {
   EXPECT_EQ(Update(DirectionNorth, 1), ChoiceListUnchanged);
   EXPECT_EQ(Update(DirectionNorth, 2), ChoiceListShown);
   EXPECT_EQ(Update(DirectionNorth, 2), ChoiceListUnchanged);
-  EXPECT_EQ(Update(DirectionSouth, 1), ChoiceListShown);  // another direction refills
+  EXPECT_EQ(Update(DirectionSouth, 1), ChoiceListShown);                    // another direction refills
   EXPECT_EQ(Update(DirectionSouth, 1, {100, 40}, u'b'), ChoiceListHidden);  // no south slides for b
   EXPECT_EQ(list.visible, 0);
   EXPECT_EQ(list.selected, -1);
@@ -95,7 +102,11 @@ TEST_F(ChoiceFixture, WildcardParameterShowsOnlyItsOwnSlides) {
 
 TEST_F(ChoiceFixture, SizedToTheWidestTextAndPlacedAboveTheKeyboard) {
   // Widest "three" 30 + "Mi" 12 + borders 2; three items of 14 + borders 2.
-  struct Row { std::int32_t keyboardLeft; std::int32_t downX; std::int32_t left; };
+  struct Row {
+    std::int32_t keyboardLeft;
+    std::int32_t downX;
+    std::int32_t left;
+  };
   const Row rows[] = {{0, 100, 78}, {0, 230, 196}, {0, 5, 0}, {20, 100, 98}};
   for (const Row& r : rows) {
     HideChoiceList(list);
@@ -111,7 +122,11 @@ TEST_F(ChoiceFixture, SizedToTheWidestTextAndPlacedAboveTheKeyboard) {
 
 TEST_F(ChoiceFixture, AboveTheKeyboardTheItemUnderThePenIsSelected) {
   // List rows: border at 196, items at 197..210, 211..224, 225..238, border 239.
-  struct Row { std::int32_t penY; std::int32_t step; std::int32_t selected; };
+  struct Row {
+    std::int32_t penY;
+    std::int32_t step;
+    std::int32_t selected;
+  };
   const Row rows[] = {
       {-1, 0, 2},    // screen row 238: the bottom item
       {-15, 0, 1},   // 224

@@ -9,14 +9,16 @@ namespace zendra {
 namespace {
 
 TEST(DateTimeRequestFor, EachCodeAsksItsFormat) {
-  struct Row { std::uint16_t code; bool found; DateTimeKind kind; std::uint32_t flags; };
+  struct Row {
+    std::uint16_t code;
+    bool found;
+    DateTimeKind kind;
+    std::uint32_t flags;
+  };
   const Row rows[] = {
-      {25, true, DateTimeKind::Date, 2},
-      {35, true, DateTimeKind::Date, 1},
-      {26, true, DateTimeKind::Time, 0x80000000u},
-      {36, true, DateTimeKind::Time, 0x80000002u},
-      {24, false, DateTimeKind::Date, 0},
-      {7, false, DateTimeKind::Date, 0},
+      {25, true, DateTimeKind::Date, 2},           {35, true, DateTimeKind::Date, 1},
+      {26, true, DateTimeKind::Time, 0x80000000u}, {36, true, DateTimeKind::Time, 0x80000002u},
+      {24, false, DateTimeKind::Date, 0},          {7, false, DateTimeKind::Date, 0},
   };
   for (const Row& r : rows) {
     DateTimeRequest request{DateTimeKind::Date, 0};
@@ -28,7 +30,11 @@ TEST(DateTimeRequestFor, EachCodeAsksItsFormat) {
 }
 
 TEST(FormatDateTimeText, NeutralFormats) {
-  struct Row { std::uint16_t code; CivilTime time; std::u16string text; };
+  struct Row {
+    std::uint16_t code;
+    CivilTime time;
+    std::u16string text;
+  };
   const Row rows[] = {
       {25, {2026, 12, 16, 3, 10, 18, 39}, u"Wednesday, December 16, 2026"},
       {25, {2027, 1, 3, 0, 0, 0, 0}, u"Sunday, January 3, 2027"},

@@ -23,18 +23,23 @@ TEST(HitTest, CellIndexAndActionOfCharacterAndActionPanels) {
   KeyboardState numbers;
   numbers.mode = 1;
   numbers.shift = 1;
-  struct Row { KeyboardState state; std::int32_t x, y; std::int32_t cell; Action action; };
+  struct Row {
+    KeyboardState state;
+    std::int32_t x, y;
+    std::int32_t cell;
+    Action action;
+  };
   const Row rows[] = {
-      {KeyboardState{}, 31 + 40, 33, 14, {ActionChar, u'e'}},  // main grid row 3 column 3
-      {KeyboardState{}, 31 + 0, 40, 12, {ActionSpace, 0}},     // a space cell
-      {KeyboardState{}, 31 + 120, 80, 29, {ActionChar, u'z'}},   // last pixel of the grid
+      {KeyboardState{}, 31 + 40, 33, 14, {ActionChar, u'e'}},   // main grid row 3 column 3
+      {KeyboardState{}, 31 + 0, 40, 12, {ActionSpace, 0}},      // a space cell
+      {KeyboardState{}, 31 + 120, 80, 29, {ActionChar, u'z'}},  // last pixel of the grid
       {KeyboardState{}, 0, 0, 0, {ActionEsc, 0}},               // mode column
       {KeyboardState{}, 30, 80, 4, {ActionNumbers, 0}},
-      {KeyboardState{}, 185, 0, 0, {ActionBack, 0}},            // side panel, wide key
+      {KeyboardState{}, 185, 0, 0, {ActionBack, 0}},  // side panel, wide key
       {KeyboardState{}, 217, 65, 9, {ActionCircum, 0}},
-      {KeyboardState{}, 239, 49, 3, {ActionArrows, 0}},         // side bar
-      {numbers, 31 + 20, 0, 1, {ActionChar, 0x009D}},             // typed as a character
-      {numbers, 31 + 0, 33, 12, {ActionChar, 0x00A0}},            // no-break space is no space
+      {KeyboardState{}, 239, 49, 3, {ActionArrows, 0}},  // side bar
+      {numbers, 31 + 20, 0, 1, {ActionChar, 0x009D}},    // typed as a character
+      {numbers, 31 + 0, 33, 12, {ActionChar, 0x00A0}},   // no-break space is no space
   };
   for (const Row& r : rows) {
     const LayoutsState layouts = Build(SmallSettings(), r.state);
@@ -47,14 +52,17 @@ TEST(HitTest, CellIndexAndActionOfCharacterAndActionPanels) {
 
 TEST(HitTest, HalfCellsSplitAlongTheDiagonalFromTheLowerLeftCorner) {
   // Top left cell of "SymbolNormal" with "Symbols" 0 at each size: map A "-", map B "1".
-  struct Row { std::int32_t size; std::int32_t dx, dy; char16_t expected; };
+  struct Row {
+    std::int32_t size;
+    std::int32_t dx, dy;
+    char16_t expected;
+  };
   const Row rows[] = {
       {1, 2, 2, u'-'},   {1, 15, 16, u'1'},  // the edge cases at size 1
       {1, 0, 16, u'1'},  {1, 0, 15, u'-'},   // lower left corner is B; one pixel up is A
       {1, 10, 6, u'1'},  {1, 10, 5, u'-'},   // on the diagonal: B; just above: A
       {1, 15, 0, u'-'},                      // upper right corner
-      {2, 21, 22, u'1'}, {2, 11, 10, u'-'}, {2, 11, 11, u'1'},
-      {3, 32, 32, u'1'}, {3, 16, 15, u'-'}, {3, 16, 16, u'1'},
+      {2, 21, 22, u'1'}, {2, 11, 10, u'-'}, {2, 11, 11, u'1'}, {3, 32, 32, u'1'}, {3, 16, 15, u'-'}, {3, 16, 16, u'1'},
   };
   for (const Row& r : rows) {
     LayoutSettings s = SmallSettings();

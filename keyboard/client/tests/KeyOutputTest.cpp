@@ -9,7 +9,10 @@ namespace zendra {
 namespace {
 
 TEST(PerformAction, EachCodeFromAFreshState) {
-  struct Row { Action action; Lines lines; };
+  struct Row {
+    Action action;
+    Lines lines;
+  };
   const Row rows[] = {
       {{1, 0}, {}},
       {{2, 0}, {"start ZendraSlides.exe"}},
@@ -59,7 +62,10 @@ TEST(PerformAction, EachCodeFromAFreshState) {
       {{50, 0}, {"server 21 0"}},
       {{51, 0}, {"server 13 0"}},
       // Unknown codes do nothing.
-      {{0, 0}, {}}, {{52, 0}, {}}, {{1000, 7}, {}}, {{0xFFFF, 0}, {}},
+      {{0, 0}, {}},
+      {{52, 0}, {}},
+      {{1000, 7}, {}},
+      {{0xFFFF, 0}, {}},
   };
   for (const Row& r : rows) {
     ClientFixture f;
@@ -68,7 +74,10 @@ TEST(PerformAction, EachCodeFromAFreshState) {
 }
 
 TEST(PerformAction, WideMovesRepeatUntilAnotherCodeComes) {
-  struct Row { std::vector<std::uint16_t> codes; Lines lines; };
+  struct Row {
+    std::vector<std::uint16_t> codes;
+    Lines lines;
+  };
   const Row rows[] = {
       {{51, 51, 51, 51}, {"server 13 0", "server 12 0", "server 21 0", "server 12 0", "server 12 0"}},
       {{50, 50, 50}, {"server 21 0", "server 49 0", "server 49 0"}},
@@ -100,20 +109,18 @@ TEST(PerformAction, CountsRepetitionsOfTheSameCode) {
 }
 
 TEST(PerformAction, AccentModesToggleAndReplaceEachOther) {
-  struct Row { std::initializer_list<Action> actions; std::int32_t accent; };
+  struct Row {
+    std::initializer_list<Action> actions;
+    std::int32_t accent;
+  };
   const Row rows[] = {
-      {{{1, 0}}, 1},
-      {{{8, 0}}, 2},
-      {{{18, 0}}, 3},
-      {{{48, 0}}, 4},
-      {{{1, 0}, {1, 0}}, 0},
-      {{{1, 0}, {18, 0}}, 3},
-      {{{48, 0}, {37, 0}}, 0},  // "<123>" clears it
-      {{{48, 0}, {38, 0}}, 0},  // "<abc>" too
-      {{{48, 0}, {39, 0}}, 4},  // "<accents>" does not
-      {{{48, 0}, {40, 0}}, 0},  // "<arrows>" does
-      {{{8, 0}, {7, 'e'}}, 0},  // a character uses it up
-      {{{8, 0}, {12, 0}}, 2},   // a cursor move does not
+      {{{1, 0}}, 1},           {{{8, 0}}, 2},          {{{18, 0}}, 3},          {{{48, 0}}, 4},
+      {{{1, 0}, {1, 0}}, 0},   {{{1, 0}, {18, 0}}, 3}, {{{48, 0}, {37, 0}}, 0},  // "<123>" clears it
+      {{{48, 0}, {38, 0}}, 0},                                                   // "<abc>" too
+      {{{48, 0}, {39, 0}}, 4},                                                   // "<accents>" does not
+      {{{48, 0}, {40, 0}}, 0},                                                   // "<arrows>" does
+      {{{8, 0}, {7, 'e'}}, 0},                                                   // a character uses it up
+      {{{8, 0}, {12, 0}}, 2},                                                    // a cursor move does not
   };
   for (const Row& r : rows) {
     ClientFixture f;
@@ -146,10 +153,13 @@ TEST(PerformAction, OneShotModifiersApplyToTheNextOutputOnly) {
 }
 
 TEST(PerformAction, WhichOutputsResetTheOneShots) {
-  struct Row { Action action; bool resets; };
+  struct Row {
+    Action action;
+    bool resets;
+  };
   const Row rows[] = {
-      {{4, 0}, true},   {{7, 'x'}, true}, {{11, 0}, true}, {{14, 0}, true}, {{15, 0}, true},
-      {{17, 1}, true},  {{44, 0}, true},  {{47, 0}, true}, {{12, 0}, false}, {{21, 0}, false},
+      {{4, 0}, true},   {{7, 'x'}, true}, {{11, 0}, true},  {{14, 0}, true},  {{15, 0}, true},
+      {{17, 1}, true},  {{44, 0}, true},  {{47, 0}, true},  {{12, 0}, false}, {{21, 0}, false},
       {{24, 0}, false}, {{50, 0}, false}, {{20, 0}, false}, {{37, 0}, false},
   };
   for (const Row& r : rows) {
@@ -161,7 +171,10 @@ TEST(PerformAction, WhichOutputsResetTheOneShots) {
 }
 
 TEST(PerformAction, ListenerConsumesAllButTheSharedCodes) {
-  struct Row { Action action; Lines lines; };
+  struct Row {
+    Action action;
+    Lines lines;
+  };
   const Row rows[] = {
       {{7, 'a'}, {"listener 7 97"}},
       {{14, 0}, {"listener 14 0"}},
@@ -172,11 +185,18 @@ TEST(PerformAction, ListenerConsumesAllButTheSharedCodes) {
       {{5, 0}, {"listener 5 0", "server 5 1"}},
       {{10, 0}, {"listener 10 0", "server 10 1"}},
       {{20, 0}, {"listener 20 0", "server 20 0"}},
-      {{22, 0}, {"listener 22 0", "menu Help... (19:0) | - | Options... (29:0) | Preview font... (43:0) | - | "
-                                  "Large size (42:3)* | Medium size (42:2) | Small size (42:1)"}},
-      {{1, 0}, {"listener 1 0"}}, {{8, 0}, {"listener 8 0"}}, {{18, 0}, {"listener 18 0"}},
-      {{48, 0}, {"listener 48 0"}}, {{37, 0}, {"listener 37 0"}}, {{38, 0}, {"listener 38 0"}},
-      {{39, 0}, {"listener 39 0", "option Arrows 1"}}, {{40, 0}, {"listener 40 0", "option Arrows 0"}},
+      {{22, 0},
+       {"listener 22 0",
+        "menu Help... (19:0) | - | Options... (29:0) | Preview font... (43:0) | - | "
+        "Large size (42:3)* | Medium size (42:2) | Small size (42:1)"}},
+      {{1, 0}, {"listener 1 0"}},
+      {{8, 0}, {"listener 8 0"}},
+      {{18, 0}, {"listener 18 0"}},
+      {{48, 0}, {"listener 48 0"}},
+      {{37, 0}, {"listener 37 0"}},
+      {{38, 0}, {"listener 38 0"}},
+      {{39, 0}, {"listener 39 0", "option Arrows 1"}},
+      {{40, 0}, {"listener 40 0", "option Arrows 0"}},
   };
   for (const Row& r : rows) {
     ClientFixture f;
@@ -229,16 +249,20 @@ TEST(SendToServer, SettingsMessageNeedsClientWindowAndMessage) {
 }
 
 TEST(SendToServer, KeyboardSizeNeedsTheScreenWidth) {
-  struct Row { std::int32_t width; std::uint16_t size; bool accepted; };
+  struct Row {
+    std::int32_t width;
+    std::uint16_t size;
+    bool accepted;
+  };
   const Row rows[] = {
-      {240, 1, true}, {240, 2, false}, {240, 3, false}, {319, 2, false}, {320, 2, true},
-      {320, 3, false}, {479, 3, false}, {480, 3, true}, {480, 2, true}, {640, 1, true},
+      {240, 1, true},  {240, 2, false}, {240, 3, false}, {319, 2, false}, {320, 2, true},
+      {320, 3, false}, {479, 3, false}, {480, 3, true},  {480, 2, true},  {640, 1, true},
   };
   for (const Row& r : rows) {
     ClientFixture f;
     f.log.screenWidth = r.width;
-    const Lines expected = r.accepted
-        ? Lines{"option Keyboard size " + std::to_string(r.size), "client-settings"} : Lines{};
+    const Lines expected =
+        r.accepted ? Lines{"option Keyboard size " + std::to_string(r.size), "client-settings"} : Lines{};
     EXPECT_EQ(f.Perform({{42, r.size}}), expected) << r.width << " " << r.size;
   }
 }

@@ -10,7 +10,11 @@ namespace {
 
 TEST(BuildKeyboardMenu, ItemsForTheScreenWidthWithTheSizeChecked) {
   const std::string head = "menu Help... (19:0) | - | Options... (29:0) | Preview font... (43:0)";
-  struct Row { std::int32_t width; std::uint32_t size; std::string rest; };
+  struct Row {
+    std::int32_t width;
+    std::uint32_t size;
+    std::string rest;
+  };
   const Row rows[] = {
       {240, 3, ""},
       {319, 1, ""},

@@ -19,14 +19,18 @@ bool SameSpan(const KeySpan& a, const KeySpan& b) {
 
 TEST(KeyExtent, PairsOfEqualCellsFormOneKey) {
   const LayoutsState layouts = Build(SmallSettings());
-  struct Row { std::int32_t kind; std::int32_t cell; KeySpan span; };
+  struct Row {
+    std::int32_t kind;
+    std::int32_t cell;
+    KeySpan span;
+  };
   const Row rows[] = {
-      {KindMainGrid, 12, {2, 2, 0, 1}},   {KindMainGrid, 13, {2, 2, 0, 1}},   // left space pair
-      {KindMainGrid, 16, {2, 2, 4, 5}},   {KindMainGrid, 17, {2, 2, 4, 5}},   // right space pair
-      {KindMainGrid, 14, {2, 2, 2, 2}},   {KindMainGrid, 0, {0, 0, 0, 0}},
-      {KindSidePanel, 0, {0, 0, 0, 1}},   {KindSidePanel, 5, {2, 2, 0, 1}},   // back, shift
-      {KindSidePanel, 6, {3, 3, 0, 0}},   {KindSidePanel, 7, {3, 3, 1, 1}},
-      {KindModeColumn, 2, {2, 2, 0, 0}},  {KindSideBar, 4, {4, 4, 0, 0}},
+      {KindMainGrid, 12, {2, 2, 0, 1}},  {KindMainGrid, 13, {2, 2, 0, 1}},  // left space pair
+      {KindMainGrid, 16, {2, 2, 4, 5}},  {KindMainGrid, 17, {2, 2, 4, 5}},  // right space pair
+      {KindMainGrid, 14, {2, 2, 2, 2}},  {KindMainGrid, 0, {0, 0, 0, 0}},
+      {KindSidePanel, 0, {0, 0, 0, 1}},  {KindSidePanel, 5, {2, 2, 0, 1}},  // back, shift
+      {KindSidePanel, 6, {3, 3, 0, 0}},  {KindSidePanel, 7, {3, 3, 1, 1}},
+      {KindModeColumn, 2, {2, 2, 0, 0}}, {KindSideBar, 4, {4, 4, 0, 0}},
   };
   for (const Row& r : rows) {
     const KeySpan s = KeyExtent(*PanelOfKind(layouts, r.kind), r.cell);
@@ -83,17 +87,23 @@ TEST(SetLatched, SetsAndClearsEveryCellOfTheKeyOnly) {
 }
 
 TEST(KeyRectangle, InsetsOfTheFirstAndLastRowAndColumn) {
-  struct Row { std::int32_t size; std::int32_t position; std::int32_t kind; std::int32_t cell; PixelRect rect; };
+  struct Row {
+    std::int32_t size;
+    std::int32_t position;
+    std::int32_t kind;
+    std::int32_t cell;
+    PixelRect rect;
+  };
   const Row rows[] = {
-      {1, 2, KindMainGrid, 12, {32, 33, 70, 47}},     // space pair spans both cells
+      {1, 2, KindMainGrid, 12, {32, 33, 70, 47}},  // space pair spans both cells
       {1, 2, KindMainGrid, 13, {32, 33, 70, 47}},
-      {1, 2, KindMainGrid, 0, {32, 1, 50, 15}},       // first row: top inset 1
-      {1, 2, KindMainGrid, 29, {132, 65, 150, 79}},   // last column: (1, 1)
-      {1, 2, KindSidePanel, 4, {186, 33, 216, 47}},   // wide shift key
-      {1, 2, KindSidePanel, 7, {202, 49, 216, 63}},   // right column (0, 1)
+      {1, 2, KindMainGrid, 0, {32, 1, 50, 15}},      // first row: top inset 1
+      {1, 2, KindMainGrid, 29, {132, 65, 150, 79}},  // last column: (1, 1)
+      {1, 2, KindSidePanel, 4, {186, 33, 216, 47}},  // wide shift key
+      {1, 2, KindSidePanel, 7, {202, 49, 216, 63}},  // right column (0, 1)
       {1, 2, KindModeColumn, 0, {1, 1, 29, 15}},
-      {3, 2, KindMainGrid, 0, {56, 2, 94, 31}},       // large: first row inset (2, 1)
-      {3, 2, KindSideBar, 0, {433, 2, 475, 31}},      // large side bar (3, 4)
+      {3, 2, KindMainGrid, 0, {56, 2, 94, 31}},   // large: first row inset (2, 1)
+      {3, 2, KindSideBar, 0, {433, 2, 475, 31}},  // large side bar (3, 4)
       {2, 2, KindSideBar, 4, {290, 90, 320, 110}},
       {1, 1, KindSideBar, 1, {1, 17, 20, 31}},
   };

@@ -20,12 +20,16 @@ TEST(IsStateCode, StateCodesAndTheirValues) {
   on.control = 1;
   on.alt = 1;
   on.mode = 1;
-  struct Row { std::uint16_t code; std::int32_t isState; std::int32_t valueOn; };
+  struct Row {
+    std::uint16_t code;
+    std::int32_t isState;
+    std::int32_t valueOn;
+  };
   const Row rows[] = {
-      {ActionAcute, 1, 0},   {ActionCircum, 1, 0},  {ActionGrave, 1, 1},   {ActionUmlaut, 1, 0},
-      {ActionCaps, 1, 1},    {ActionShift, 1, 1},   {ActionControl, 1, 1}, {ActionAlt, 1, 1},
-      {ActionNumbers, 1, 0}, {ActionLetters, 1, 0}, {ActionAccents, 1, 0}, {ActionArrows, 1, 0},
-      {ActionNone, 0, 0},    {ActionChar, 0, 0},    {ActionSpace, 0, 0},   {ActionBack, 0, 0},
+      {ActionAcute, 1, 0},   {ActionCircum, 1, 0},    {ActionGrave, 1, 1},   {ActionUmlaut, 1, 0},
+      {ActionCaps, 1, 1},    {ActionShift, 1, 1},     {ActionControl, 1, 1}, {ActionAlt, 1, 1},
+      {ActionNumbers, 1, 0}, {ActionLetters, 1, 0},   {ActionAccents, 1, 0}, {ActionArrows, 1, 0},
+      {ActionNone, 0, 0},    {ActionChar, 0, 0},      {ActionSpace, 0, 0},   {ActionBack, 0, 0},
       {ActionSymbols, 0, 0}, {ActionWideRight, 0, 0}, {999, 0, 0},
   };
   for (const Row& r : rows) {

@@ -17,7 +17,11 @@ std::u16string MapText(const std::uint16_t* map, std::int32_t cells) {
 }
 
 TEST(LayoutTables, CharacterVariants) {
-  struct Row { const char16_t* name; std::int32_t kind; const char16_t* cells; };
+  struct Row {
+    const char16_t* name;
+    std::int32_t kind;
+    const char16_t* cells;
+  };
   const Row rows[] = {
       {u"NumberCalcul", KindMainGrid, u"<>=×÷+¤°@789  &456¥¢%123€£$*0#"},
       {u"NumberPhone", KindMainGrid, u"<>=×÷+¤°@123  &456¥¢%789€£$*0#"},
@@ -43,7 +47,11 @@ TEST(LayoutTables, CharacterVariants) {
 }
 
 TEST(LayoutTables, ActionVariants) {
-  struct Row { const char16_t* name; std::int32_t kind; std::uint16_t codes[10]; };
+  struct Row {
+    const char16_t* name;
+    std::int32_t kind;
+    std::uint16_t codes[10];
+  };
   const Row rows[] = {
       {u"LeftAbc", KindModeColumn, {15, 47, 5, 10, 38}},
       {u"Left123", KindModeColumn, {15, 47, 5, 10, 37}},

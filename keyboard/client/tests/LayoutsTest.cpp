@@ -49,10 +49,15 @@ TEST(PanelGeometry, PanelsTileTheWindowInBothOrdersAndEverySize) {
 }
 
 TEST(PanelGeometry, PanelRangesAtSmallSize) {
-  struct Row { std::int32_t position; std::int32_t kind; std::int32_t left; std::int32_t right; };
+  struct Row {
+    std::int32_t position;
+    std::int32_t kind;
+    std::int32_t left;
+    std::int32_t right;
+  };
   const Row rows[] = {
-      {2, KindModeColumn, 0, 30},   {2, KindMainGrid, 31, 151}, {2, KindSymbolPanel, 152, 184},
-      {2, KindSidePanel, 185, 217}, {2, KindSideBar, 218, 239}, {1, KindSideBar, 0, 21},
+      {2, KindModeColumn, 0, 30},    {2, KindMainGrid, 31, 151}, {2, KindSymbolPanel, 152, 184},
+      {2, KindSidePanel, 185, 217},  {2, KindSideBar, 218, 239}, {1, KindSideBar, 0, 21},
       {1, KindModeColumn, 209, 239},
   };
   for (const Row& r : rows) {
@@ -72,9 +77,13 @@ TEST(PanelGeometry, PanelRangesAtSmallSize) {
 
 // ---- Letter grids ----------------------------------------------------------------
 
-const Panel& MainGrid(const LayoutsState& layouts) { return *PanelOfKind(layouts, KindMainGrid); }
+const Panel& MainGrid(const LayoutsState& layouts) {
+  return *PanelOfKind(layouts, KindMainGrid);
+}
 
-bool IsSpaceCell(std::int32_t row, std::int32_t column) { return row == 2 && (column < 2 || column > 3); }
+bool IsSpaceCell(std::int32_t row, std::int32_t column) {
+  return row == 2 && (column < 2 || column > 3);
+}
 
 TEST(LetterGrids, TwentySixLettersAndFourSpaceCells) {
   const LayoutsState layouts = Build(SmallSettings());
@@ -147,7 +156,13 @@ TEST(LetterGrids, EveryVariantReplacesItsLettersInPlace) {
 }
 
 TEST(NumberGrids, PhoneOrderSwapsTheDigitRows) {
-  struct Row { std::int32_t numbers; std::int32_t shift; const char* name; char16_t topDigits[3]; char16_t bottomDigits[3]; };
+  struct Row {
+    std::int32_t numbers;
+    std::int32_t shift;
+    const char* name;
+    char16_t topDigits[3];
+    char16_t bottomDigits[3];
+  };
   const Row rows[] = {
       {2, 0, "NumberCalcul", {u'7', u'8', u'9'}, {u'1', u'2', u'3'}},
       {1, 0, "NumberPhone", {u'1', u'2', u'3'}, {u'7', u'8', u'9'}},
@@ -216,7 +231,12 @@ TEST(SelectLayouts, VariantNamesFollowStateAndOptions) {
 }
 
 TEST(SelectLayouts, SymbolsOptionChoosesTheNormalSymbolMaps) {
-  struct Row { std::int32_t symbols; std::int32_t halfCells; char16_t a; char16_t b; };
+  struct Row {
+    std::int32_t symbols;
+    std::int32_t halfCells;
+    char16_t a;
+    char16_t b;
+  };
   const Row rows[] = {{0, 1, u'-', u'1'}, {1, 0, u'1', u'1'}, {2, 0, u'-', u'-'}};
   for (const Row& r : rows) {
     LayoutSettings s = SmallSettings();
@@ -283,7 +303,12 @@ TEST(SelectLayouts, RebuildsOnlyThePanelsAChangeConcerns) {
 }
 
 TEST(SelectLayouts, ShiftingTwoKeepsTheLetterPictureWhileShifted) {
-  struct Row { std::int32_t shifting; std::int32_t mode; std::int32_t shift; bool mainDrawn; };
+  struct Row {
+    std::int32_t shifting;
+    std::int32_t mode;
+    std::int32_t shift;
+    bool mainDrawn;
+  };
   const Row rows[] = {
       {1, 0, 1, true},   // redrawn at once
       {2, 0, 1, false},  // recorded for hit-testing only

@@ -28,8 +28,8 @@ struct Recorder {
     if (a.code == ActionCaps) r.state->capsLock ^= 1;
   }
   static void Slide(void* c, Action a, std::int32_t producedAtDown, const std::u16string& text) {
-    Of(c).calls.push_back("slide " + std::to_string(a.code) + ":" + std::to_string(a.parameter) + " undo=" +
-                          std::to_string(producedAtDown) + " " + std::string(text.begin(), text.end()));
+    Of(c).calls.push_back("slide " + std::to_string(a.code) + ":" + std::to_string(a.parameter) +
+                          " undo=" + std::to_string(producedAtDown) + " " + std::string(text.begin(), text.end()));
   }
   static void Invert(void* c, std::int32_t panel, std::int32_t cell) {
     Of(c).calls.push_back("invert " + std::to_string(panel) + "/" + std::to_string(cell));
@@ -42,7 +42,9 @@ struct Recorder {
   static void Capture(void* c, std::int32_t on) { Of(c).calls.push_back(on != 0 ? "capture" : "release"); }
 };
 
-std::int32_t TextWidth(void*, const std::u16string& text) { return static_cast<std::int32_t>(text.size()) * 6; }
+std::int32_t TextWidth(void*, const std::u16string& text) {
+  return static_cast<std::int32_t>(text.size()) * 6;
+}
 
 // Small keyboard, side bar at the right: main grid from x = 31, "e" at (71, 40),
 // "t" at (91, 40) with no slides; side panel shift key at (190, 40); panel indexes in
@@ -56,8 +58,8 @@ struct PenFixture : ::testing::Test {
   SlideStore store;
   ChoiceMetrics metrics{nullptr, TextWidth, 14, 1, 1, 240, 0, 239};
   Recorder recorder{&state, {}};
-  PenHost host{&recorder, Recorder::Perform, Recorder::Slide, Recorder::Invert, Recorder::Draw,
-               Recorder::Show, Recorder::Hide, Recorder::Capture};
+  PenHost host{&recorder,      Recorder::Perform, Recorder::Slide, Recorder::Invert,
+               Recorder::Draw, Recorder::Show,    Recorder::Hide,  Recorder::Capture};
   PenState pen;
   PenContext context{pen, layouts, state, layoutSettings, penSettings, list, store, metrics, host};
 
@@ -101,7 +103,7 @@ TEST_F(PenFixture, SlideShowsTheListAndPerformsTheSelectedText) {
   EXPECT_TRUE(Take().empty());  // same selection: nothing to redraw
   PenMove(context, 71, 30);     // back below the distance
   EXPECT_EQ(Take(), (Calls{"hide list"}));
-  PenUp(context, 71, -10);      // above the keyboard: the item under the pen
+  PenUp(context, 71, -10);  // above the keyboard: the item under the pen
   EXPECT_EQ(Take(), (Calls{"invert 0/14", "list 2 sel=1", "hide list", "slide 7:101 undo=1 every", "release"}));
   EXPECT_EQ(list.visible, 0);
 }

@@ -15,12 +15,13 @@ Lines Slide(ClientFixture& f, Action cell, std::int32_t producedAtDown, std::u16
 }
 
 TEST(UndoActionFor, TakesBackWhatPenDownDid) {
-  struct Row { std::uint16_t code, undo; };
+  struct Row {
+    std::uint16_t code, undo;
+  };
   const Row rows[] = {
-      {1, 1},   {3, 3},   {5, 5},   {8, 8},   {10, 10}, {18, 18}, {34, 34}, {48, 48},
-      {7, 4},   {44, 4},  {47, 4},  {37, 38}, {38, 37}, {39, 40}, {40, 39},
-      {4, 0},   {6, 0},   {11, 0},  {14, 0},  {17, 0},  {21, 0},  {33, 0},  {42, 0},
-      {45, 0},  {50, 0},  {0, 0},
+      {1, 1},  {3, 3},  {5, 5},   {8, 8},   {10, 10}, {18, 18}, {34, 34}, {48, 48}, {7, 4},
+      {44, 4}, {47, 4}, {37, 38}, {38, 37}, {39, 40}, {40, 39}, {4, 0},   {6, 0},   {11, 0},
+      {14, 0}, {17, 0}, {21, 0},  {33, 0},  {42, 0},  {45, 0},  {50, 0},  {0, 0},
   };
   for (const Row& r : rows) EXPECT_EQ(UndoActionFor(r.code), (Action{r.undo, 0})) << "code " << r.code;
 }
@@ -28,8 +29,7 @@ TEST(UndoActionFor, TakesBackWhatPenDownDid) {
 TEST(PerformSlide, TextAfterALetterProducedAtDown) {
   ClientFixture f;
   f.Perform({{7, 'a'}});  // pen-down
-  EXPECT_EQ(Slide(f, {7, 'a'}, 1, u"Hi<enter>"),
-            (Lines{"server 4 0", "server 7 72", "server 7 105", "server 14 0"}));
+  EXPECT_EQ(Slide(f, {7, 'a'}, 1, u"Hi<enter>"), (Lines{"server 4 0", "server 7 72", "server 7 105", "server 14 0"}));
   EXPECT_EQ(Slide(f, {7, 'a'}, 0, u"Hi"), (Lines{"server 7 72", "server 7 105"}));
 }
 
@@ -45,7 +45,10 @@ TEST(PerformSlide, StateCellsAreToggledBack) {
 }
 
 TEST(PerformSlide, KeyNamesInAnyCaseAndOtherText) {
-  struct Row { std::u16string text; Lines lines; };
+  struct Row {
+    std::u16string text;
+    Lines lines;
+  };
   const Row rows[] = {
       {u"<ENTER><Tab>", {"server 14 0", "server 47 0"}},
       {u"<f5><f24>", {"server 17 5", "server 17 24"}},
@@ -66,7 +69,10 @@ TEST(PerformSlide, KeyNamesInAnyCaseAndOtherText) {
 }
 
 TEST(PerformSlide, LaunchTakesTheTargetUpToTheSemicolon) {
-  struct Row { std::u16string text; Lines lines; };
+  struct Row {
+    std::u16string text;
+    Lines lines;
+  };
   const Row rows[] = {
       {u"<launch>\\Windows\\calc.exe;x", {"launch \\Windows\\calc.exe", "server 7 120"}},
       {u"<Launch>notes.txt<enter>", {"launch notes.txt<enter>"}},  // no ";": the rest, and the end
@@ -94,7 +100,8 @@ TEST(PerformSlide, LaunchTargetIsCutAndReplaced) {
 TEST(PerformSlide, TextGoesThroughTheListener) {
   ClientFixture f;
   f.log.SetListener();
-  EXPECT_EQ(Slide(f, {7, 'a'}, 1, u"b<shift>"), (Lines{"listener 4 0", "listener 7 98", "listener 34 0", "server 34 1"}));
+  EXPECT_EQ(Slide(f, {7, 'a'}, 1, u"b<shift>"),
+            (Lines{"listener 4 0", "listener 7 98", "listener 34 0", "server 34 1"}));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ TEST(ProducedAtDown, FixedCodesAndTheOptionForCharactersAndSpace) {
     EXPECT_EQ(ProducedAtDown(code, atDown), 0) << code;
     EXPECT_EQ(ProducedAtDown(code, atUp), 0) << code;
   }
-  const std::uint16_t alwaysDown[] = {1,  3,  5,  8,  10, 18, 34, 48, 37, 38, 39, 40, 6, 11, 12, 13,
-                                      17, 21, 23, 25, 26, 30, 31, 33, 35, 36, 42, 45, 49};
+  const std::uint16_t alwaysDown[] = {1,  3,  5,  8,  10, 18, 34, 48, 37, 38, 39, 40, 6,  11, 12,
+                                      13, 17, 21, 23, 25, 26, 30, 31, 33, 35, 36, 42, 45, 49};
   for (std::uint16_t code : alwaysDown) {
     EXPECT_EQ(ProducedAtDown(code, atDown), 1) << code;
     EXPECT_EQ(ProducedAtDown(code, atUp), 1) << code;
@@ -31,19 +31,30 @@ TEST(ProducedAtDown, FixedCodesAndTheOptionForCharactersAndSpace) {
 }
 
 TEST(SlideDirection, EightSectorsAndTheirBorders) {
-  struct Row { std::int32_t dx, dy; std::uint32_t direction; };  // dy grows downwards
+  struct Row {
+    std::int32_t dx, dy;
+    std::uint32_t direction;
+  };  // dy grows downwards
   const Row rows[] = {
-      {40, -10, DirectionEast},      {10, -40, DirectionNorth},     {30, -30, DirectionNortheast},
-      {0, -50, DirectionNorth},      {50, 0, DirectionEast},        {0, 50, DirectionSouth},
-      {-50, 0, DirectionWest},       {-30, -30, DirectionNorthwest}, {30, 30, DirectionSoutheast},
-      {-30, 30, DirectionSouthwest}, {1, 0, DirectionEast},         {0, -1, DirectionNorth},
+      {40, -10, DirectionEast},
+      {10, -40, DirectionNorth},
+      {30, -30, DirectionNortheast},
+      {0, -50, DirectionNorth},
+      {50, 0, DirectionEast},
+      {0, 50, DirectionSouth},
+      {-50, 0, DirectionWest},
+      {-30, -30, DirectionNorthwest},
+      {30, 30, DirectionSoutheast},
+      {-30, 30, DirectionSouthwest},
+      {1, 0, DirectionEast},
+      {0, -1, DirectionNorth},
       // Exactly on a border: the branch whose value is not greater than 0.
-      {5000, -2071, DirectionEast},   // A = 0: east, not northeast
+      {5000, -2071, DirectionEast},        // A = 0: east, not northeast
       {5000, -12071, DirectionNortheast},  // D = 0: northeast, not north
-      {-5000, -2071, DirectionWest},  // C = 0: west, not northwest
-      {5000, 12071, DirectionSouth},  // B = 0: south, not southeast
+      {-5000, -2071, DirectionWest},       // C = 0: west, not northwest
+      {5000, 12071, DirectionSouth},       // B = 0: south, not southeast
       {-5000, 12071, DirectionSouth},      // D = 0: south, not southwest
-      {-5000, 2071, DirectionSouthwest},  // A = 0 on the left: southwest, not west
+      {-5000, 2071, DirectionSouthwest},   // A = 0 on the left: southwest, not west
   };
   for (const Row& r : rows) {
     EXPECT_EQ(SlideDirectionOf(PenPoint{100, 100}, PenPoint{100 + r.dx, 100 + r.dy}), r.direction)
@@ -54,11 +65,14 @@ TEST(SlideDirection, EightSectorsAndTheirBorders) {
 
 TEST(RecognizeSlide, StepsByDistanceAndStep) {
   PenSettings s;  // distance 30, step 20
-  struct Row { std::int32_t dx, dy; std::int32_t found, step; };
+  struct Row {
+    std::int32_t dx, dy;
+    std::int32_t found, step;
+  };
   const Row rows[] = {
-      {29, 0, 0, 0},  {30, 0, 1, 1},   {49, 0, 1, 1},   {50, 0, 1, 2},  {69, 0, 1, 2},
-      {70, 0, 1, 3},  {0, 1000, 1, 49}, {21, 21, 0, 0}, {22, 22, 1, 1},  // sqrt 31.1: cut to 1
-      {-18, -24, 1, 1},  // exactly 30 diagonally
+      {29, 0, 0, 0},    {30, 0, 1, 1},    {49, 0, 1, 1},  {50, 0, 1, 2},  {69, 0, 1, 2},
+      {70, 0, 1, 3},    {0, 1000, 1, 49}, {21, 21, 0, 0}, {22, 22, 1, 1},  // sqrt 31.1: cut to 1
+      {-18, -24, 1, 1},                                                    // exactly 30 diagonally
   };
   for (const Row& r : rows) {
     const SlideGesture g = RecognizeSlide(PenPoint{10, 60}, PenPoint{10 + r.dx, 60 + r.dy}, s);
@@ -73,15 +87,20 @@ TEST(RecognizeSlide, StepsByDistanceAndStep) {
 TEST(RecognizeSlide, AboveTheKeyboardTheListChoosesWhenSlideToChoiceIsOn) {
   PenSettings on, off;
   off.slideToChoice = 0;
-  struct Row { PenSettings settings; PenPoint down, to; std::int32_t found; std::uint32_t direction; std::int32_t step; };
+  struct Row {
+    PenSettings settings;
+    PenPoint down, to;
+    std::int32_t found;
+    std::uint32_t direction;
+    std::int32_t step;
+  };
   const Row rows[] = {
-      {on, {50, 2}, {50, -1}, 1, DirectionNorth, 0},       // three pixels, above the edge
-      {off, {50, 2}, {50, -1}, 0, DirectionNone, 0},       // too short without the option
-      {on, {50, 70}, {50, 0}, 1, DirectionNorth, 3},       // inside the keyboard: step rule
-      {on, {50, 70}, {50, 50}, 0, DirectionNone, 0},
-      {on, {50, 2}, {60, -1}, 0, DirectionNone, 0},        // east: step rule
-      {on, {50, 2}, {50, 2}, 0, DirectionNone, 0},         // not moved
-      {on, {10, 70}, {10, 200}, 1, DirectionSouth, 6},     // below the keyboard, captured
+      {on, {50, 2}, {50, -1}, 1, DirectionNorth, 0},  // three pixels, above the edge
+      {off, {50, 2}, {50, -1}, 0, DirectionNone, 0},  // too short without the option
+      {on, {50, 70}, {50, 0}, 1, DirectionNorth, 3},  // inside the keyboard: step rule
+      {on, {50, 70}, {50, 50}, 0, DirectionNone, 0},   {on, {50, 2}, {60, -1}, 0, DirectionNone, 0},  // east: step rule
+      {on, {50, 2}, {50, 2}, 0, DirectionNone, 0},                                                    // not moved
+      {on, {10, 70}, {10, 200}, 1, DirectionSouth, 6},  // below the keyboard, captured
   };
   for (const Row& r : rows) {
     const SlideGesture g = RecognizeSlide(r.down, r.to, r.settings);

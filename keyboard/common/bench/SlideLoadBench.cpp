@@ -30,7 +30,8 @@ struct Entry {
 // Slides with varied keys and texts like those people write.
 std::vector<Entry> MakeEntries(std::size_t count, unsigned seed) {
   std::mt19937 rng(seed);
-  const std::u16string texts[] = {u"the ", u"and\r", u"<enter>", u"\u20AC uro", u"caf\u00E9", u"<launch>\\Windows\\x.exe;"};
+  const std::u16string texts[] = {u"the ",       u"and\r",     u"<enter>",
+                                  u"\u20AC uro", u"caf\u00E9", u"<launch>\\Windows\\x.exe;"};
   std::vector<Entry> out;
   out.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -88,7 +89,12 @@ void LoadFile(benchmark::State& state, const std::string& bytes, const char* nam
 void BM_LoadSortedFile(benchmark::State& state) {
   LoadFile(state, SortedFile(MakeEntries(static_cast<std::size_t>(state.range(0)), 1)), "zendra-bench-sorted.txt");
 }
-BENCHMARK(BM_LoadSortedFile)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_LoadSortedFile)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
 void BM_LoadRandomOrderFile(benchmark::State& state) {

@@ -7,7 +7,10 @@ namespace zendra {
 namespace {
 
 TEST(ActionCode, PacksCodeLowParameterHigh) {
-  struct Row { Action action; std::uint32_t word; };
+  struct Row {
+    Action action;
+    std::uint32_t word;
+  };
   const Row rows[] = {
       {{ActionChar, 0x61}, 0x00610007u},
       {{ActionFunctionKey, 24}, 0x00180011u},

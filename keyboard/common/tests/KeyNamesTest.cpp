@@ -16,15 +16,27 @@ std::string Narrow(const char16_t* s) {
 }
 
 TEST(KeyNames, TableOrderAndTerminator) {
-  struct Row { std::size_t index; const char* name; std::uint16_t code; std::uint16_t parameter; };
+  struct Row {
+    std::size_t index;
+    const char* name;
+    std::uint16_t code;
+    std::uint16_t parameter;
+  };
   const Row rows[] = {
-      {0, "<acute>", ActionAcute, 0},         {3, "<umlaut>", ActionUmlaut, 0},
-      {12, "<wideleft>", ActionWideLeft, 0},  {22, "<enter>", ActionEnter, 0},
-      {27, "<close>", ActionClose, 0},        {33, "<launch>", ActionLaunch, 0},
-      {34, "<123>", ActionNumbers, 0},        {39, "<add>", ActionAdd, 0},
-      {42, "<largesize>", ActionSize, 3},     {44, "<landscape right>", ActionRotate, 2},
-      {47, "<symbols halfcells>", ActionSymbols, 0}, {52, "<uppercase>", ActionChangeCase, 3},
-      {53, "<f1>", ActionFunctionKey, 1},     {76, "<f24>", ActionFunctionKey, 24},
+      {0, "<acute>", ActionAcute, 0},
+      {3, "<umlaut>", ActionUmlaut, 0},
+      {12, "<wideleft>", ActionWideLeft, 0},
+      {22, "<enter>", ActionEnter, 0},
+      {27, "<close>", ActionClose, 0},
+      {33, "<launch>", ActionLaunch, 0},
+      {34, "<123>", ActionNumbers, 0},
+      {39, "<add>", ActionAdd, 0},
+      {42, "<largesize>", ActionSize, 3},
+      {44, "<landscape right>", ActionRotate, 2},
+      {47, "<symbols halfcells>", ActionSymbols, 0},
+      {52, "<uppercase>", ActionChangeCase, 3},
+      {53, "<f1>", ActionFunctionKey, 1},
+      {76, "<f24>", ActionFunctionKey, 24},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(Narrow(kKeyNames[r.index].name), r.name) << r.index;
@@ -53,12 +65,25 @@ TEST(KeyNames, EveryNameAndActionIsUniqueAndRoundTrips) {
 }
 
 TEST(KeyNames, LookupIsExactAndCaseSensitive) {
-  struct Row { const char16_t* token; bool found; Action action; };
+  struct Row {
+    const char16_t* token;
+    bool found;
+    Action action;
+  };
   const Row rows[] = {
-      {u"<enter>", true, {ActionEnter, 0}},       {u"<f24>", true, {ActionFunctionKey, 24}},
-      {u"<portrait upside down>", true, {ActionRotate, 3}}, {u"<mediumsize>", true, {ActionSize, 2}},
-      {u"<ENTER>", false, {}}, {u"<Enter>", false, {}}, {u"<enter", false, {}}, {u"<enter>x", false, {}},
-      {u" <enter>", false, {}}, {u"<f25>", false, {}}, {u"<f0>", false, {}}, {u"", false, {}}, {u"enter", false, {}},
+      {u"<enter>", true, {ActionEnter, 0}},
+      {u"<f24>", true, {ActionFunctionKey, 24}},
+      {u"<portrait upside down>", true, {ActionRotate, 3}},
+      {u"<mediumsize>", true, {ActionSize, 2}},
+      {u"<ENTER>", false, {}},
+      {u"<Enter>", false, {}},
+      {u"<enter", false, {}},
+      {u"<enter>x", false, {}},
+      {u" <enter>", false, {}},
+      {u"<f25>", false, {}},
+      {u"<f0>", false, {}},
+      {u"", false, {}},
+      {u"enter", false, {}},
   };
   for (const Row& r : rows) {
     Action a{ActionNone, 77};
@@ -70,7 +95,10 @@ TEST(KeyNames, LookupIsExactAndCaseSensitive) {
 }
 
 TEST(KeyNames, MatchAtStartIgnoresCaseAndTakesTheFirstInTableOrder) {
-  struct Row { const char16_t* text; const char* name; };
+  struct Row {
+    const char16_t* text;
+    const char* name;
+  };
   const Row rows[] = {
       {u"<ENTER>", "<enter>"},
       {u"<Enter>abc", "<enter>"},
@@ -93,9 +121,9 @@ TEST(KeyNames, MatchAtStartIgnoresCaseAndTakesTheFirstInTableOrder) {
 }
 
 TEST(KeyNames, ActionsWithoutNames) {
-  const Action unnamed[] = {{ActionChar, u'a'}, {ActionHelp, 0}, {ActionReserved28, 0}, {ActionOptions, 0},
-                            {ActionSlidesFont, 0}, {ActionReserved46, 0}, {ActionFunctionKey, 0},
-                            {ActionFunctionKey, 25}, {ActionEnter, 1}, {ActionNone, 0}};
+  const Action unnamed[] = {
+      {ActionChar, u'a'},    {ActionHelp, 0},        {ActionReserved28, 0},   {ActionOptions, 0}, {ActionSlidesFont, 0},
+      {ActionReserved46, 0}, {ActionFunctionKey, 0}, {ActionFunctionKey, 25}, {ActionEnter, 1},   {ActionNone, 0}};
   for (Action a : unnamed) EXPECT_EQ(KeyNameOf(a), nullptr) << a.code << ":" << a.parameter;
 }
 

@@ -30,23 +30,49 @@ TEST(KeyboardSettings, EmptyStoreGivesDefaultsAndCreatesTheKey) {
 }
 
 TEST(KeyboardSettings, AcceptanceRules) {
-  struct Row { const char16_t* name; std::uint32_t stored; std::uint32_t loaded; };
+  struct Row {
+    const char16_t* name;
+    std::uint32_t stored;
+    std::uint32_t loaded;
+  };
   const Row rows[] = {
-      {u"Keyboard size", 0, 3}, {u"Keyboard size", 1, 1}, {u"Keyboard size", 2, 2},
-      {u"Keyboard size", 7, 3}, {u"Keyboard size", 0xFFFFFFFFu, 3},
-      {u"Produce key at down or up", 0, 1}, {u"Produce key at down or up", 2, 2},
+      {u"Keyboard size", 0, 3},
+      {u"Keyboard size", 1, 1},
+      {u"Keyboard size", 2, 2},
+      {u"Keyboard size", 7, 3},
+      {u"Keyboard size", 0xFFFFFFFFu, 3},
+      {u"Produce key at down or up", 0, 1},
+      {u"Produce key at down or up", 2, 2},
       {u"Produce key at down or up", 3, 1},
-      {u"Side bar position", 0, 2}, {u"Side bar position", 1, 1}, {u"Side bar position", 3, 2},
-      {u"Numbers layout", 1, 1}, {u"Numbers layout", 0, 2}, {u"Numbers layout", 9, 2},
-      {u"Shifting", 2, 2}, {u"Shifting", 0, 1}, {u"Shifting", 3, 1},
-      {u"Arrows", 0, 0}, {u"Arrows", 1, 1}, {u"Arrows", 5, 1},
-      {u"Symbols", 2, 2}, {u"Symbols", 3, 0}, {u"Symbols", 0x80000000u, 0},
-      {u"Use slides for", 1, 1}, {u"Use slides for", 2, 2}, {u"Use slides for", 3, 0},
-      {u"Slide to choice", 0, 0}, {u"Slide to choice", 2, 1},
-      {u"Slide distance", 9, 10}, {u"Slide distance", 10, 10}, {u"Slide distance", 0, 10},
+      {u"Side bar position", 0, 2},
+      {u"Side bar position", 1, 1},
+      {u"Side bar position", 3, 2},
+      {u"Numbers layout", 1, 1},
+      {u"Numbers layout", 0, 2},
+      {u"Numbers layout", 9, 2},
+      {u"Shifting", 2, 2},
+      {u"Shifting", 0, 1},
+      {u"Shifting", 3, 1},
+      {u"Arrows", 0, 0},
+      {u"Arrows", 1, 1},
+      {u"Arrows", 5, 1},
+      {u"Symbols", 2, 2},
+      {u"Symbols", 3, 0},
+      {u"Symbols", 0x80000000u, 0},
+      {u"Use slides for", 1, 1},
+      {u"Use slides for", 2, 2},
+      {u"Use slides for", 3, 0},
+      {u"Slide to choice", 0, 0},
+      {u"Slide to choice", 2, 1},
+      {u"Slide distance", 9, 10},
+      {u"Slide distance", 10, 10},
+      {u"Slide distance", 0, 10},
       {u"Slide distance", 500, 500},
-      {u"Slide step", 4, 5}, {u"Slide step", 5, 5}, {u"Slide step", 0xFFFFFFFFu, 0xFFFFFFFFu},
-      {u"Slides font size", 0xFFFFFFFFu, 0xFFFFFFFFu}, {u"Slides font bold", 7, 7},
+      {u"Slide step", 4, 5},
+      {u"Slide step", 5, 5},
+      {u"Slide step", 0xFFFFFFFFu, 0xFFFFFFFFu},
+      {u"Slides font size", 0xFFFFFFFFu, 0xFFFFFFFFu},
+      {u"Slides font bold", 7, 7},
       {u"Slides font italic", 1, 1},
   };
   for (const Row& r : rows) {
@@ -54,8 +80,8 @@ TEST(KeyboardSettings, AcceptanceRules) {
     store.SetNumber(kOptionsKeyPath, r.name, r.stored);
     KeyboardSettings s;
     LoadKeyboardSettings(store, s);
-    EXPECT_EQ(Member(s, r.name), r.loaded) << std::string(r.name, r.name + std::char_traits<char16_t>::length(r.name))
-                                           << " stored " << r.stored;
+    EXPECT_EQ(Member(s, r.name), r.loaded)
+        << std::string(r.name, r.name + std::char_traits<char16_t>::length(r.name)) << " stored " << r.stored;
   }
 }
 
@@ -111,7 +137,11 @@ TEST(KeyboardSettings, SetOptionChangesMemoryThenStore) {
 
 TEST(KeyboardSettings, StringValues) {
   using Reader = bool (*)(SettingsStore&, std::u16string*);
-  struct Row { Reader read; const char16_t* key; const char16_t* name; };
+  struct Row {
+    Reader read;
+    const char16_t* key;
+    const char16_t* name;
+  };
   const Row rows[] = {
       {ReadInstallationDirectory, kProductKeyPath, kInstallationDirectoryValue},
       {ReadSlidesFontName, kOptionsKeyPath, kSlidesFontNameValue},
@@ -121,7 +151,7 @@ TEST(KeyboardSettings, StringValues) {
     std::u16string value;
     MemorySettingsStore absent;
     EXPECT_FALSE(r.read(absent, &value));
-    EXPECT_TRUE(absent.HasKey(r.key));  // created, and so nothing is read
+    EXPECT_TRUE(absent.HasKey(r.key));     // created, and so nothing is read
     EXPECT_FALSE(r.read(absent, &value));  // now it exists but holds no value
 
     MemorySettingsStore present;

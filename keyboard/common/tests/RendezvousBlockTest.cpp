@@ -8,10 +8,9 @@ namespace {
 
 TEST(RendezvousBlock, WordsAreLittleEndianAtTheirOffsets) {
   const RendezvousWord words[] = {
-      RendezvousServerWindow,      RendezvousServerCommandMsg,   RendezvousServerResizeMsg,
-      RendezvousClientWindow,      RendezvousClientCommandMsg,   RendezvousClientSettingsMsg,
-      RendezvousClientFontMsg,     RendezvousClientSlidesMsg,    RendezvousOptionsWindow,
-      RendezvousSlidesEditorWindow, RendezvousKeyListenerWindow, RendezvousKeyListenerMsg,
+      RendezvousServerWindow,     RendezvousServerCommandMsg,   RendezvousServerResizeMsg,   RendezvousClientWindow,
+      RendezvousClientCommandMsg, RendezvousClientSettingsMsg,  RendezvousClientFontMsg,     RendezvousClientSlidesMsg,
+      RendezvousOptionsWindow,    RendezvousSlidesEditorWindow, RendezvousKeyListenerWindow, RendezvousKeyListenerMsg,
   };
   alignas(4) unsigned char block[kRendezvousBlockSize] = {};
   for (std::size_t i = 0; i < 12; ++i) {

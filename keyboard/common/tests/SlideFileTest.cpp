@@ -61,7 +61,8 @@ TEST(SlideFileParse, LineRules) {
       {"header with trailing text", "  [southwest]xyz abc\na\t\tx\n", {u"6 7 97|x"}, {}},
       {"all headers",
        "[NORTHEAST]\na x\n[EAST]\na x\n[SOUTHEAST]\na x\n[SOUTH]\na x\n[WEST]\na x\n[NORTHWEST]\na x\n",
-       {u"2 7 97|x", u"3 7 97|x", u"4 7 97|x", u"5 7 97|x", u"7 7 97|x", u"8 7 97|x"}, {}},
+       {u"2 7 97|x", u"3 7 97|x", u"4 7 97|x", u"5 7 97|x", u"7 7 97|x", u"8 7 97|x"},
+       {}},
       {"upper-case key name rejected", "[NORTH]\n<ENTER>\t\tx\n", {}, {u"Invalid slide definition: <ENTER>"}},
       {"key name", "[NORTH]\n<enter>\t\tx\n<f12> y\n", {u"1 14 0|x", u"1 17 12|y"}, {}},
       {"unknown token", "[NORTH]\nab\t\tx\n", {}, {u"Invalid slide definition: ab"}},
@@ -76,12 +77,16 @@ TEST(SlideFileParse, LineRules) {
       {"lone CR kept", "[NORTH]\na\t\tx\ry\n", {u"1 7 97|x\ry"}, {}},
       {"blank lines", "\n \t \n[NORTH]\n\n\t\na x\n", {u"1 7 97|x"}, {}},
       {"before any header", "a x\n<junk> y\n[NORTH]\nb z\n", {u"1 7 98|z"}, {}},
-      {"NUL ends the line", std::string("[NORTH]\na\t\tx\0y\nb\0\tq\n", 18),
-       {u"1 7 97|x"}, {u"Invalid slide definition: b"}},
+      {"NUL ends the line",
+       std::string("[NORTH]\na\t\tx\0y\nb\0\tq\n", 18),
+       {u"1 7 97|x"},
+       {u"Invalid slide definition: b"}},
       {"key from a reference", "[NORTH]\n&#8364;\t\teuro\n", {u"1 7 8364|euro"}, {}},
       {"high byte key", "[NORTH]\n\xE9\t\tx\n", {u"1 7 233|x"}, {}},
-      {"duplicates keep file order", "[NORTH]\na one\nb two\na three\n",
-       {u"1 7 97|one", u"1 7 97|three", u"1 7 98|two"}, {}},
+      {"duplicates keep file order",
+       "[NORTH]\na one\nb two\na three\n",
+       {u"1 7 97|one", u"1 7 97|three", u"1 7 98|two"},
+       {}},
   };
   for (const Row& r : rows) {
     SlideParser parser;
@@ -193,8 +198,8 @@ TEST_F(SlideFileOnDisk, LoadSlidesFailures) {
   const std::u16string longDir = u"C:\\" + std::u16string(240, u'd');
   settings.SetString(kProductKeyPath, kInstallationDirectoryValue, longDir);
   EXPECT_FALSE(LoadSlides(parser, store, settings, 0, messages));
-  EXPECT_EQ(messages.shown,
-            (Lines{u"Zendra: Can't open slide file " + longDir + u"\\Zendra slidefiles\\CustomSlides.txt. Please reinstall"}));
+  EXPECT_EQ(messages.shown, (Lines{u"Zendra: Can't open slide file " + longDir +
+                                   u"\\Zendra slidefiles\\CustomSlides.txt. Please reinstall"}));
   EXPECT_EQ(store.first, kNoSlide);
 }
 
@@ -202,7 +207,10 @@ TEST_F(SlideFileOnDisk, LoadSlidesFailures) {
 // form the slides editor writes.
 TEST(SlideFileInstalled, ReadCleanlyAndAreInTheEditorsForm) {
   const std::filesystem::path dir = ZENDRA_SLIDEFILES_DIR;
-  struct Row { const char16_t* name; std::size_t count; };
+  struct Row {
+    const char16_t* name;
+    std::size_t count;
+  };
   const Row rows[] = {{kCustomSlidesFile, 71}, {kCapsOnlySlidesFile, 26}, {kMinimumSlidesFile, 30}};
   for (const Row& r : rows) {
     std::string bytes;
@@ -231,7 +239,8 @@ TEST(SlideFileWrite, SectionsTabsAndEscapes) {
       "<enter>\t\teuro &#8364; and &#182; and \xE9\n"
       "\n[SOUTH]\n\n"
       "\xB6\t\tcr key\n"
-      "x\t\tline\xB6" "break\n"
+      "x\t\tline\xB6"
+      "break\n"
       "&#8364;\t\tlfdropped\n"
       "&#182;\t\tpilcrow key\n";
   EXPECT_EQ(WriteSlideBytes(store), expected);
@@ -261,8 +270,7 @@ TEST(SlideFileWrite, RandomStoresReadBackUnchanged) {
       for (std::size_t i = 0; i < length; ++i) text.push_back(alphabet[rng() % (sizeof alphabet / 2 - 1)]);
       while (!text.empty() && (text[0] == u' ' || text[0] == u'\t')) text.erase(0, 1);
       const std::size_t pick = rng() % kKeyNameCount;
-      Action key = rng() % 2 ? UnpackAction(kKeyNames[pick].action)
-                             : Action{ActionChar, alphabet[rng() % 15]};
+      Action key = rng() % 2 ? UnpackAction(kKeyNames[pick].action) : Action{ActionChar, alphabet[rng() % 15]};
       if (key.code == ActionChar && key.parameter == u' ') key.parameter = u'q';
       if (KeyNameOf(key) != nullptr && std::u16string(KeyNameOf(key)).find(u' ') != std::u16string::npos) continue;
       AddSlide(store, static_cast<std::uint32_t>(1 + rng() % 8), key.code, key.parameter, text);

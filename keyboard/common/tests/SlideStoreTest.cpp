@@ -11,7 +11,11 @@
 namespace zendra {
 namespace {
 
-struct Key { std::uint32_t direction; std::uint16_t code; std::uint16_t parameter; };
+struct Key {
+  std::uint32_t direction;
+  std::uint16_t code;
+  std::uint16_t parameter;
+};
 
 // The indices along the chain, checking the backward links on the way.
 std::vector<std::int32_t> Chain(const SlideStore& store) {
@@ -43,14 +47,16 @@ std::vector<std::int32_t> Query(SlideStore& store, std::uint32_t d, std::uint16_
 
 TEST(SlideStore, OrderIsByteWiseOverLittleEndianKeys) {
   SlideStore store;
-  const struct { Key key; const char16_t* text; } adds[] = {
-      {{1, 2, 0}, u"code 2"},           {{1, 256, 0}, u"code 256"},     {{2, 7, 0}, u"dir 2"},
-      {{1, 7, 0x100}, u"param 256"},    {{1, 7, 1}, u"param 1"},        {{256, 7, 97}, u"dir 256"},
-      {{1, 7, 0xFF}, u"param 255"},     {{1, 3, 0}, u"code 3"},
+  const struct {
+    Key key;
+    const char16_t* text;
+  } adds[] = {
+      {{1, 2, 0}, u"code 2"},  {{1, 256, 0}, u"code 256"}, {{2, 7, 0}, u"dir 2"},        {{1, 7, 0x100}, u"param 256"},
+      {{1, 7, 1}, u"param 1"}, {{256, 7, 97}, u"dir 256"}, {{1, 7, 0xFF}, u"param 255"}, {{1, 3, 0}, u"code 3"},
   };
   for (const auto& a : adds) AddSlide(store, a.key.direction, a.key.code, a.key.parameter, a.text);
-  const std::vector<std::u16string> expected = {u"dir 256", u"code 256", u"code 2", u"code 3", u"param 256",
-                                                u"param 1", u"param 255", u"dir 2"};
+  const std::vector<std::u16string> expected = {u"dir 256",   u"code 256", u"code 2",    u"code 3",
+                                                u"param 256", u"param 1",  u"param 255", u"dir 2"};
   EXPECT_EQ(ChainTexts(store), expected);
 }
 
@@ -88,7 +94,10 @@ TEST(SlideStore, DeletedRecordsAreReusedFirstIndexFirst) {
 TEST(SlideStore, MatchesAReferenceModelUnderRandomAddsAndDeletes) {
   std::mt19937 rng(12345);
   SlideStore store;
-  struct Entry { std::uint64_t key; std::int32_t index; };
+  struct Entry {
+    std::uint64_t key;
+    std::int32_t index;
+  };
   std::vector<Entry> model;
   for (int step = 0; step < 3000; ++step) {
     if (!model.empty() && rng() % 3 == 0) {
@@ -115,7 +124,12 @@ TEST(SlideStore, QueryFilters) {
   const Key keys[] = {{1, 7, u'a'}, {1, 7, u'b'}, {1, 14, 0}, {2, 7, u'a'}, {1, 7, 0xFF}, {1, 7, u'a'}};
   for (const Key& k : keys) AddSlide(store, k.direction, k.code, k.parameter, u"x");
   // chain: 0 (1,7,a) 5 (1,7,a) 1 (1,7,b) 4 (1,7,ff) 2 (1,14,0) 3 (2,7,a)
-  struct Row { std::uint32_t d; std::uint16_t c; std::uint16_t p; std::vector<std::int32_t> found; };
+  struct Row {
+    std::uint32_t d;
+    std::uint16_t c;
+    std::uint16_t p;
+    std::vector<std::int32_t> found;
+  };
   const Row rows[] = {
       {0, 0, 255, {0, 5, 1, 4, 2, 3}},
       {1, 0, 255, {0, 5, 1, 4, 2}},

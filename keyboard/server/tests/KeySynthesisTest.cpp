@@ -33,7 +33,10 @@ Lines Synthesize(Modifiers m, std::uint16_t code, std::uint16_t parameter) {
 constexpr Modifiers kNone{false, false, false, false};
 
 TEST(SynthesizeAction, EventsOfEachCode) {
-  struct Row { std::uint16_t code, parameter; Lines lines; };
+  struct Row {
+    std::uint16_t code, parameter;
+    Lines lines;
+  };
   const Row rows[] = {
       {4, 0, {"char key=8 flags=0x80 char=8", "char key=8 flags=0x10000 char=8"}},
       {7, u'h', {"char key=72 flags=0x80 char=104", "char key=72 flags=0x10000 char=104"}},
@@ -58,33 +61,59 @@ TEST(SynthesizeAction, EventsOfEachCode) {
       {47, 0, {"char key=9 flags=0x80 char=9", "char key=9 flags=0x10000 char=9"}},
       {49, 0, {"char key=38 flags=0x10080 char=24", "char key=38 flags=0x10000 char=24"}},
       // Reserved and client-side codes give no event.
-      {9, 0, {}}, {27, 0, {}}, {28, 0, {}}, {46, 0, {}}, {0, 0, {}}, {2, 0, {}},
-      {22, 0, {}}, {50, 0, {}}, {51, 0, {}}, {52, 0, {}}, {0xFFFF, 0, {}},
+      {9, 0, {}},
+      {27, 0, {}},
+      {28, 0, {}},
+      {46, 0, {}},
+      {0, 0, {}},
+      {2, 0, {}},
+      {22, 0, {}},
+      {50, 0, {}},
+      {51, 0, {}},
+      {52, 0, {}},
+      {0xFFFF, 0, {}},
   };
   for (const Row& r : rows) EXPECT_EQ(Synthesize(kNone, r.code, r.parameter), r.lines) << "code " << r.code;
 }
 
 TEST(SynthesizeAction, ModifiersQualifyEveryCharacterEvent) {
-  struct Row { Modifiers m; std::uint16_t code, parameter; Lines lines; };
+  struct Row {
+    Modifiers m;
+    std::uint16_t code, parameter;
+    Lines lines;
+  };
   const Row rows[] = {
       // Control: the control character, or the key alone with the no-character flag.
-      {{false, true, false, false}, 7, u'c',
+      {{false, true, false, false},
+       7,
+       u'c',
        {"char key=67 flags=0x40000080 char=3", "char key=67 flags=0x40010000 char=3"}},
-      {{false, true, false, false}, 7, u'1',
+      {{false, true, false, false},
+       7,
+       u'1',
        {"char key=49 flags=0x40010080 char=49", "char key=49 flags=0x40010000 char=49"}},
-      {{false, true, false, false}, 14, 0,
+      {{false, true, false, false},
+       14,
+       0,
        {"char key=13 flags=0x40000080 char=10", "char key=13 flags=0x40010000 char=10"}},
-      {{false, true, false, false}, 7, u'@',
+      {{false, true, false, false},
+       7,
+       u'@',
        {"char key=50 flags=0x40000080 char=0", "char key=50 flags=0x40010000 char=0"}},
       // Shift passes the character unchanged.
-      {{true, false, false, false}, 7, u'A',
+      {{true, false, false, false},
+       7,
+       u'A',
        {"char key=65 flags=0x20000080 char=65", "char key=65 flags=0x20010000 char=65"}},
-      {{false, false, true, false}, 44, 0,
+      {{false, false, true, false},
+       44,
+       0,
        {"char key=32 flags=0x10000080 char=32", "char key=32 flags=0x10010000 char=32"}},
       // Caps Lock adds nothing.
-      {{false, false, false, true}, 7, u'a',
-       {"char key=65 flags=0x80 char=97", "char key=65 flags=0x10000 char=97"}},
-      {{true, true, true, true}, 24, 0,
+      {{false, false, false, true}, 7, u'a', {"char key=65 flags=0x80 char=97", "char key=65 flags=0x10000 char=97"}},
+      {{true, true, true, true},
+       24,
+       0,
        {"char key=37 flags=0x70010080 char=27", "char key=37 flags=0x70010000 char=27"}},
       // Virtual keys carry no qualifiers.
       {{true, true, true, false}, 11, 0, {"vkey key=46 flags=4", "vkey key=46 flags=6"}},
@@ -93,16 +122,16 @@ TEST(SynthesizeAction, ModifiersQualifyEveryCharacterEvent) {
 }
 
 TEST(SynthesizeAction, ModifierCodesPressOrReleaseByTheirFlag) {
-  struct Row { Modifiers m; std::uint16_t code; Lines lines; };
+  struct Row {
+    Modifiers m;
+    std::uint16_t code;
+    Lines lines;
+  };
   const Row rows[] = {
-      {{true, false, false, false}, 34, {"vkey key=16 flags=4"}},
-      {kNone, 34, {"vkey key=16 flags=6"}},
-      {{false, true, false, false}, 10, {"vkey key=17 flags=4"}},
-      {kNone, 10, {"vkey key=17 flags=6"}},
-      {{false, false, true, false}, 3, {"vkey key=18 flags=4"}},
-      {kNone, 3, {"vkey key=18 flags=6"}},
-      {{false, false, false, true}, 5, {"vkey key=20 flags=4"}},
-      {kNone, 5, {"vkey key=20 flags=6"}},
+      {{true, false, false, false}, 34, {"vkey key=16 flags=4"}}, {kNone, 34, {"vkey key=16 flags=6"}},
+      {{false, true, false, false}, 10, {"vkey key=17 flags=4"}}, {kNone, 10, {"vkey key=17 flags=6"}},
+      {{false, false, true, false}, 3, {"vkey key=18 flags=4"}},  {kNone, 3, {"vkey key=18 flags=6"}},
+      {{false, false, false, true}, 5, {"vkey key=20 flags=4"}},  {kNone, 5, {"vkey key=20 flags=6"}},
   };
   for (const Row& r : rows) EXPECT_EQ(Synthesize(r.m, r.code, 0), r.lines) << "code " << r.code;
 }
@@ -110,7 +139,8 @@ TEST(SynthesizeAction, ModifierCodesPressOrReleaseByTheirFlag) {
 TEST(SynthesizeAction, WithoutCallbackOnlyThePanelSwitches) {
   SynthesisLog log;
   ServerState state;  // no callback
-  for (std::uint16_t code : std::vector<std::uint16_t>{3, 4, 7, 11, 12, 17, 34, 44}) SynthesizeAction(state, log, code, 'a');
+  for (std::uint16_t code : std::vector<std::uint16_t>{3, 4, 7, 11, 12, 17, 34, 44})
+    SynthesizeAction(state, log, code, 'a');
   EXPECT_TRUE(log.lines.empty());
   SynthesizeAction(state, log, 20, 0);
   SynthesizeAction(state, log, 41, 0);
@@ -120,8 +150,8 @@ TEST(SynthesizeAction, WithoutCallbackOnlyThePanelSwitches) {
 // Every character event carries one character whose shift state is the key's flag word.
 class CheckingCallback : public HostCallback {
  public:
-  void SendCharEvents(std::uint32_t, std::uint32_t keyStateFlags, std::uint32_t count,
-                      const std::uint32_t* shiftStates, const char16_t*) override {
+  void SendCharEvents(std::uint32_t, std::uint32_t keyStateFlags, std::uint32_t count, const std::uint32_t* shiftStates,
+                      const char16_t*) override {
     ++calls;
     EXPECT_EQ(count, 1u);
     EXPECT_EQ(shiftStates[0], keyStateFlags);
@@ -136,7 +166,8 @@ TEST(SynthesizeAction, OneCharacterPerEventWithTheSameFlagWord) {
   ServerState state;
   state.callback = &callback;
   state.serverControl = 1;
-  for (std::uint16_t code : std::vector<std::uint16_t>{4, 7, 12, 13, 14, 21, 24, 32, 44, 47, 49}) SynthesizeAction(state, panel, code, 'x');
+  for (std::uint16_t code : std::vector<std::uint16_t>{4, 7, 12, 13, 14, 21, 24, 32, 44, 47, 49})
+    SynthesizeAction(state, panel, code, 'x');
   EXPECT_EQ(callback.calls, 22);
 }
 
@@ -155,19 +186,19 @@ TEST(HandleServerCommand, SetsTheModifierFlagThenPressesOrReleases) {
   EXPECT_EQ(state.serverAlt, 1);
   EXPECT_EQ(state.serverCapsLock, 1);
   EXPECT_EQ(log.lines, (Lines{"vkey key=16 flags=4", "char key=65 flags=0x20000080 char=97",
-                              "char key=65 flags=0x20010000 char=97", "vkey key=16 flags=6",
-                              "vkey key=17 flags=4", "vkey key=18 flags=4", "vkey key=20 flags=4"}));
+                              "char key=65 flags=0x20010000 char=97", "vkey key=16 flags=6", "vkey key=17 flags=4",
+                              "vkey key=18 flags=4", "vkey key=20 flags=4"}));
 }
 
 TEST(HandleServerCommand, UsesOnlyTheLow16BitsOfEachWord) {
   SynthesisLog log;
   ServerState state;
   state.callback = &log;
-  HandleServerCommand(state, log, 65543, 0x10000u + 'b');  // code 7, character "b"
+  HandleServerCommand(state, log, 65543, 0x10000u + 'b');    // code 7, character "b"
   HandleServerCommand(state, log, 0x10000u + 34, 0x10000u);  // Shift set to 0, not on
   EXPECT_EQ(state.serverShift, 0);
-  EXPECT_EQ(log.lines, (Lines{"char key=66 flags=0x80 char=98", "char key=66 flags=0x10000 char=98",
-                              "vkey key=16 flags=6"}));
+  EXPECT_EQ(log.lines,
+            (Lines{"char key=66 flags=0x80 char=98", "char key=66 flags=0x10000 char=98", "vkey key=16 flags=6"}));
 }
 
 }  // namespace

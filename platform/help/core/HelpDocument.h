@@ -32,8 +32,8 @@ struct Span {
 
 struct Block {
   BlockKind kind = BlockKind::Paragraph;
-  int level = 0;   // heading level
-  int indent = 0;  // list and quotation depth
+  int level = 0;          // heading level
+  int indent = 0;         // list and quotation depth
   std::u16string marker;  // list item marker: a bullet or "3."
   std::vector<Span> spans;
 };

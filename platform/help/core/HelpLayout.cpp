@@ -6,7 +6,9 @@
 namespace help {
 namespace {
 
-bool IsBreakSpace(char16_t c) { return c == u' ' || c == u'\t'; }
+bool IsBreakSpace(char16_t c) {
+  return c == u' ' || c == u'\t';
+}
 
 // Collects the pieces of one line and places them when the line ends.
 class LineBuilder {
@@ -121,7 +123,9 @@ TextStyle BaseStyle(const Block& block) {
 }
 
 // Blank space after a block: half a body line.
-int BlockGap(const Measure& measure) { return measure.lineHeight(measure.context, TextStyle{}) / 2; }
+int BlockGap(const Measure& measure) {
+  return measure.lineHeight(measure.context, TextStyle{}) / 2;
+}
 
 void LayoutText(const Block& block, const Measure& measure, int width, PageLayout& out) {
   int left = kPageMargin + block.indent * kIndentStep;
@@ -200,8 +204,7 @@ PageLayout LayoutDocument(const Document& document, int width, const Measure& me
 
 int LinkAt(const PageLayout& layout, int x, int y) {
   for (const Piece& p : layout.pieces) {
-    if (p.link != kNoLink && x >= p.x && x < p.x + p.width && y >= p.y && y < p.y + p.height)
-      return p.link;
+    if (p.link != kNoLink && x >= p.x && x < p.x + p.width && y >= p.y && y < p.y + p.height) return p.link;
   }
   return kNoLink;
 }

@@ -15,9 +15,7 @@ struct TextStyle {
   unsigned style = 0;  // kBold, kItalic, kMonospace
   int heading = 0;
   bool link = false;
-  bool operator==(const TextStyle& o) const {
-    return style == o.style && heading == o.heading && link == o.link;
-  }
+  bool operator==(const TextStyle& o) const { return style == o.style && heading == o.heading && link == o.link; }
 };
 
 constexpr int kTitleLevel = 7;

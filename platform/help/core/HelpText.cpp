@@ -10,11 +10,10 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 // Windows-1252 characters 0x80 to 0x9F (0 where the code page has none).
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // Named references (name, character).
 struct NamedReference {
@@ -22,16 +21,14 @@ struct NamedReference {
   char16_t character;
 };
 constexpr NamedReference kNamedReferences[] = {
-    {"amp", u'&'},      {"lt", u'<'},        {"gt", u'>'},       {"quot", u'"'},
-    {"apos", u'\''},    {"nbsp", 0x00A0},    {"copy", 0x00A9},   {"reg", 0x00AE},
-    {"trade", 0x2122},  {"hellip", 0x2026},  {"mdash", 0x2014},  {"ndash", 0x2013},
-    {"laquo", 0x00AB},  {"raquo", 0x00BB},   {"bull", 0x2022},   {"middot", 0x00B7},
-    {"euro", 0x20AC},   {"deg", 0x00B0},     {"lsquo", 0x2018},  {"rsquo", 0x2019},
-    {"ldquo", 0x201C},  {"rdquo", 0x201D},   {"larr", 0x2190},   {"rarr", 0x2192},
-    {"uarr", 0x2191},   {"darr", 0x2193},    {"times", 0x00D7},  {"para", 0x00B6},
-    {"sect", 0x00A7},   {"auml", 0x00E4},    {"ouml", 0x00F6},   {"uuml", 0x00FC},
-    {"Auml", 0x00C4},   {"Ouml", 0x00D6},    {"Uuml", 0x00DC},   {"szlig", 0x00DF},
-    {"eacute", 0x00E9}, {"egrave", 0x00E8},  {"agrave", 0x00E0}, {"ccedil", 0x00E7},
+    {"amp", u'&'},      {"lt", u'<'},       {"gt", u'>'},       {"quot", u'"'},     {"apos", u'\''},
+    {"nbsp", 0x00A0},   {"copy", 0x00A9},   {"reg", 0x00AE},    {"trade", 0x2122},  {"hellip", 0x2026},
+    {"mdash", 0x2014},  {"ndash", 0x2013},  {"laquo", 0x00AB},  {"raquo", 0x00BB},  {"bull", 0x2022},
+    {"middot", 0x00B7}, {"euro", 0x20AC},   {"deg", 0x00B0},    {"lsquo", 0x2018},  {"rsquo", 0x2019},
+    {"ldquo", 0x201C},  {"rdquo", 0x201D},  {"larr", 0x2190},   {"rarr", 0x2192},   {"uarr", 0x2191},
+    {"darr", 0x2193},   {"times", 0x00D7},  {"para", 0x00B6},   {"sect", 0x00A7},   {"auml", 0x00E4},
+    {"ouml", 0x00F6},   {"uuml", 0x00FC},   {"Auml", 0x00C4},   {"Ouml", 0x00D6},   {"Uuml", 0x00DC},
+    {"szlig", 0x00DF},  {"eacute", 0x00E9}, {"egrave", 0x00E8}, {"agrave", 0x00E0}, {"ccedil", 0x00E7},
 };
 
 void AppendCodePoint(char32_t c, std::u16string& out) {
@@ -104,9 +101,10 @@ bool ParseNumber(std::u16string_view digits, int base, char32_t& value) {
   if (digits.empty()) return false;
   value = 0;
   for (char16_t d : digits) {
-    int v = d >= u'0' && d <= u'9' ? d - u'0'
-          : base == 16 && d >= u'a' && d <= u'f' ? d - u'a' + 10
-          : base == 16 && d >= u'A' && d <= u'F' ? d - u'A' + 10 : -1;
+    int v = d >= u'0' && d <= u'9'                 ? d - u'0'
+            : base == 16 && d >= u'a' && d <= u'f' ? d - u'a' + 10
+            : base == 16 && d >= u'A' && d <= u'F' ? d - u'A' + 10
+                                                   : -1;
     if (v < 0) return false;
     value = value * static_cast<char32_t>(base) + static_cast<char32_t>(v);
     if (value > kLastCodePoint) value = kLastCodePoint + 1;  // stays out of range
@@ -121,9 +119,13 @@ bool SameAscii(std::u16string_view a, const char* b) {
   return i == a.size() && b[i] == 0;
 }
 
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+char16_t Lower(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 
-bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsSpace(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 std::u16string_view Trim(std::u16string_view s) {
   while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);

@@ -11,12 +11,16 @@ constexpr int kHeadingLevels = 6;
 constexpr std::size_t kLongestReference = 32;
 constexpr char16_t kBullet = 0x2022;
 
-bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f'; }
-bool IsNameChar(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-         c == u'-' || c == u'_' || c == u':';
+bool IsSpace(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
 }
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+bool IsNameChar(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_' ||
+         c == u':';
+}
+char16_t Lower(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 
 struct Attribute {
   std::u16string name;  // lower case
@@ -40,8 +44,7 @@ std::u16string DecodeReferences(std::u16string_view raw) {
   out.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size(); ++i) {
     // The ';' is looked for only as far as the longest reference reaches.
-    std::size_t semi = raw[i] == u'&' ? raw.substr(i + 1, kLongestReference + 1).find(u';')
-                                      : std::u16string_view::npos;
+    std::size_t semi = raw[i] == u'&' ? raw.substr(i + 1, kLongestReference + 1).find(u';') : std::u16string_view::npos;
     if (semi != std::u16string_view::npos && AppendCharacterReference(raw.substr(i + 1, semi), out)) {
       i += semi + 1;
       continue;
@@ -114,61 +117,91 @@ class Builder {
     return 0;
   }
   static bool IsParagraphLike(const std::u16string& name) {
-    static const char16_t* const kNames[] = {u"p", u"div", u"center", u"dt", u"dd", u"address",
-                                             u"tr", u"table", u"section", u"article", u"dl",
-                                             u"header", u"footer", u"nav", u"body", u"caption"};
-    return std::any_of(std::begin(kNames), std::end(kNames),
-                       [&](const char16_t* n) { return name == n; });
+    static const char16_t* const kNames[] = {u"p",      u"div",   u"center",  u"dt",      u"dd", u"address",
+                                             u"tr",     u"table", u"section", u"article", u"dl", u"header",
+                                             u"footer", u"nav",   u"body",    u"caption"};
+    return std::any_of(std::begin(kNames), std::end(kNames), [&](const char16_t* n) { return name == n; });
   }
   static bool IsBold(const std::u16string& n) { return n == u"b" || n == u"strong"; }
   static bool IsItalic(const std::u16string& n) {
     return n == u"i" || n == u"em" || n == u"cite" || n == u"var" || n == u"dfn";
   }
-  static bool IsMono(const std::u16string& n) {
-    return n == u"code" || n == u"tt" || n == u"kbd" || n == u"samp";
-  }
+  static bool IsMono(const std::u16string& n) { return n == u"code" || n == u"tt" || n == u"kbd" || n == u"samp"; }
 
   void Open(const Tag& tag) {
     const std::u16string& n = tag.name;
-    if (IsSkipped(n)) ++skipDepth_;
-    else if (n == u"title") inTitle_ = true;
-    else if (int level = HeadingLevel(n)) StartBlock(BlockKind::Heading, level);
-    else if (n == u"ul" || n == u"ol") OpenList(n == u"ol");
-    else if (n == u"li") StartListItem();
-    else if (n == u"blockquote") { CloseBlock(); ++quoteDepth_; }
-    else if (n == u"pre") { StartBlock(BlockKind::Preformatted, 0); ++preDepth_; ++monoDepth_; }
-    else if (n == u"br") LineBreak();
-    else if (n == u"hr") AddRule();
-    else if (n == u"a") OpenLink(tag);
-    else if (n == u"img") AddImageText(tag);
-    else if (n == u"td" || n == u"th") CellGap(n == u"th");
-    else if (IsBold(n)) ++boldDepth_;
-    else if (IsItalic(n)) ++italicDepth_;
-    else if (IsMono(n)) ++monoDepth_;
-    else if (IsParagraphLike(n)) StartParagraph();
+    if (IsSkipped(n))
+      ++skipDepth_;
+    else if (n == u"title")
+      inTitle_ = true;
+    else if (int level = HeadingLevel(n))
+      StartBlock(BlockKind::Heading, level);
+    else if (n == u"ul" || n == u"ol")
+      OpenList(n == u"ol");
+    else if (n == u"li")
+      StartListItem();
+    else if (n == u"blockquote") {
+      CloseBlock();
+      ++quoteDepth_;
+    } else if (n == u"pre") {
+      StartBlock(BlockKind::Preformatted, 0);
+      ++preDepth_;
+      ++monoDepth_;
+    } else if (n == u"br")
+      LineBreak();
+    else if (n == u"hr")
+      AddRule();
+    else if (n == u"a")
+      OpenLink(tag);
+    else if (n == u"img")
+      AddImageText(tag);
+    else if (n == u"td" || n == u"th")
+      CellGap(n == u"th");
+    else if (IsBold(n))
+      ++boldDepth_;
+    else if (IsItalic(n))
+      ++italicDepth_;
+    else if (IsMono(n))
+      ++monoDepth_;
+    else if (IsParagraphLike(n))
+      StartParagraph();
   }
 
   void Close(const Tag& tag) {
     const std::u16string& n = tag.name;
-    if (n == u"title") inTitle_ = false;
-    else if (HeadingLevel(n)) CloseBlock();
-    else if (n == u"ul" || n == u"ol") CloseList();
-    else if (n == u"li") CloseBlock();
-    else if (n == u"blockquote") { CloseBlock(); Decrement(quoteDepth_); }
-    else if (n == u"pre") { CloseBlock(); Decrement(preDepth_); Decrement(monoDepth_); }
-    else if (n == u"a") link_ = kNoLink;
-    else if (n == u"th") Decrement(boldDepth_);
-    else if (IsBold(n)) Decrement(boldDepth_);
-    else if (IsItalic(n)) Decrement(italicDepth_);
-    else if (IsMono(n)) Decrement(monoDepth_);
-    else if (IsParagraphLike(n)) CloseBlock();
+    if (n == u"title")
+      inTitle_ = false;
+    else if (HeadingLevel(n))
+      CloseBlock();
+    else if (n == u"ul" || n == u"ol")
+      CloseList();
+    else if (n == u"li")
+      CloseBlock();
+    else if (n == u"blockquote") {
+      CloseBlock();
+      Decrement(quoteDepth_);
+    } else if (n == u"pre") {
+      CloseBlock();
+      Decrement(preDepth_);
+      Decrement(monoDepth_);
+    } else if (n == u"a")
+      link_ = kNoLink;
+    else if (n == u"th")
+      Decrement(boldDepth_);
+    else if (IsBold(n))
+      Decrement(boldDepth_);
+    else if (IsItalic(n))
+      Decrement(italicDepth_);
+    else if (IsMono(n))
+      Decrement(monoDepth_);
+    else if (IsParagraphLike(n))
+      CloseBlock();
   }
 
   static void Decrement(int& depth) { depth = depth > 0 ? depth - 1 : 0; }
 
   unsigned Style() const {
-    return (boldDepth_ > 0 ? kBold : 0u) | (italicDepth_ > 0 ? kItalic : 0u) |
-           (monoDepth_ > 0 ? kMonospace : 0u);
+    return (boldDepth_ > 0 ? kBold : 0u) | (italicDepth_ > 0 ? kItalic : 0u) | (monoDepth_ > 0 ? kMonospace : 0u);
   }
 
   // The next text starts a block of this kind.
@@ -340,8 +373,10 @@ std::size_t ReadAttributes(std::u16string_view html, std::size_t i, Tag& tag) {
       }
       a.value = DecodeReferences(html.substr(start, end - start));
     }
-    if (!a.name.empty()) tag.attributes.push_back(std::move(a));
-    else if (i < html.size() && html[i] != u'>') ++i;  // a stray character
+    if (!a.name.empty())
+      tag.attributes.push_back(std::move(a));
+    else if (i < html.size() && html[i] != u'>')
+      ++i;  // a stray character
   }
   return i < html.size() ? i + 1 : i;
 }

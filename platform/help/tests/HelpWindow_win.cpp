@@ -1,6 +1,6 @@
 // The viewer window: loading, caption, anchor jumps and link taps on a real window.
-#include "platform/WideText.h"
 #include "platform/help/HelpWindow_win.h"
+#include "platform/WideText.h"
 
 #include <gtest/gtest.h>
 

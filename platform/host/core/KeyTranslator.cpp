@@ -42,7 +42,9 @@ void TypeCodePoint(std::vector<InputEvent>& out, uint32_t c) {
   Character(out, static_cast<uint16_t>(0xDC00 + (c & 0x3FF)));
 }
 
-bool IsControlCharacter(uint32_t c) { return c < kFirstPrintable || c == kDelete; }
+bool IsControlCharacter(uint32_t c) {
+  return c < kFirstPrintable || c == kDelete;
+}
 
 bool AllControlCharacters(uint32_t count, const uint32_t* chars) {
   if (count == 0) return false;
@@ -92,8 +94,8 @@ Status TranslateVirtualKey(KeyTranslator& t, uint8_t vk, uint32_t flags, std::ve
   return Status::Ok;
 }
 
-Status TranslateCharEvents(KeyTranslator& t, uint32_t vk, uint32_t keyFlags, uint32_t count,
-                           const uint32_t* shifts, const uint32_t* chars, std::vector<InputEvent>& out) {
+Status TranslateCharEvents(KeyTranslator& t, uint32_t vk, uint32_t keyFlags, uint32_t count, const uint32_t* shifts,
+                           const uint32_t* chars, std::vector<InputEvent>& out) {
   if (count > 0 && !chars) return Status::InvalidArgument;
   uint8_t key = vk <= kMaxVirtualKey ? static_cast<uint8_t>(vk) : 0;
   if (!(keyFlags & kStateDown)) {

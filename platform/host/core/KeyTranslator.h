@@ -54,8 +54,8 @@ Status TranslateVirtualKey(KeyTranslator& t, uint8_t vk, uint32_t flags, std::ve
 // Ctrl or Alt, or one made only of control characters, presses the virtual key
 // (with the qualifiers' modifiers around it when they are not held); any other
 // press types its characters. A release lets go of the key if the press held it.
-Status TranslateCharEvents(KeyTranslator& t, uint32_t vk, uint32_t keyFlags, uint32_t count,
-                           const uint32_t* shifts, const uint32_t* chars, std::vector<InputEvent>& out);
+Status TranslateCharEvents(KeyTranslator& t, uint32_t vk, uint32_t keyFlags, uint32_t count, const uint32_t* shifts,
+                           const uint32_t* chars, std::vector<InputEvent>& out);
 
 // True for the keys a keyboard sends with the extended prefix (the navigation
 // block, the right-hand modifiers, the system keys, numeric-pad divide and Num Lock).

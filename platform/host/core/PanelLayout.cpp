@@ -6,7 +6,9 @@
 
 namespace panel {
 
-bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool IsEmpty(const Rect& r) {
+  return r.right <= r.left || r.bottom <= r.top;
+}
 
 bool operator==(const Rect& a, const Rect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -42,6 +44,8 @@ Rect VisibleDesktop(const PanelState& state) {
   return r;
 }
 
-uint32_t PanelFlags(const PanelState& state) { return (state.visible ? kFlagOn : 0) | kFlagDocked; }
+uint32_t PanelFlags(const PanelState& state) {
+  return (state.visible ? kFlagOn : 0) | kFlagDocked;
+}
 
 }  // namespace panel

@@ -16,7 +16,9 @@ struct Rect {
 
 bool IsEmpty(const Rect& r);
 bool operator==(const Rect& a, const Rect& b);
-inline bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
+inline bool operator!=(const Rect& a, const Rect& b) {
+  return !(a == b);
+}
 
 // Panel state flags, as the input panel publishes them.
 constexpr uint32_t kFlagOn = 0x1;
@@ -36,7 +38,7 @@ struct PanelState {
   int32_t screenWidth = 0;
   int32_t screenHeight = 0;
   int32_t menuBarHeight = 0;
-  Rect panel;            // the panel window's rectangle
+  Rect panel;  // the panel window's rectangle
   bool visible = false;
 };
 

@@ -106,8 +106,8 @@ class HostTest : public ::testing::Test {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"HostTestListener";
     RegisterClassW(&wc);
-    listener = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance,
-                               nullptr);
+    listener =
+        CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
     g_panelChanges = 0;
   }
 
@@ -199,7 +199,8 @@ TEST_F(HostTest, InputPanelFunctionsShowAndHideThePanel) {
   struct Row {
     SIPSTATE state;
     bool visibleAfter;
-  } rows[] = {{SIP_UP, true}, {SIP_UNCHANGED, true}, {SIP_INPUTDIALOG, true}, {SIP_DOWN, false}, {SIP_UNCHANGED, false}};
+  } rows[] = {
+      {SIP_UP, true}, {SIP_UNCHANGED, true}, {SIP_INPUTDIALOG, true}, {SIP_DOWN, false}, {SIP_UNCHANGED, false}};
   for (const Row& r : rows) {
     EXPECT_TRUE(SHSipPreference(listener, r.state));
     EXPECT_EQ(IsWindowVisible(host.panelWindow) != 0, r.visibleAfter) << r.state;
@@ -265,9 +266,8 @@ TEST_F(HostTest, KeyCallsReachTheSinkTranslated) {
   wchar_t text[] = L"ok";
   EXPECT_EQ(im.callback->SendString(text, 2), S_OK);
   std::vector<keys::InputEvent> expected = {
-      {EventKind::VirtualKey, VK_F12, false}, {EventKind::VirtualKey, VK_F12, true},
-      {EventKind::Unicode, 0xE9, false},      {EventKind::Unicode, 0xE9, true},
-      {EventKind::Unicode, 'o', false},       {EventKind::Unicode, 'o', true},
+      {EventKind::VirtualKey, VK_F12, false}, {EventKind::VirtualKey, VK_F12, true}, {EventKind::Unicode, 0xE9, false},
+      {EventKind::Unicode, 0xE9, true},       {EventKind::Unicode, 'o', false},      {EventKind::Unicode, 'o', true},
       {EventKind::Unicode, 'k', false},       {EventKind::Unicode, 'k', true},
   };
   EXPECT_EQ(events, expected);

@@ -8,12 +8,10 @@ namespace {
 class ActivationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200,
-                             nullptr, nullptr, nullptr, nullptr);
-    first = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, window,
-                            nullptr, nullptr, nullptr);
-    second = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 30, 50, 20, window,
-                             nullptr, nullptr, nullptr);
+    window = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr,
+                             nullptr, nullptr);
+    first = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, window, nullptr, nullptr, nullptr);
+    second = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 30, 50, 20, window, nullptr, nullptr, nullptr);
     ASSERT_TRUE(window && first && second);
     info.cbSize = 12;
   }
@@ -61,8 +59,7 @@ TEST_F(ActivationTest, SettingChangeAnswersOnlyInputPanelChanges) {
     WPARAM wParam;
     BOOL handled;
   } cases[] = {{224, TRUE}, {0x3002, TRUE}, {SPI_SETDESKWALLPAPER, FALSE}, {0, FALSE}};
-  for (const Case& c : cases)
-    EXPECT_EQ(SHHandleWMSettingChange(window, c.wParam, 0, &info), c.handled) << c.wParam;
+  for (const Case& c : cases) EXPECT_EQ(SHHandleWMSettingChange(window, c.wParam, 0, &info), c.handled) << c.wParam;
   EXPECT_FALSE(SHHandleWMSettingChange(window, 224, 0, nullptr));
   EXPECT_FALSE(SHHandleWMActivate(nullptr, WA_ACTIVE, 0, &info, 0));
 }

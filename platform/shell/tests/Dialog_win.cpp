@@ -81,11 +81,13 @@ INT_PTR CALLBACK TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 INT_PTR RunDialog(DialogRun& run) {
   std::vector<WORD> t = Template(run.withOwnOk);
-  return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<DLGTEMPLATE*>(t.data()),
-                                 nullptr, TestDialogProc, reinterpret_cast<LPARAM>(&run));
+  return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<DLGTEMPLATE*>(t.data()), nullptr,
+                                 TestDialogProc, reinterpret_cast<LPARAM>(&run));
 }
 
-RECT Screen() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+RECT Screen() {
+  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
 
 TEST(InitDialog, SizesTheDialogToTheScreen) {
   RECT screen = Screen();
@@ -105,8 +107,7 @@ TEST(InitDialog, SizesTheDialogToTheScreen) {
     RunDialog(run);
     EXPECT_TRUE(run.initResult) << c.flags;
     EXPECT_TRUE(EqualRect(&run.rect, &c.expected))
-        << c.flags << ": " << run.rect.left << "," << run.rect.top << "," << run.rect.right << ","
-        << run.rect.bottom;
+        << c.flags << ": " << run.rect.left << "," << run.rect.top << "," << run.rect.right << "," << run.rect.bottom;
   }
 }
 
@@ -145,8 +146,7 @@ TEST(InitDialog, RefusesBadArguments) {
 }
 
 TEST(FullScreen, AcceptsTheShellStatesForALiveWindow) {
-  HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                nullptr, nullptr);
+  HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
   for (DWORD state : {SHFS_HIDETASKBAR, SHFS_HIDESIPBUTTON, SHFS_HIDESTARTICON, SHFS_SHOWTASKBAR})
     EXPECT_TRUE(SHFullScreen(window, state)) << state;

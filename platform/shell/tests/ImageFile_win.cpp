@@ -14,11 +14,12 @@ constexpr int kWidth = 32;
 constexpr int kHeight = 8;
 const COLORREF kBlocks[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)};
 
-std::wstring Picture(const wchar_t* name) { return std::wstring(kFolder) + L"/" + name; }
+std::wstring Picture(const wchar_t* name) {
+  return std::wstring(kFolder) + L"/" + name;
+}
 
 bool Near(COLORREF a, COLORREF b, int tolerance) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
-         std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
          std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
@@ -41,8 +42,7 @@ TEST(LoadImageFile, DecodesEveryFormatIntoAScreenBitmap) {
     HGDIOBJ old = SelectObject(dc, bitmap);
     for (int b = 0; b < 4; ++b) {
       COLORREF got = GetPixel(dc, b * 8 + 4, 4);
-      EXPECT_TRUE(Near(got, kBlocks[b], c.tolerance))
-          << "block " << b << " got " << std::hex << got;
+      EXPECT_TRUE(Near(got, kBlocks[b], c.tolerance)) << "block " << b << " got " << std::hex << got;
     }
     SelectObject(dc, old);
     DeleteObject(bitmap);

@@ -38,8 +38,8 @@ class MenuBarTest : public ::testing::Test {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"MenuBarTestOwner";
     RegisterClassW(&wc);
-    window = CreateWindowExW(0, wc.lpszClassName, L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
-                             0, 200, 200, nullptr, nullptr, wc.hInstance, nullptr);
+    window = CreateWindowExW(0, wc.lpszClassName, L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200, nullptr,
+                             nullptr, wc.hInstance, nullptr);
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override {

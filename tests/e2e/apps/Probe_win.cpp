@@ -35,7 +35,9 @@ void PrintLine(const std::wstring& text) {
   std::fflush(stdout);
 }
 
-const wchar_t* OrNull(const wchar_t* arg) { return std::wcscmp(arg, L"-") == 0 ? nullptr : arg; }
+const wchar_t* OrNull(const wchar_t* arg) {
+  return std::wcscmp(arg, L"-") == 0 ? nullptr : arg;
+}
 
 std::wstring RectText(const RECT& r) {
   wchar_t text[96];
@@ -212,4 +214,6 @@ int Run(int argc, wchar_t** argv) {
 
 }  // namespace
 
-int wmain(int argc, wchar_t** argv) { return Run(argc, argv); }
+int wmain(int argc, wchar_t** argv) {
+  return Run(argc, argv);
+}

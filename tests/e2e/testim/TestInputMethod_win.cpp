@@ -14,8 +14,8 @@ constexpr int kPanelHeight = 60;
 constexpr COLORREF kKeyColour = RGB(0x40, 0x80, 0xC0);
 constexpr COLORREF kTextColour = RGB(0xFF, 0xFF, 0xFF);
 
-constexpr UINT kDown = 0x80;        // key state: down
-constexpr UINT kNoChar = 0x10000;   // key state: no character
+constexpr UINT kDown = 0x80;       // key state: down
+constexpr UINT kNoChar = 0x10000;  // key state: no character
 
 // Key row: label, virtual key, character (0: the hide key), extra press flags.
 struct Key {
@@ -25,8 +25,9 @@ struct Key {
   UINT flags;
 };
 constexpr Key kKeys[] = {
-    {L"a", 'A', 'a', 0},       {L"b", 'B', 'b', 0},     {L"c", 'C', 'c', 0},        {L"\u00e9", 0, 0xE9, 0},
-    {L"BS", VK_BACK, 8, 0},    {L"<", VK_LEFT, 0x1B, kNoChar}, {L"Hide", 0, 0, 0},
+    {L"a", 'A', 'a', 0},     {L"b", 'B', 'b', 0},    {L"c", 'C', 'c', 0},
+    {L"\u00e9", 0, 0xE9, 0}, {L"BS", VK_BACK, 8, 0}, {L"<", VK_LEFT, 0x1B, kNoChar},
+    {L"Hide", 0, 0, 0},
 };
 constexpr int kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
 
@@ -126,8 +127,8 @@ class TestIm final : public ComObject<IInputMethod, IID_IInputMethod> {
   HRESULT STDMETHODCALLTYPE Select(HWND hwndSip) override {
     RECT client;
     GetClientRect(hwndSip, &client);
-    g.window = CreateWindowExW(0, kKeysClass, L"Test keys", WS_CHILD | WS_VISIBLE, 0, 0, client.right,
-                               client.bottom, hwndSip, nullptr, g.instance, nullptr);
+    g.window = CreateWindowExW(0, kKeysClass, L"Test keys", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom,
+                               hwndSip, nullptr, g.instance, nullptr);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE Deselect() override {
@@ -197,7 +198,9 @@ extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID rclsid, REFIID riid
 }
 
 // Stays loaded: its window class points into it.
-extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() { return S_FALSE; }
+extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() {
+  return S_FALSE;
+}
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
   if (reason == DLL_PROCESS_ATTACH) {

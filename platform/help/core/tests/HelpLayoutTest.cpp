@@ -11,7 +11,9 @@ namespace {
 int FakeWidth(void*, const help::TextStyle& s, std::u16string_view text) {
   return static_cast<int>(text.size()) * (s.heading ? 12 : 6);
 }
-int FakeHeight(void*, const help::TextStyle& s) { return s.heading ? 20 : 10; }
+int FakeHeight(void*, const help::TextStyle& s) {
+  return s.heading ? 20 : 10;
+}
 const help::Measure kMeasure{nullptr, FakeWidth, FakeHeight};
 
 // Lines of text pieces: (y, text) in page order.
@@ -34,7 +36,7 @@ TEST(HelpLayout, WrapsBetweenWordsAndInsideLongWords) {
   ASSERT_EQ(lines.size(), std::size(expected));
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].second, expected[i]) << i;
   for (const help::Piece& p : layout.pieces) EXPECT_LE(p.x + p.width - 6, 64);  // a trailing space may overhang
-  EXPECT_EQ(layout.blockTops, (std::vector<int>{4, 39}));  // 3 lines + half a line between blocks
+  EXPECT_EQ(layout.blockTops, (std::vector<int>{4, 39}));                       // 3 lines + half a line between blocks
   EXPECT_EQ(layout.height, 39 + 30 + 5 + 4);
 }
 
@@ -52,8 +54,8 @@ TEST(HelpLayout, MarkersHangLeftOfTheirItems) {
 }
 
 TEST(HelpLayout, LinksAndAnchorsAreFoundOnThePage) {
-  help::Document d = help::ParseHtml(
-      u"<title>T</title><h1>Help</h1><p>go <a href=\"#k\">keys</a></p><p>x</p><h2 id=k>Keys</h2>");
+  help::Document d =
+      help::ParseHtml(u"<title>T</title><h1>Help</h1><p>go <a href=\"#k\">keys</a></p><p>x</p><h2 id=k>Keys</h2>");
   help::PageLayout layout = help::LayoutDocument(d, 200, kMeasure);
   auto lines = Lines(layout);
   ASSERT_GE(lines.size(), 1u);

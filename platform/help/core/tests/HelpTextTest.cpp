@@ -13,11 +13,16 @@ TEST(HelpText, DecodesEachEncoding) {
     std::u16string text;
   } rows[] = {
       {"plain", u"plain"},
-      {"\xEF\xBB\xBF" "caf\xC3\xA9", u"caf\u00e9"},
+      {"\xEF\xBB\xBF"
+       "caf\xC3\xA9",
+       u"caf\u00e9"},
       {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", u"caf\u00e9 \u20ac \xd83d\xde00"},
       {"caf\xE9 \x80", u"caf\u00e9 \u20ac"},  // not UTF-8: Windows-1252
-      {"\xC0\xAF", u"\u00c0\u00af"},           // overlong UTF-8 is not UTF-8
-      {std::string("\xFF\xFE" "a\0\xAC\x20", 6), u"a\u20ac"},
+      {"\xC0\xAF", u"\u00c0\u00af"},          // overlong UTF-8 is not UTF-8
+      {std::string("\xFF\xFE"
+                   "a\0\xAC\x20",
+                   6),
+       u"a\u20ac"},
       {std::string("\xFE\xFF\0a\x20\xAC\0", 7), u"a\u20ac"},  // odd last byte dropped
       {"", u""},
   };
@@ -30,11 +35,19 @@ TEST(HelpText, CharacterReferences) {
     bool known;
     std::u16string text;
   } rows[] = {
-      {u"amp", true, u"&"},        {u"nbsp", true, u"\u00a0"},     {u"#65", true, u"A"},
-      {u"#x41", true, u"A"},       {u"#X1F600", true, u"\xd83d\xde00"},
-      {u"#0", true, u"\ufffd"},    {u"#xD800", true, u"\ufffd"},  {u"#99999999999", true, u"\ufffd"},
-      {u"#", false, u""},          {u"#x", false, u""},            {u"#12a", false, u""},
-      {u"AMP", false, u""},        {u"", false, u""},
+      {u"amp", true, u"&"},
+      {u"nbsp", true, u"\u00a0"},
+      {u"#65", true, u"A"},
+      {u"#x41", true, u"A"},
+      {u"#X1F600", true, u"\xd83d\xde00"},
+      {u"#0", true, u"\ufffd"},
+      {u"#xD800", true, u"\ufffd"},
+      {u"#99999999999", true, u"\ufffd"},
+      {u"#", false, u""},
+      {u"#x", false, u""},
+      {u"#12a", false, u""},
+      {u"AMP", false, u""},
+      {u"", false, u""},
   };
   for (const Row& r : rows) {
     std::u16string out;

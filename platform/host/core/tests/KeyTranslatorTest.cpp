@@ -9,10 +9,18 @@
 namespace keys {
 namespace {
 
-InputEvent Down(uint16_t vk) { return {EventKind::VirtualKey, vk, false}; }
-InputEvent Up(uint16_t vk) { return {EventKind::VirtualKey, vk, true}; }
-InputEvent CharDown(uint16_t c) { return {EventKind::Unicode, c, false}; }
-InputEvent CharUp(uint16_t c) { return {EventKind::Unicode, c, true}; }
+InputEvent Down(uint16_t vk) {
+  return {EventKind::VirtualKey, vk, false};
+}
+InputEvent Up(uint16_t vk) {
+  return {EventKind::VirtualKey, vk, true};
+}
+InputEvent CharDown(uint16_t c) {
+  return {EventKind::Unicode, c, false};
+}
+InputEvent CharUp(uint16_t c) {
+  return {EventKind::Unicode, c, true};
+}
 
 using Events = std::vector<InputEvent>;
 
@@ -32,20 +40,35 @@ TEST(TranslateCharEvents, KeystrokesFromAKeyboard) {
     Events expected;
   } rows[] = {
       {"letter typed as itself", 65, kStateDown, kNoCharacter, 'a', {CharDown('a'), CharUp('a')}},
-      {"capital under shift", 65, kStateDown | kAnyShift, kNoCharacter | kAnyShift, 'A',
-       {CharDown('A'), CharUp('A')}},
+      {"capital under shift", 65, kStateDown | kAnyShift, kNoCharacter | kAnyShift, 'A', {CharDown('A'), CharUp('A')}},
       {"accented letter without a key", 0, kStateDown, kNoCharacter, 0xE9, {CharDown(0xE9), CharUp(0xE9)}},
       {"enter is the return key", 13, kStateDown, kNoCharacter, 13, {Down(13), Up(13)}},
       {"backspace is the back key", 8, kStateDown, kNoCharacter, 8, {Down(8), Up(8)}},
       {"arrow carries no character", 37, kStateDown | kNoCharacter, kNoCharacter, 0x1B, {Down(37), Up(37)}},
-      {"control letter wraps the control key", 67, kStateDown | kAnyCtrl, kNoCharacter | kAnyCtrl, 3,
+      {"control letter wraps the control key",
+       67,
+       kStateDown | kAnyCtrl,
+       kNoCharacter | kAnyCtrl,
+       3,
        {Down(17), Down(67), Up(17), Up(67)}},
-      {"control digit without a control character", 49, kStateDown | kAnyCtrl | kNoCharacter,
-       kNoCharacter | kAnyCtrl, '1', {Down(17), Down(49), Up(17), Up(49)}},
-      {"shifted arrow selects", 39, kStateDown | kNoCharacter | kAnyShift, kNoCharacter | kAnyShift, 0x1A,
+      {"control digit without a control character",
+       49,
+       kStateDown | kAnyCtrl | kNoCharacter,
+       kNoCharacter | kAnyCtrl,
+       '1',
+       {Down(17), Down(49), Up(17), Up(49)}},
+      {"shifted arrow selects",
+       39,
+       kStateDown | kNoCharacter | kAnyShift,
+       kNoCharacter | kAnyShift,
+       0x1A,
        {Down(16), Down(39), Up(16), Up(39)}},
       {"alt letter", 70, kStateDown | kAnyAlt, kNoCharacter | kAnyAlt, 'f', {Down(18), Down(70), Up(18), Up(70)}},
-      {"character above the basic plane", 0, kStateDown, kNoCharacter, 0x1F600,
+      {"character above the basic plane",
+       0,
+       kStateDown,
+       kNoCharacter,
+       0x1F600,
        {CharDown(0xD83D), CharUp(0xD83D), CharDown(0xDE00), CharUp(0xDE00)}},
       {"no key and no character", 0, kStateDown | kNoCharacter, kNoCharacter, 0x18, {}},
       {"key code out of range is no key", 300, kStateDown | kNoCharacter, kNoCharacter, 0, {}},

@@ -14,13 +14,13 @@ TEST(MenuBarHeight, FollowsScreenSizeAndStoredValue) {
     uint32_t stored;
     int32_t expected;
   } rows[] = {
-      {240, 320, false, 0, 23},   // small screen
-      {320, 240, true, 40, 23},   // small screens ignore the stored value
+      {240, 320, false, 0, 23},  // small screen
+      {320, 240, true, 40, 23},  // small screens ignore the stored value
       {240, 240, false, 0, 23},
-      {480, 640, false, 0, 52},   // larger screen, nothing stored
+      {480, 640, false, 0, 52},  // larger screen, nothing stored
       {480, 640, true, 30, 30},
       {640, 480, true, 0, 0},
-      {321, 320, false, 0, 52},   // one side over the limit is enough
+      {321, 320, false, 0, 52},  // one side over the limit is enough
       {480, 640, true, 0xFFFFFFFFu, INT32_MAX},
   };
   for (const Row& r : rows) {
@@ -41,8 +41,8 @@ TEST(ApplyInputMethodRect, MovesOnlyForANewNonEmptyRectangle) {
   Rect keyboard{0, 216, 240, 297};
   EXPECT_TRUE(ApplyInputMethodRect(s, keyboard));
   EXPECT_EQ(s.panel, keyboard);
-  EXPECT_FALSE(ApplyInputMethodRect(s, keyboard));           // same again
-  EXPECT_FALSE(ApplyInputMethodRect(s, Rect{}));              // all zero: untouched
+  EXPECT_FALSE(ApplyInputMethodRect(s, keyboard));               // same again
+  EXPECT_FALSE(ApplyInputMethodRect(s, Rect{}));                 // all zero: untouched
   EXPECT_FALSE(ApplyInputMethodRect(s, Rect{10, 200, 5, 297}));  // inside out
   EXPECT_EQ(s.panel, keyboard);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "calc/engine/CodeRecordFile.h"
+#include "calc/engine/EngineKeys.h"
 #include "calc/engine/ErrorCode.h"
 #include "calc/engine/Evaluate.h"
 #include "calc/engine/ExpressionLine.h"
@@ -11,7 +12,6 @@
 #include "calc/engine/Memories.h"
 #include "calc/engine/MemoryFile.h"
 #include "calc/engine/NumberFormat.h"
-#include "tools/abacine-keys/Keys.h"
 #include "tools/abacine-keys/Options.h"
 
 namespace abacine_keys {
@@ -92,7 +92,7 @@ int Run(const std::vector<std::string>& args, std::string& out, std::string& err
     abacine::LoadMemories(DataFile(options.dataDirectory, abacine::kMemoryFileName), state.memory);
   }
   for (const std::string& key : options.keys) {
-    if (!PressKey(state, key)) {
+    if (!abacine::PressKey(state, key)) {
       err += "abacine-keys: unknown key " + key + "\n";
       return kExitUsage;
     }

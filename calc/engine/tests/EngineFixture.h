@@ -6,9 +6,9 @@
 
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "calc/engine/EngineKeys.h"
 #include "calc/engine/EngineState.h"
 #include "calc/engine/Evaluate.h"
 #include "calc/engine/ExpressionLine.h"
@@ -28,11 +28,10 @@ class EngineFixture : public ::testing::Test {
     };
   }
 
-  // Presses space-separated keys: digits, ".", "(", ")", "+ - * /", "=", "pi",
-  // "ans", "dms", "frac", "back", "op:N" and "cursor:N".
+  // Presses space-separated keys of the engine's key table (EngineKeys.h).
   void Press(const std::string& keys) {
     std::istringstream in(keys);
-    for (std::string key; in >> key;) PressOne(key);
+    for (std::string key; in >> key;) EXPECT_TRUE(PressKey(state, key)) << "unknown key " << key;
   }
 
   std::u16string_view Line() const { return BufferText(state.line.expressionLine); }
@@ -42,32 +41,6 @@ class EngineFixture : public ::testing::Test {
   EngineState state{};
   std::vector<std::u16string> boxes;
   std::vector<std::u16string> captions;
-
- private:
-  void PressOne(const std::string& key) {
-    constexpr std::string_view kOperators = "+-*/";  // codes 1..4
-    if (key.size() == 1 && kOperators.find(key[0]) != std::string_view::npos) {
-      InsertOperator(state, static_cast<int32_t>(kOperators.find(key[0]) + 1));
-    } else if (key == "=") {
-      Evaluate(state);
-    } else if (key == "pi") {
-      InsertPi(state);
-    } else if (key == "ans") {
-      RecallAnswer(state);
-    } else if (key == "dms") {
-      InsertDegreeMarks(state);
-    } else if (key == "frac") {
-      InsertFractionTemplate(state);
-    } else if (key == "back") {
-      Backspace(state);
-    } else if (key.rfind("op:", 0) == 0) {
-      InsertOperator(state, std::stoi(key.substr(3)));
-    } else if (key.rfind("cursor:", 0) == 0) {
-      state.line.cursorFromEnd = std::stoi(key.substr(7));
-    } else {
-      InsertKeyText(state, std::u16string(key.begin(), key.end()));
-    }
-  }
 };
 
 }  // namespace abacine::testing

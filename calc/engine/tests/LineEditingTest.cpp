@@ -28,7 +28,6 @@ TEST_F(LineEditing, KeysBuildTokensAtTheCursor) {
       {"dms", u":O87:O88:O89"},
       {"frac", u":O90:O36:O41:O4:O37"},
       {"( pi ans )", u":O36:Dpi:A10:O37"},
-      {"7 x", u":D7"},  // unknown key text is ignored
       {"op:200", u":O200"},
   };
   for (const KeysCase& c : cases) {

@@ -3,33 +3,69 @@
 set(HH_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
                 -Wnon-virtual-dtor -Wcast-align -Wnull-dereference)
 
-if(WIN32)
-  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
-  # Self-contained executables: no mingw runtime DLLs to copy next to them.
-  add_link_options(-static -static-libgcc -static-libstdc++)
-endif()
-
 if(HH_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A core library: standard headers only, built by both toolchains.
-function(hh_core_library name)
-  add_library(${name} STATIC ${ARGN})
-  target_compile_options(${name} PRIVATE ${HH_WARNINGS})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+# hh_win32_target(<target>)
+# On Windows: the wide-character Win32 API without the rarely used parts, no min/max
+# macros, Windows 10 declarations; programs and DLLs link the mingw runtime statically,
+# so there are no runtime DLLs to copy next to them. Nothing elsewhere.
+function(hh_win32_target target)
+  if(NOT WIN32)
+    return()
+  endif()
+  target_compile_definitions(${target} PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+  get_target_property(type ${target} TYPE)
+  if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
+    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
+  endif()
 endfunction()
 
-# A program or library target with the project's warnings.
+# hh_warnings(<target>)
+# The project's settings for one of its own targets: the warnings, the source root on
+# the include path and, on Windows, hh_win32_target.
 function(hh_warnings target)
   target_compile_options(${target} PRIVATE ${HH_WARNINGS})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  hh_win32_target(${target})
+endfunction()
+
+# A core library: standard headers only, built by both toolchains.
+function(hh_core_library name)
+  add_library(${name} STATIC ${ARGN})
+  hh_warnings(${name})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# hh_program(<name> SOURCES <files...> [LIBS <targets...>])
+# A command-line program with a standard main, built by both toolchains.
+function(hh_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  hh_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+endfunction()
+
+# hh_win_program(<name> [CONSOLE] SOURCES <files...> [LIBS <targets...>])
+# A Windows program with a wide entry point: wWinMain, or wmain with CONSOLE.
+# Call it only in the Windows tree.
+function(hh_win_program name)
+  cmake_parse_arguments(P "CONSOLE" "" "SOURCES;LIBS" ${ARGN})
+  if(P_CONSOLE)
+    add_executable(${name} ${P_SOURCES})
+  else()
+    add_executable(${name} WIN32 ${P_SOURCES})
+  endif()
+  hh_warnings(${name})
+  target_link_options(${name} PRIVATE -municode)
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
 endfunction()
 
 if(HH_TESTS)
   if(CMAKE_CROSSCOMPILING)
-    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    # Built from Debian's googletest source package with the mingw toolchain.
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
     set(HH_GTEST_MAIN gtest_main)
@@ -103,20 +139,47 @@ macro(hh_glob_subsystem_files)
   endif()
 endmacro()
 
+# Command-line cases: one run of a program of the project, checked by
+# cmake/RunCommandCase.cmake (natively, and under Wine in the Windows tree).
+
 # hh_command_case(<test name> <program target> <exact|contains> "<arguments>" <line>...)
-# One run of a command-line program of the project, checked by cmake/RunCommandCase.cmake
-# (natively, and under Wine in the Windows tree). Lines are expected output lines or
-# "status=N".
+# Arguments are quoted as a shell would. Lines are expected output lines or "status=N".
 function(hh_command_case name program match arguments)
+  list(JOIN ARGN "\n" expected)
+  hh_add_command_case(${name} ${program} "${arguments}" "${expected}" -DMATCH=${match})
+endfunction()
+
+# hh_command_file_case(<test name> <program target> "<arguments>" STATUS <n>
+#                      [WORKDIR <dir>] [OUTPUT <file>] [ERROR <file>]
+#                      [WRITES <written file> <expected file>])
+# The same with expectations in files: standard output and standard error exactly as
+# in OUTPUT and ERROR (when given), and a file the program writes byte for byte.
+function(hh_command_file_case name program arguments)
+  cmake_parse_arguments(C "" "STATUS;WORKDIR;OUTPUT;ERROR" "WRITES" ${ARGN})
+  set(defs)
+  foreach(opt WORKDIR OUTPUT ERROR)
+    if(DEFINED C_${opt})
+      list(APPEND defs -D${opt}=${C_${opt}})
+    endif()
+  endforeach()
+  if(C_WRITES)
+    list(GET C_WRITES 0 written)
+    list(GET C_WRITES 1 expected_written)
+    list(APPEND defs -DWRITTEN=${written} -DEXPECT_WRITTEN=${expected_written})
+  endif()
+  hh_add_command_case(${name} ${program} "${arguments}" "status=${C_STATUS}" ${defs})
+endfunction()
+
+# Writes the case file and adds the test; further arguments go to the runner.
+function(hh_add_command_case name program arguments expected)
   if(NOT HH_TESTS)
     return()
   endif()
   set(case ${CMAKE_CURRENT_BINARY_DIR}/command-cases/${name}.txt)
-  list(JOIN ARGN "\n" expected)
   file(WRITE ${case} "${arguments}\n${expected}\n")
   add_test(NAME ${name}
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}>
-                   "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DCASE=${case} -DMATCH=${match}
+                   "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DCASE=${case} ${ARGN}
                    -P ${CMAKE_SOURCE_DIR}/cmake/RunCommandCase.cmake)
   set_tests_properties(${name} PROPERTIES LABELS core TIMEOUT 120)
 endfunction()

@@ -1,15 +1,29 @@
-# Runs a command-line program once on a case file and checks what it printed.
-#   -DPROGRAM=<program> [-DEMULATOR=<wrapper>] -DCASE=<file> -DMATCH=exact|contains
+# Runs a command-line program once on a case file and checks what it did.
+#   -DPROGRAM=<program> [-DEMULATOR=<wrapper>] -DCASE=<file> [-DWORKDIR=<dir>]
+#   [-DMATCH=exact|contains] [-DOUTPUT=<file>] [-DERROR=<file>]
+#   [-DWRITTEN=<file> -DEXPECT_WRITTEN=<file>]
 # The case file holds the arguments on its first line (quoted as a shell would); every
 # further line is either "status=N" (the expected exit status) or an expected output
 # line. "exact": the output is exactly the expected lines; "contains": each expected
-# line appears as a whole line of the output. CRs are ignored (Windows text mode).
+# line appears as a whole line of the output. OUTPUT and ERROR: standard output and
+# standard error are exactly the file's text. WRITTEN: the program wrote a file equal
+# byte for byte to EXPECT_WRITTEN. CRs are ignored in the output (Windows text mode).
 file(STRINGS ${CASE} lines)
 list(POP_FRONT lines arguments)
 separate_arguments(arguments UNIX_COMMAND "${arguments}")
-execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${arguments}
+if(NOT DEFINED WORKDIR)
+  set(WORKDIR .)
+endif()
+if(DEFINED WRITTEN)
+  # A file left by an earlier run must not pass for this one's.
+  file(REMOVE ${WRITTEN})
+  get_filename_component(written_dir ${WRITTEN} DIRECTORY)
+  file(MAKE_DIRECTORY ${written_dir})
+endif()
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${arguments} WORKING_DIRECTORY ${WORKDIR}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 string(REPLACE "\r" "" out "${out}")
+string(REPLACE "\r" "" err "${err}")
 
 set(failed "")
 set(expected "")
@@ -30,6 +44,34 @@ endforeach()
 if(MATCH STREQUAL "exact" AND NOT out STREQUAL expected)
   string(APPEND failed "  output differs; expected:\n${expected}")
 endif()
+
+foreach(stream OUTPUT ERROR)
+  if(DEFINED ${stream})
+    file(READ ${${stream}} expected)
+    if(stream STREQUAL "OUTPUT")
+      set(actual "${out}")
+    else()
+      set(actual "${err}")
+    endif()
+    if(NOT actual STREQUAL expected)
+      string(TOLOWER ${stream} name)
+      string(APPEND failed "  ${name} differs from ${${stream}}:\n${expected}")
+    endif()
+  endif()
+endforeach()
+
+if(DEFINED WRITTEN)
+  if(NOT EXISTS ${WRITTEN})
+    string(APPEND failed "  ${WRITTEN} not written\n")
+  else()
+    file(READ ${WRITTEN} written HEX)
+    file(READ ${EXPECT_WRITTEN} expected HEX)
+    if(NOT written STREQUAL expected)
+      string(APPEND failed "  ${WRITTEN} differs from ${EXPECT_WRITTEN}\n")
+    endif()
+  endif()
+endif()
+
 if(failed)
   get_filename_component(program_name ${PROGRAM} NAME)
   message(FATAL_ERROR "${program_name} ${arguments}\n${failed}output:\n${out}${err}")

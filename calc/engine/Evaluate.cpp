@@ -41,7 +41,7 @@ void Evaluate(EngineState& state) {
   state.resultText[0] = u'\0';
   std::u16string prepared = PrepareLine(backup);
   if (!CheckSyntax(state, prepared)) {
-    state.errorCode = kErrorSyntax;
+    state.errorCode = kErrorInvalid;
     return;
   }
   ResetPrecedenceEngine(state);

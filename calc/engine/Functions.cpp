@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/engine/AngleUnit.h"
+#include "calc/engine/ErrorCode.h"
 #include "calc/engine/Fraction.h"
 
 namespace abacine {
@@ -25,7 +26,7 @@ FunctionResult Fail(int32_t error) {
 FunctionResult Factorial(double x) {
   if (std::isnan(x)) return Ok(x);
   double n = std::trunc(x);
-  if (n < 0) return Fail(kErrorDomain);
+  if (n < 0) return Fail(kErrorInvalid);
   if (n > kMaxFiniteFactorial) return Ok(HUGE_VAL);
   double product = 1.0;
   for (int32_t k = 2; k <= static_cast<int32_t>(n); ++k) product *= k;
@@ -40,7 +41,7 @@ FunctionResult CubeRoot(double x) {
 
 // Logarithms and acosh: outside the domain the value becomes 0 with error 28.
 FunctionResult Logarithm(int32_t code, double x) {
-  if (x <= 0) return Fail(kErrorDomain);
+  if (x <= 0) return Fail(kErrorInvalid);
   return Ok(code == 16 ? std::log10(x) : std::log(x));
 }
 
@@ -55,7 +56,7 @@ FunctionResult Hyperbolic(int32_t code, double x) {
     case 33:
       return Ok(std::log(x + std::sqrt(x * x + 1)));
     case 34:
-      if (x * x < 1) return Fail(kErrorDomain);
+      if (x * x < 1) return Fail(kErrorInvalid);
       return Ok(std::log(x + std::sqrt(x * x - 1)));
     default:
       if (1 - x == 0) return Fail(kErrorAtanh);
@@ -99,7 +100,7 @@ FunctionResult ApplyFunction(int32_t code, double x, int32_t angleUnit, const do
     case 9:
       return Factorial(x);
     case 10:
-      return x < 0 ? Fail(kErrorDomain) : Ok(std::sqrt(x));
+      return x < 0 ? Fail(kErrorInvalid) : Ok(std::sqrt(x));
     case 11:
       return CubeRoot(x);
     case 13:
@@ -130,7 +131,7 @@ FunctionResult Power(double x, double y) {
   double ay = std::fabs(y);
   double wholePart = std::isfinite(ay) ? std::floor(ay) : 0.0;
   FractionForm f = ToFraction(ay - wholePart);
-  if (f.denominator % 2 == 0) return Fail(kErrorDomain);
+  if (f.denominator % 2 == 0) return Fail(kErrorInvalid);
   double magnitude = std::exp(std::log(-x) * y);
   return Ok(OddNumerator(wholePart, f) ? -magnitude : magnitude);
 }

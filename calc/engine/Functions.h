@@ -7,12 +7,6 @@
 
 namespace abacine {
 
-constexpr int32_t kErrorZero = 5;         // x^1/y with y = 0
-constexpr int32_t kErrorInvert = 6;       // 1/x of 0
-constexpr int32_t kErrorAtanh = 7;        // atanh of 1
-constexpr int32_t kErrorDivideZero = 15;  // division by 0
-constexpr int32_t kErrorDomain = 28;      // "Error": outside a function's domain
-
 // A computed value and the error code it raised (0 for none).
 struct FunctionResult {
   double value;

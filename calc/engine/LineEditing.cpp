@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calc/engine/ErrorCode.h"
 #include "calc/engine/ExpressionLine.h"
 #include "calc/engine/OperatorCode.h"
 #include "calc/engine/PrecedenceEngine.h"

@@ -12,7 +12,6 @@ namespace abacine {
 
 constexpr int kInsertTokenLimit = 240;  // InsertToken refuses lines longer than this
 constexpr int kKeyLineLimit = 250;      // InsertKeyText / InsertOperator length limit
-constexpr int32_t kErrorInputTooLong = 21;
 
 // kind: u":O", u":D", u":A" or u"Back".
 int32_t InsertToken(EngineState& state, std::u16string_view kind, std::u16string_view argument);

@@ -53,19 +53,19 @@ TEST_F(Evaluation, ValuesAndPrecedence) {
       {"frac cursor:3 1 cursor:2 2 cursor:1 3 =", u"1.6666666667", 0},
       {"frac cursor:2 3 cursor:1 4 cursor:0 + 1 =", u"1.75", 0},
       {"dms =", u"0", 0},
-      {"1 / 0 =", u"0", 15},
-      {"1 / 0 + 2 =", u"2", 15},  // binary errors go on with 0
-      {"5 op:12 0 =", u"0", 5},
-      {"op:17 0 ) =", u"0", 28},
-      {"0 op:7 + 5 =", u"0", 6},  // a function error ends the line
-      {"1 + 2 ) ( 3 =", u"", 18},
-      {"( ( ( ( ( ( ( ( ( ( 5 ) ) ) ) ) ) ) ) ) ) =", u"", 19},
+      {"1 / 0 =", u"0", kErrorDivideZero},
+      {"1 / 0 + 2 =", u"2", kErrorDivideZero},  // binary errors go on with 0
+      {"5 op:12 0 =", u"0", kErrorZero},
+      {"op:17 0 ) =", u"0", kErrorInvalid},
+      {"0 op:7 + 5 =", u"0", kErrorInvert},  // a function error ends the line
+      {"1 + 2 ) ( 3 =", u"", kErrorBracketUnder},
+      {"( ( ( ( ( ( ( ( ( ( 5 ) ) ) ) ) ) ) ) ) ) =", u"", kErrorBracketOver},
   };
   for (const EvalCase& c : cases) {
     SetUp();
     Press(c.keys);
     EXPECT_EQ(state.errorCode, c.error) << c.keys;
-    if (c.error != 18 && c.error != 19) {
+    if (c.error != kErrorBracketUnder && c.error != kErrorBracketOver) {
       EXPECT_EQ(Result(), c.result) << c.keys;
     }
   }
@@ -124,7 +124,7 @@ TEST_F(Evaluation, RejectedLineChangesNothingElse) {
   state.line.firstVisibleToken = 3;
   ClearAll(state);
   Press("( 1 + 2 =");
-  EXPECT_EQ(state.errorCode, kErrorSyntax);
+  EXPECT_EQ(state.errorCode, kErrorInvalid);
   EXPECT_EQ(ErrorMessage(state.errorCode), u"Error");
   EXPECT_EQ(Line(), u":O36:D1:O1:D2");
   EXPECT_EQ(Brackets(), u"(");
@@ -136,7 +136,7 @@ TEST_F(Evaluation, RejectedLineChangesNothingElse) {
 
 TEST_F(Evaluation, RejectedLineIsShownAsTyped) {
   Press("1 . 2 . 3 =");
-  EXPECT_EQ(state.errorCode, kErrorSyntax);
+  EXPECT_EQ(state.errorCode, kErrorInvalid);
   EXPECT_EQ(Line(), u":D1:D.:D2:D.:D3");
   EXPECT_EQ(state.line.tokenCount, 5);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calc/engine/AngleUnit.h"
+#include "calc/engine/ErrorCode.h"
 
 namespace abacine {
 namespace {
@@ -25,20 +26,20 @@ const FunctionCase kFunctionCases[] = {
     {9, 5, kAngleRadians, 120, 0},
     {9, 0, kAngleRadians, 1, 0},
     {9, 2.5, kAngleRadians, 2, 0},
-    {9, -0.5, kAngleRadians, 1, 0},           // integer part 0
-    {9, -3, kAngleRadians, 0, kErrorDomain},  // no factorial of a negative integer
+    {9, -0.5, kAngleRadians, 1, 0},            // integer part 0
+    {9, -3, kAngleRadians, 0, kErrorInvalid},  // no factorial of a negative integer
     {9, 170, kAngleRadians, 7.257415615307994e306, 0},
     {10, 16, kAngleRadians, 4, 0},
-    {10, -1, kAngleRadians, 0, kErrorDomain},
+    {10, -1, kAngleRadians, 0, kErrorInvalid},
     {11, -8, kAngleRadians, -2, 0},
     {11, 27, kAngleRadians, 3, 0},
     {11, 0, kAngleRadians, 0, 0},
     {13, -3, kAngleRadians, 9, 0},
     {14, -3, kAngleRadians, -27, 0},
     {16, 1000, kAngleRadians, 3, 0},
-    {16, 0, kAngleRadians, 0, kErrorDomain},
-    {17, 0, kAngleRadians, 0, kErrorDomain},
-    {17, -1, kAngleRadians, 0, kErrorDomain},
+    {16, 0, kAngleRadians, 0, kErrorInvalid},
+    {17, 0, kAngleRadians, 0, kErrorInvalid},
+    {17, -1, kAngleRadians, 0, kErrorInvalid},
     {17, std::exp(2.0), kAngleRadians, 2, 0},
     {18, 2, kAngleRadians, 100, 0},
     {19, 1, kAngleRadians, std::exp(1.0), 0},
@@ -57,7 +58,7 @@ const FunctionCase kFunctionCases[] = {
     {32, 1, kAngleDegrees, std::tanh(1.0), 0},
     {33, 1, kAngleRadians, std::asinh(1.0), 0},
     {34, 2, kAngleRadians, std::acosh(2.0), 0},
-    {34, 0.5, kAngleRadians, 0, kErrorDomain},
+    {34, 0.5, kAngleRadians, 0, kErrorInvalid},
     {35, 0.5, kAngleRadians, std::atanh(0.5), 0},
     {35, 1, kAngleRadians, 0, kErrorAtanh},
 };
@@ -117,8 +118,8 @@ TEST(Power, RealPowersOfEveryBase) {
       {-2, 3, -8, 0},
       {-2, 2, 4, 0},
       {-2, -1, -0.5, 0},
-      {-2, 0.5, 0, kErrorDomain},
-      {-2, 1.5, 0, kErrorDomain},
+      {-2, 0.5, 0, kErrorInvalid},
+      {-2, 1.5, 0, kErrorInvalid},
       {-2, 0.33333, -std::exp(std::log(2.0) * 0.33333), 0},  // taken as 1/3
       {-1, 1e10, 1, 0},                                      // even whole exponent beyond int32
       {-1, 3e9 + 1, -1, 0},                                  // odd whole exponent beyond int32
@@ -153,7 +154,7 @@ TEST(ApplyBinary, OperationsAndTheirErrors) {
       {27, 12, 3, 3, 0},
       {5, 12, 0, 0, kErrorZero},
       {-8, 12, 3, -2, 0},
-      {-4, 12, 2, 0, kErrorDomain},
+      {-4, 12, 2, 0, kErrorInvalid},
       {2, 15, 8, 256, 0},
   };
   for (const auto& c : cases) {

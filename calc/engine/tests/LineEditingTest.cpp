@@ -1,6 +1,7 @@
 // Token insertion, deletion, clearing and swapping on the input line.
 #include <gtest/gtest.h>
 
+#include "calc/engine/ErrorCode.h"
 #include "calc/engine/ExpressionLine.h"
 #include "calc/engine/LineEditing.h"
 #include "calc/engine/tests/EngineFixture.h"
@@ -127,7 +128,7 @@ TEST_F(LineEditing, ClearKeyAndLeftDeleteSaveTheLine) {
   EXPECT_EQ(BufferText(state.line.previousLine), u":D4:O1:D5");
   EXPECT_EQ(Result(), u"");
 
-  state.errorCode = 21;
+  state.errorCode = kErrorInputTooLong;
   state.line.cursorFromEnd = 1;
   ClearKey(state);
   EXPECT_EQ(Line(), u"");

@@ -42,7 +42,7 @@ TEST_F(Precedence, ResetClearsLevelsAndError) {
   double two = 2;
   FeedOperator(state, op::kOpen, nullptr);
   FeedOperator(state, op::kAdd, &two);
-  state.errorCode = 15;
+  state.errorCode = kErrorDivideZero;
   ResetPrecedenceEngine(state);
   EXPECT_EQ(state.engine.currentLevel, 0);
   EXPECT_EQ(state.engine.levels[1].count, 0);

@@ -57,6 +57,28 @@ void ClientEffectLog::SetListener() {
   block[RendezvousKeyListenerMsg / 4] = kKeyListenerMsg;
 }
 
+void ClientEffectLog::InvertKey(std::int32_t panel, std::int32_t cell) {
+  Add(u"invert " + DecimalText(static_cast<std::uint32_t>(panel)) + u"/" +
+      DecimalText(static_cast<std::uint32_t>(cell)));
+}
+
+void ClientEffectLog::DrawPanel(std::int32_t panel) {
+  Add(u"draw " + DecimalText(static_cast<std::uint32_t>(panel)));
+}
+
+void ClientEffectLog::ShowChoiceList(const ChoiceListState& list) {
+  Add(u"list " + DecimalText(static_cast<std::uint32_t>(list.items.size())) + u" sel=" +
+      DecimalText(static_cast<std::uint32_t>(list.selected)));
+}
+
+void ClientEffectLog::HideChoiceList() {
+  Add(u"hide list");
+}
+
+void ClientEffectLog::CapturePen(std::int32_t on) {
+  Add(on != 0 ? u"capture" : u"release");
+}
+
 std::uint32_t ClientEffectLog::ReadRendezvous(RendezvousWord word) {
   return word / 4 < 12 ? block[word / 4] : 0;
 }

@@ -1,5 +1,6 @@
 // ClientEffects that answer from a small simulated device and write each effect as one
-// line: "server <code> <param>", "client-settings", "listener <code> <param>",
+// line: "invert <panel>/<cell>", "draw <panel>", "list <items> sel=<selected>",
+// "hide list", "capture", "release", "server <code> <param>", "client-settings", "listener <code> <param>",
 // "start <program>", "process <program> <command line>", "box <caption>: <text>",
 // "launch <target>", "rotate <degrees>", "option <name> <value>", "menu <items>",
 // "wait <ms>", "clipboard <text>" or "clipboard none", "date-format flags=0x<hex>",
@@ -25,6 +26,11 @@ class ClientEffectLog : public ClientEffects {
   // A block as a running server and client leave it, with no listener.
   ClientEffectLog();
 
+  void InvertKey(std::int32_t panel, std::int32_t cell) override;
+  void DrawPanel(std::int32_t panel) override;
+  void ShowChoiceList(const ChoiceListState& list) override;
+  void HideChoiceList() override;
+  void CapturePen(std::int32_t on) override;
   std::uint32_t ReadRendezvous(RendezvousWord word) override;
   bool WindowExists(std::uint32_t window) override;
   void Post(PostTarget target, std::uint32_t window, std::uint32_t message, std::uint32_t wParam,

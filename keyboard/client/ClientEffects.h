@@ -1,11 +1,12 @@
-// What the client's key output does on the outside: the rendezvous block, posted
-// messages, programs, the clipboard, the display, options, the menu and the clock's
-// texts. The window code implements it with the platform; tests and tools record it.
+// What the client does on the outside: the keyboard window's pen feedback and choice
+// list, the rendezvous block, posted messages, programs, the clipboard, the display,
+// options, the menu and the clock's texts. The window code implements it with the platform; tests and tools record it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "keyboard/client/ChoiceList.h"
 #include "keyboard/client/DateTimeText.h"
 #include "keyboard/client/KeyboardMenu.h"
 #include "keyboard/common/ActionCode.h"
@@ -23,6 +24,16 @@ enum class PostTarget {
 class ClientEffects {
  public:
   virtual ~ClientEffects() = default;
+
+  // Inverts a cell on screen (pressed or released feedback).
+  virtual void InvertKey(std::int32_t panel, std::int32_t cell) = 0;
+  // Draws a rebuilt panel at once.
+  virtual void DrawPanel(std::int32_t panel) = 0;
+  // Shows the choice list as it now is, or hides it.
+  virtual void ShowChoiceList(const ChoiceListState& list) = 0;
+  virtual void HideChoiceList() = 0;
+  // Captures the pen for the keyboard window (on 1) or lets it go.
+  virtual void CapturePen(std::int32_t on) = 0;
 
   // One word of the rendezvous block as it is now (0 while the block is not mapped).
   virtual std::uint32_t ReadRendezvous(RendezvousWord word) = 0;

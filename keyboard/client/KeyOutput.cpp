@@ -22,6 +22,11 @@ constexpr std::uint16_t kListenerSharedCodes[] = {
     ActionAcute, ActionAlt,   ActionCaps,    ActionCircum,  ActionControl, ActionGrave,  ActionHide,
     ActionInfo,  ActionShift, ActionNumbers, ActionLetters, ActionAccents, ActionArrows, ActionUmlaut};
 
+// Codes whose action always waits for the pen to lift.
+constexpr std::uint16_t kProducedAtUp[] = {
+    ActionAdd,  ActionBack, ActionClose, ActionEnter, ActionEsc,        ActionExpand, ActionHide,     ActionInfo,
+    ActionLeft, ActionMini, ActionRight, ActionShow,  ActionReserved46, ActionTab,    ActionWideLeft, ActionWideRight};
+
 // Accent codes and the mode each selects.
 struct AccentRow {
   std::uint16_t code;
@@ -244,6 +249,12 @@ bool DoClientSide(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
 }
 
 }  // namespace
+
+std::int32_t ProducedAtDown(std::uint16_t code, const PenSettings& settings) {
+  if (IsOneOf(kProducedAtUp, code)) return 0;
+  if (code == ActionChar || code == ActionSpace) return settings.produceKey == ProduceAtUp ? 0 : 1;
+  return 1;
+}
 
 bool AlsoPerformedWithListener(std::uint16_t code) {
   return IsOneOf(kListenerSharedCodes, code);

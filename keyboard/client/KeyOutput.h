@@ -7,6 +7,7 @@
 
 #include "keyboard/client/ClientEffects.h"
 #include "keyboard/client/KeyboardState.h"
+#include "keyboard/client/LayoutSettings.h"
 
 namespace zendra {
 
@@ -25,6 +26,9 @@ struct KeyOutput {
   KeyOutputState& state;
   ClientEffects& effects;
 };
+
+// 1: the action of a cell with this code is produced at pen-down; 0: at pen-up.
+std::int32_t ProducedAtDown(std::uint16_t code, const PenSettings& settings);
 
 void PerformAction(KeyOutput& out, std::uint16_t code, std::uint16_t parameter);
 

@@ -5,20 +5,21 @@
 #include "keyboard/client/HitTest.h"
 #include "keyboard/client/Keys.h"
 #include "keyboard/client/LatchedStates.h"
+#include "keyboard/client/SlideOutput.h"
 
 namespace zendra {
 namespace {
 
 // Inverts the key on screen and sets its latched bits: shown pressed (on 1) or released.
 void ShowKey(PenContext& c, std::int32_t on) {
-  c.host.invertKey(c.host.context, c.pen.panel, c.pen.cell);
+  c.out.effects.InvertKey(c.pen.panel, c.pen.cell);
   SetLatched(c.layouts.panels[c.pen.panel], c.pen.cell, on);
 }
 
 void HideList(PenContext& c) {
   const bool wasVisible = c.list.visible != 0;
   HideChoiceList(c.list);
-  if (wasVisible) c.host.hideChoiceList(c.host.context);
+  if (wasVisible) c.out.effects.HideChoiceList();
 }
 
 // Brings the list in line with the point; returns 1 when it shows a selection.
@@ -31,21 +32,20 @@ std::int32_t TrackList(PenContext& c, PenPoint point) {
   const bool wasVisible = c.list.visible != 0;
   const std::int32_t change = UpdateChoiceList(c.list, c.slides, c.metrics, c.pen.action.code, c.pen.action.parameter,
                                                c.pen.down, point, g.step, g.direction, c.penSettings.slideToChoice);
-  if (change == ChoiceListShown) c.host.showChoiceList(c.host.context, c.list);
-  if (change == ChoiceListHidden && wasVisible) c.host.hideChoiceList(c.host.context);
+  if (change == ChoiceListShown) c.out.effects.ShowChoiceList(c.list);
+  if (change == ChoiceListHidden && wasVisible) c.out.effects.HideChoiceList();
   return SelectedChoice(c.list) != nullptr ? 1 : 0;
 }
 
 }  // namespace
 
 void RefreshLayouts(PenContext& c) {
-  const LayoutUpdates updates = SelectLayouts(c.layouts, c.state, c.layoutSettings, 0);
+  const LayoutUpdates updates = SelectLayouts(c.layouts, c.out.keys, c.layoutSettings, 0);
   for (std::int32_t i = 0; i < updates.count; ++i) {
-    if (updates.items[i].drawNow != 0) c.host.drawPanel(c.host.context, updates.items[i].panel);
+    if (updates.items[i].drawNow != 0) c.out.effects.DrawPanel(updates.items[i].panel);
   }
-  const KeysToInvert keys = SyncLatchedStates(c.layouts, c.state);
-  for (std::int32_t i = 0; i < keys.count; ++i)
-    c.host.invertKey(c.host.context, keys.items[i].panel, keys.items[i].cell);
+  const KeysToInvert keys = SyncLatchedStates(c.layouts, c.out.keys);
+  for (std::int32_t i = 0; i < keys.count; ++i) c.out.effects.InvertKey(keys.items[i].panel, keys.items[i].cell);
 }
 
 std::int32_t PenDown(PenContext& c, std::int32_t x, std::int32_t y) {
@@ -56,16 +56,16 @@ std::int32_t PenDown(PenContext& c, std::int32_t x, std::int32_t y) {
   c.pen.cell = hit.cell;
   c.pen.action = hit.action;
   std::int32_t value = 0;
-  c.pen.stateCell = IsStateCode(c.state, hit.action.code, &value);
+  c.pen.stateCell = IsStateCode(c.out.keys, hit.action.code, &value);
   // A state key that is on is shown released; everything else pressed.
   ShowKey(c, c.pen.stateCell != 0 && value != 0 ? 0 : 1);
   c.pen.producedAtDown = ProducedAtDown(hit.action.code, c.penSettings);
   if (c.pen.producedAtDown != 0) {
-    c.host.performAction(c.host.context, c.pen.action);
+    PerformAction(c.out, c.pen.action.code, c.pen.action.parameter);
     if (c.pen.stateCell != 0) RefreshLayouts(c);
   }
   c.pen.penDown = 1;
-  c.host.capture(c.host.context, 1);
+  c.out.effects.CapturePen(1);
   return 1;
 }
 
@@ -81,13 +81,13 @@ void PenUp(PenContext& c, std::int32_t x, std::int32_t y) {
   if (TrackList(c, PenPoint{x, y}) != 0) {
     const std::u16string text = SelectedChoice(c.list)->text;
     HideList(c);
-    c.host.performSlide(c.host.context, c.pen.action, c.pen.producedAtDown, text);
+    PerformSlide(c.out, c.pen.action.code, c.pen.action.parameter, c.pen.producedAtDown, text);
   } else {
     HideList(c);
-    if (c.pen.producedAtDown == 0) c.host.performAction(c.host.context, c.pen.action);
+    if (c.pen.producedAtDown == 0) PerformAction(c.out, c.pen.action.code, c.pen.action.parameter);
   }
   RefreshLayouts(c);
-  c.host.capture(c.host.context, 0);
+  c.out.effects.CapturePen(0);
 }
 
 }  // namespace zendra

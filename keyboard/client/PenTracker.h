@@ -1,11 +1,14 @@
 // The pen state machine: pen-down, pen-move and pen-up on the keyboard window, as plain
-// calls with points. What it does outward goes through the PenHost callbacks.
+// calls with points. Actions go to the key output, whose effects also show the pen's
+// feedback. An action may change the keyboard state and the layout settings the
+// PenContext refers to ("Arrows"); the layouts are refreshed from them after it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "keyboard/client/ChoiceList.h"
+#include "keyboard/client/KeyOutput.h"
 #include "keyboard/client/KeyboardState.h"
 #include "keyboard/client/LayoutSettings.h"
 #include "keyboard/client/Layouts.h"
@@ -23,31 +26,16 @@ struct PenState {
   std::int32_t producedAtDown = 0;
 };
 
-// The window and action side of the pen. performAction and performSlide may change the
-// keyboard state and the layout settings the PenContext refers to ("Arrows"); the
-// layouts are refreshed from them after the action.
-struct PenHost {
-  void* context;
-  void (*performAction)(void* context, Action action);
-  void (*performSlide)(void* context, Action action, std::int32_t producedAtDown, const std::u16string& text);
-  void (*invertKey)(void* context, std::int32_t panel, std::int32_t cell);
-  void (*drawPanel)(void* context, std::int32_t panel);  // a rebuilt panel to draw at once
-  void (*showChoiceList)(void* context, const ChoiceListState& list);
-  void (*hideChoiceList)(void* context);
-  void (*capture)(void* context, std::int32_t on);
-};
-
 // Everything one pen event reads or changes.
 struct PenContext {
   PenState& pen;
   LayoutsState& layouts;
-  const KeyboardState& state;
   const LayoutSettings& layoutSettings;
   const PenSettings& penSettings;
   ChoiceListState& list;
   SlideStore& slides;
   const ChoiceMetrics& metrics;
-  const PenHost& host;
+  KeyOutput& out;  // performs the actions; its effects show the pen's feedback
 };
 
 // Returns 1 when the point hit a cell (the pen is then down and captured), else 0.
@@ -55,7 +43,7 @@ std::int32_t PenDown(PenContext& context, std::int32_t x, std::int32_t y);
 void PenMove(PenContext& context, std::int32_t x, std::int32_t y);
 void PenUp(PenContext& context, std::int32_t x, std::int32_t y);
 
-// SelectLayouts(0) and SyncLatchedStates, with their drawing through the host.
+// SelectLayouts(0) and SyncLatchedStates, with their drawing through the effects.
 void RefreshLayouts(PenContext& context);
 
 }  // namespace zendra

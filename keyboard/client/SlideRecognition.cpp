@@ -1,5 +1,4 @@
-// When a cell's action is produced, and the eight-sector recognition of a slide with
-// its step.
+// The eight-sector recognition of a slide with its step.
 #include "keyboard/client/SlideRecognition.h"
 
 #include <cmath>
@@ -8,11 +7,6 @@
 
 namespace zendra {
 namespace {
-
-// Codes whose action always waits for the pen to lift.
-constexpr std::uint16_t kProducedAtUp[] = {
-    ActionAdd,  ActionBack, ActionClose, ActionEnter, ActionEsc,        ActionExpand, ActionHide,     ActionInfo,
-    ActionLeft, ActionMini, ActionRight, ActionShow,  ActionReserved46, ActionTab,    ActionWideLeft, ActionWideRight};
 
 // 10000 * tan 22.5 degrees and 10000 * tan 67.5 degrees.
 constexpr std::int64_t kTan22 = 4142;
@@ -27,12 +21,6 @@ std::int64_t ClampAxis(std::int64_t v) {
 }
 
 }  // namespace
-
-std::int32_t ProducedAtDown(std::uint16_t code, const PenSettings& settings) {
-  if (IsOneOf(kProducedAtUp, code)) return 0;
-  if (code == ActionChar || code == ActionSpace) return settings.produceKey == ProduceAtUp ? 0 : 1;
-  return 1;
-}
 
 std::uint32_t SlideDirectionOf(PenPoint down, PenPoint current) {
   if (current.x == down.x && current.y == down.y) return DirectionNone;

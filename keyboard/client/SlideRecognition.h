@@ -1,5 +1,5 @@
-// When a cell's action is produced, and the recognition of a slide's direction and step
-// from the pen's down point and current point.
+// The recognition of a slide's direction and step from the pen's down point and current
+// point.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,6 @@
 #include "keyboard/common/SlideStore.h"
 
 namespace zendra {
-
-// 1: the action of a cell with this code is produced at pen-down; 0: at pen-up.
-std::int32_t ProducedAtDown(std::uint16_t code, const PenSettings& settings);
 
 struct PenPoint {
   std::int32_t x;

@@ -2,8 +2,8 @@
 #include "keyboard/server/KeySynthesis.h"
 
 #include "keyboard/common/ActionCode.h"
-#include "keyboard/server/KeyFlags.h"
 #include "keyboard/server/KeyMapping.h"
+#include "keyboard/server/VirtualKeys.h"
 
 namespace zendra {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "keyboard/server/HostCallback.h"
+#include "keyboard/server/SynthesisSink.h"
 
 namespace zendra {
 
 struct ServerState {
-  HostCallback* callback = nullptr;  // none until the host registers one; not owned
+  SynthesisSink* callback = nullptr;  // none until the host registers one; not owned
   std::int32_t serverShift = 0;
   std::int32_t serverControl = 0;
   std::int32_t serverAlt = 0;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "keyboard/server/HostCallback.h"
+#include "keyboard/server/SynthesisSink.h"
 
 namespace zendra {
 
-class SynthesisLog : public HostCallback, public InputPanelSwitch {
+class SynthesisLog : public SynthesisSink, public InputPanelSwitch {
  public:
   void SendCharEvents(std::uint32_t key, std::uint32_t keyStateFlags, std::uint32_t count,
                       const std::uint32_t* shiftStates, const char16_t* chars) override;

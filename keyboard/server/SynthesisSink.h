@@ -7,9 +7,9 @@
 namespace zendra {
 
 // The two key operations of the host's callback.
-class HostCallback {
+class SynthesisSink {
  public:
-  virtual ~HostCallback() = default;
+  virtual ~SynthesisSink() = default;
   // A key event with count characters; shiftStates[i] is the flag word of chars[i].
   virtual void SendCharEvents(std::uint32_t key, std::uint32_t keyStateFlags, std::uint32_t count,
                               const std::uint32_t* shiftStates, const char16_t* chars) = 0;

@@ -1,20 +1,12 @@
-// Flag words and key codes of the input panel host's key events.
+// Key codes of the key events the server sends; their flag words are the input panel's
+// (platform/sip/KeyEventFlags.h).
 #pragma once
 
 #include <cstdint>
 
+#include "platform/sip/KeyEventFlags.h"
+
 namespace zendra {
-
-// Key state flags of SendCharEvents (the host's published values).
-inline constexpr std::uint32_t KeyStateDownFlag = 0x80;
-inline constexpr std::uint32_t KeyShiftNoCharacterFlag = 0x10000;
-inline constexpr std::uint32_t KeyShiftAnyAltFlag = 0x10000000;
-inline constexpr std::uint32_t KeyShiftAnyShiftFlag = 0x20000000;
-inline constexpr std::uint32_t KeyShiftAnyCtrlFlag = 0x40000000;
-
-// SendVirtualKey flags: a silent press, and a silent release.
-inline constexpr std::uint32_t KeyEventSilent = 4;
-inline constexpr std::uint32_t KeyEventSilentKeyUp = 6;
 
 // Virtual key codes the server presses.
 enum VirtualKey : std::uint32_t {

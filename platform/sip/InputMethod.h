@@ -9,22 +9,16 @@
 #include <oaidl.h>
 
 #include "platform/sip/InputPanel.h"
+#include "platform/sip/KeyEventFlags.h"
 
 // {42429666-AE04-11D0-A4F8-00AA00A749B9}
 inline constexpr IID IID_IInputMethod = {0x42429666, 0xAE04, 0x11D0, {0xA4, 0xF8, 0x00, 0xAA, 0x00, 0xA7, 0x49, 0xB9}};
 // {42429667-AE04-11D0-A4F8-00AA00A749B9}
 inline constexpr IID IID_IIMCallback = {0x42429667, 0xAE04, 0x11D0, {0xA4, 0xF8, 0x00, 0xAA, 0x00, 0xA7, 0x49, 0xB9}};
 
-// Key state flags of SendCharEvents (uKeyFlags and each puShift entry).
-constexpr UINT KeyStateDownFlag = 0x00000080;
-constexpr UINT KeyShiftNoCharacterFlag = 0x00010000;
-constexpr UINT KeyShiftAnyAltFlag = 0x10000000;
-constexpr UINT KeyShiftAnyShiftFlag = 0x20000000;
-constexpr UINT KeyShiftAnyCtrlFlag = 0x40000000;
-
-// SendVirtualKey flags: KEYEVENTF_KEYUP (2) as on the desktop, plus "no click".
-// Not KEYEVENTF_UNICODE, which has the same value on the desktop.
-constexpr DWORD KEYEVENTF_SILENT = 0x00000004;
+// SendVirtualKey's "no click" flag by its platform name. Not KEYEVENTF_UNICODE, which
+// has the same value on the desktop.
+constexpr DWORD KEYEVENTF_SILENT = KeyEventSilent;
 
 // An input method's description of itself and of the panel it wants. Handles are
 // pointer-sized: 40 bytes in a 32-bit build, 56 in a 64-bit one.

@@ -5,7 +5,6 @@
 
 #include "keyboard/client/LayoutSettings.h"
 #include "keyboard/client/SlideOutput.h"
-#include "keyboard/client/SlideRecognition.h"
 #include "tools/zendra-tool/ArgParse.h"
 #include "tools/zendra-tool/ClientRun.h"
 #include "tools/zendra-tool/Command.h"

@@ -8,6 +8,26 @@
 namespace zendra {
 namespace {
 
+TEST(ProducedAtDown, FixedCodesAndTheOptionForCharactersAndSpace) {
+  PenSettings atDown, atUp;
+  atUp.produceKey = ProduceAtUp;
+  const std::uint16_t alwaysUp[] = {2, 4, 9, 14, 15, 16, 20, 22, 24, 27, 32, 41, 46, 47, 50, 51};
+  for (std::uint16_t code : alwaysUp) {
+    EXPECT_EQ(ProducedAtDown(code, atDown), 0) << code;
+    EXPECT_EQ(ProducedAtDown(code, atUp), 0) << code;
+  }
+  const std::uint16_t alwaysDown[] = {1,  3,  5,  8,  10, 18, 34, 48, 37, 38, 39, 40, 6,  11, 12,
+                                      13, 17, 21, 23, 25, 26, 30, 31, 33, 35, 36, 42, 45, 49};
+  for (std::uint16_t code : alwaysDown) {
+    EXPECT_EQ(ProducedAtDown(code, atDown), 1) << code;
+    EXPECT_EQ(ProducedAtDown(code, atUp), 1) << code;
+  }
+  for (std::uint16_t code : {ActionChar, ActionSpace}) {
+    EXPECT_EQ(ProducedAtDown(code, atDown), 1) << code;
+    EXPECT_EQ(ProducedAtDown(code, atUp), 0) << code;
+  }
+}
+
 TEST(PerformAction, EachCodeFromAFreshState) {
   struct Row {
     Action action;

@@ -1,4 +1,4 @@
-// When actions are produced, and the direction and step of slides.
+// The direction and step of slides.
 #include "keyboard/client/SlideRecognition.h"
 
 #include <gtest/gtest.h>
@@ -9,26 +9,6 @@
 
 namespace zendra {
 namespace {
-
-TEST(ProducedAtDown, FixedCodesAndTheOptionForCharactersAndSpace) {
-  PenSettings atDown, atUp;
-  atUp.produceKey = ProduceAtUp;
-  const std::uint16_t alwaysUp[] = {2, 4, 9, 14, 15, 16, 20, 22, 24, 27, 32, 41, 46, 47, 50, 51};
-  for (std::uint16_t code : alwaysUp) {
-    EXPECT_EQ(ProducedAtDown(code, atDown), 0) << code;
-    EXPECT_EQ(ProducedAtDown(code, atUp), 0) << code;
-  }
-  const std::uint16_t alwaysDown[] = {1,  3,  5,  8,  10, 18, 34, 48, 37, 38, 39, 40, 6,  11, 12,
-                                      13, 17, 21, 23, 25, 26, 30, 31, 33, 35, 36, 42, 45, 49};
-  for (std::uint16_t code : alwaysDown) {
-    EXPECT_EQ(ProducedAtDown(code, atDown), 1) << code;
-    EXPECT_EQ(ProducedAtDown(code, atUp), 1) << code;
-  }
-  for (std::uint16_t code : {ActionChar, ActionSpace}) {
-    EXPECT_EQ(ProducedAtDown(code, atDown), 1) << code;
-    EXPECT_EQ(ProducedAtDown(code, atUp), 0) << code;
-  }
-}
 
 TEST(SlideDirection, EightSectorsAndTheirBorders) {
   struct Row {

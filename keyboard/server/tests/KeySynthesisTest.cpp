@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "keyboard/server/KeyFlags.h"
 #include "keyboard/server/SynthesisLog.h"
+#include "keyboard/server/VirtualKeys.h"
 
 namespace zendra {
 namespace {
@@ -148,7 +148,7 @@ TEST(SynthesizeAction, WithoutCallbackOnlyThePanelSwitches) {
 }
 
 // Every character event carries one character whose shift state is the key's flag word.
-class CheckingCallback : public HostCallback {
+class CheckingCallback : public SynthesisSink {
  public:
   void SendCharEvents(std::uint32_t, std::uint32_t keyStateFlags, std::uint32_t count, const std::uint32_t* shiftStates,
                       const char16_t*) override {

@@ -4,7 +4,7 @@
 namespace keys {
 namespace {
 
-constexpr uint32_t kQualifiers = kAnyAlt | kAnyShift | kAnyCtrl;
+constexpr uint32_t kQualifiers = KeyShiftAnyAltFlag | KeyShiftAnyShiftFlag | KeyShiftAnyCtrlFlag;
 constexpr uint32_t kMaxVirtualKey = 255;
 constexpr uint32_t kFirstPrintable = 0x20;
 constexpr uint32_t kDelete = 0x7F;
@@ -16,9 +16,9 @@ struct Qualifier {
   uint8_t vk;
 };
 constexpr Qualifier kQualifierKeys[] = {
-    {kAnyCtrl, kVkControl},
-    {kAnyAlt, kVkAlt},
-    {kAnyShift, kVkShift},
+    {KeyShiftAnyCtrlFlag, kVkControl},
+    {KeyShiftAnyAltFlag, kVkAlt},
+    {KeyShiftAnyShiftFlag, kVkShift},
 };
 
 void Key(std::vector<InputEvent>& out, uint8_t vk, bool up) {
@@ -88,7 +88,7 @@ bool operator==(const InputEvent& a, const InputEvent& b) {
 
 Status TranslateVirtualKey(KeyTranslator& t, uint8_t vk, uint32_t flags, std::vector<InputEvent>& out) {
   if (vk == 0) return Status::Ok;
-  bool up = (flags & kVirtualKeyUp) != 0;
+  bool up = (flags & KeyEventKeyUp) != 0;
   Key(out, vk, up);
   t.held[vk] = !up;
   return Status::Ok;
@@ -98,20 +98,21 @@ Status TranslateCharEvents(KeyTranslator& t, uint32_t vk, uint32_t keyFlags, uin
                            const uint32_t* chars, std::vector<InputEvent>& out) {
   if (count > 0 && !chars) return Status::InvalidArgument;
   uint8_t key = vk <= kMaxVirtualKey ? static_cast<uint8_t>(vk) : 0;
-  if (!(keyFlags & kStateDown)) {
+  if (!(keyFlags & KeyStateDownFlag)) {
     if (key && t.held[key]) {
       Key(out, key, true);
       t.held[key] = false;
     }
     return Status::Ok;
   }
-  bool byKey = key != 0 && ((keyFlags & (kNoCharacter | kAnyCtrl | kAnyAlt)) || AllControlCharacters(count, chars));
+  bool byKey = key != 0 && ((keyFlags & (KeyShiftNoCharacterFlag | KeyShiftAnyCtrlFlag | KeyShiftAnyAltFlag)) ||
+                            AllControlCharacters(count, chars));
   if (byKey) PressKey(t, key, keyFlags & kQualifiers, out);
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t s = shifts ? shifts[i] : keyFlags;
-    if (s & kNoCharacter) continue;
+    if (s & KeyShiftNoCharacterFlag) continue;
     // The pressed key makes this character itself, through the held modifiers.
-    if (byKey && ((s & (kAnyCtrl | kAnyAlt)) || IsControlCharacter(chars[i]))) continue;
+    if (byKey && ((s & (KeyShiftAnyCtrlFlag | KeyShiftAnyAltFlag)) || IsControlCharacter(chars[i]))) continue;
     TypeCodePoint(out, chars[i]);
   }
   return Status::Ok;

@@ -6,17 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sip/KeyEventFlags.h"
+
 namespace keys {
-
-// Key state flags of a key-with-characters call.
-constexpr uint32_t kStateDown = 0x00000080;
-constexpr uint32_t kNoCharacter = 0x00010000;
-constexpr uint32_t kAnyAlt = 0x10000000;
-constexpr uint32_t kAnyShift = 0x20000000;
-constexpr uint32_t kAnyCtrl = 0x40000000;
-
-// Flags of a bare virtual key call.
-constexpr uint32_t kVirtualKeyUp = 0x2;  // the key goes up; otherwise down
 
 // Modifier keys held for the qualifier flags.
 constexpr uint8_t kVkShift = 16;

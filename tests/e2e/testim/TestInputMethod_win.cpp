@@ -3,7 +3,9 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include "platform/sip/ComObject.h"
 #include "platform/sip/InputMethod.h"
+#include "platform/sip/KeyEventFlags.h"
 
 namespace {
 
@@ -14,9 +16,6 @@ constexpr int kPanelHeight = 60;
 constexpr COLORREF kKeyColour = RGB(0x40, 0x80, 0xC0);
 constexpr COLORREF kTextColour = RGB(0xFF, 0xFF, 0xFF);
 
-constexpr UINT kDown = 0x80;       // key state: down
-constexpr UINT kNoChar = 0x10000;  // key state: no character
-
 // Key row: label, virtual key, character (0: the hide key), extra press flags.
 struct Key {
   const wchar_t* label;
@@ -26,7 +25,7 @@ struct Key {
 };
 constexpr Key kKeys[] = {
     {L"a", 'A', 'a', 0},     {L"b", 'B', 'b', 0},    {L"c", 'C', 'c', 0},
-    {L"\u00e9", 0, 0xE9, 0}, {L"BS", VK_BACK, 8, 0}, {L"<", VK_LEFT, 0x1B, kNoChar},
+    {L"\u00e9", 0, 0xE9, 0}, {L"BS", VK_BACK, 8, 0}, {L"<", VK_LEFT, 0x1B, KeyShiftNoCharacterFlag},
     {L"Hide", 0, 0, 0},
 };
 constexpr int kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
@@ -49,7 +48,7 @@ void SendKey(const Key& key) {
     SipShowIM(SIPF_OFF);
     return;
   }
-  UINT down = kDown | key.flags, up = kNoChar, ch = key.ch;
+  UINT down = KeyStateDownFlag | key.flags, up = KeyShiftNoCharacterFlag, ch = key.ch;
   g.callback->SendCharEvents(key.vk, down, 1, &down, &ch);
   g.callback->SendCharEvents(key.vk, up, 1, &up, &ch);
 }
@@ -92,38 +91,13 @@ LRESULT CALLBACK KeysProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// IUnknown for an object with one interface, counted in g.objects. Interface
-// destructors are not virtual; objects end in Release, which deletes through this.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-template <class Interface, const IID& kIid>
-class ComObject : public Interface {
- public:
-  ComObject() { InterlockedIncrement(&g.objects); }
-  virtual ~ComObject() { InterlockedDecrement(&g.objects); }
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, kIid)) {
-      *ppv = this;
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    LONG n = InterlockedDecrement(&refs_);
-    if (n == 0) delete this;
-    return static_cast<ULONG>(n);
-  }
-
- private:
-  LONG refs_ = 0;
-};
 
 // The input method object.
-class TestIm final : public ComObject<IInputMethod, IID_IInputMethod> {
+class TestIm final : public com::ComObject<IInputMethod, IID_IInputMethod> {
  public:
+  explicit TestIm(LONG& liveObjects) : ComObject(liveObjects) {}
   HRESULT STDMETHODCALLTYPE Select(HWND hwndSip) override {
     RECT client;
     GetClientRect(hwndSip, &client);
@@ -161,19 +135,6 @@ class TestIm final : public ComObject<IInputMethod, IID_IInputMethod> {
   HRESULT STDMETHODCALLTYPE UserOptionsDlg(HWND) override { return S_OK; }
 };
 
-// Makes TestIm objects.
-class Factory final : public ComObject<IClassFactory, IID_IClassFactory> {
- public:
-  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
-    *ppv = nullptr;
-    if (outer) return CLASS_E_NOAGGREGATION;
-    TestIm* im = new TestIm;
-    HRESULT hr = im->QueryInterface(riid, ppv);
-    if (FAILED(hr)) delete im;
-    return hr;
-  }
-  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
-};
 #pragma GCC diagnostic pop
 
 void RegisterKeysClass() {
@@ -189,12 +150,7 @@ void RegisterKeysClass() {
 }  // namespace
 
 extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv) {
-  *ppv = nullptr;
-  if (!IsEqualCLSID(rclsid, kClsid)) return CLASS_E_CLASSNOTAVAILABLE;
-  Factory* factory = new Factory;
-  HRESULT hr = factory->QueryInterface(riid, ppv);
-  if (FAILED(hr)) delete factory;
-  return hr;
+  return com::GetClassObject<TestIm>(rclsid, kClsid, riid, ppv, g.objects);
 }
 
 // Stays loaded: its window class points into it.

@@ -14,6 +14,10 @@ struct FontCell {
   int32_t height;
 };
 
+constexpr bool operator==(FontCell a, FontCell b) {
+  return a.width == b.width && a.height == b.height;
+}
+
 constexpr int32_t kResultMinFontWidth = 4;   // no smaller width is tried
 constexpr int32_t kResultMinFontHeight = 6;  // nor height
 constexpr FontCell kErrorFont{9, 24};        // the error message line

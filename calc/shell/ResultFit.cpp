@@ -1,0 +1,53 @@
+// Shrink-to-fit of the result line and the caret rectangle.
+#include "calc/shell/ResultFit.h"
+
+#include "calc/engine/LineLayout.h"
+
+namespace abacine {
+namespace {
+
+constexpr FontCell Grow(FontCell f) {
+  return {f.width * 5 / 4, f.height * 5 / 4};
+}
+
+constexpr FontCell Shrink(FontCell f) {
+  return {f.width * 4 / 5, f.height * 4 / 5};
+}
+
+constexpr bool AtSmallest(FontCell f) {
+  return f.width <= kResultMinFontWidth || f.height <= kResultMinFontHeight;
+}
+
+}  // namespace
+
+int32_t ResultFontSizes(FontCell base, FontCell* sizes, int32_t max) {
+  FontCell f = Grow(base);
+  int32_t n = 0;
+  do {
+    f = Shrink(f);
+    if (n < max) sizes[n] = f;
+    ++n;
+  } while (!AtSmallest(f));
+  return n < max ? n : max;
+}
+
+FontCell FitResultFont(std::u16string_view text, int32_t available, FontCell base, const FontMeasure& measure) {
+  FontCell f = Grow(base);
+  do {
+    f = Shrink(f);
+    if (measure.width == nullptr || measure.width(measure.context, text, f) <= available) break;
+  } while (!AtSmallest(f));
+  return f;
+}
+
+Rect CaretRect(const LineState& line, const Rect& inputLine) {
+  if (line.cursorFromEnd == 0) return {inputLine.right - kCaretWidth, inputLine.top, inputLine.right, inputLine.bottom};
+  return {line.caretLeft, line.caretTop, line.caretRight, line.caretBottom};
+}
+
+bool ToggleCaret(CaretBlink& caret) {
+  caret.visible = !caret.visible;
+  return caret.visible;
+}
+
+}  // namespace abacine

@@ -1,0 +1,66 @@
+#include "calc/shell/ResultFit.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace abacine {
+namespace {
+
+std::vector<FontCell> Sizes(FontCell base) {
+  FontCell sizes[16];
+  int32_t n = ResultFontSizes(base, sizes, 16);
+  return std::vector<FontCell>(sizes, sizes + n);
+}
+
+TEST(ResultFitTest, SizesTriedForTheTwoBaseSizes) {
+  EXPECT_EQ(Sizes({10, 24}), (std::vector<FontCell>{{9, 24}, {7, 19}, {5, 15}, {4, 12}}));
+  EXPECT_EQ(Sizes({7, 18}), (std::vector<FontCell>{{6, 17}, {4, 13}}));
+}
+
+// Each character is as wide as the font.
+int32_t CharWidths(void*, std::u16string_view text, FontCell font) {
+  return static_cast<int32_t>(text.size()) * font.width;
+}
+
+TEST(ResultFitTest, LargestFontThatFits) {
+  const FontMeasure measure{nullptr, CharWidths};
+  struct Case {
+    const char16_t* text;
+    int32_t available;
+    FontCell expected;
+  };
+  const Case cases[] = {
+      {u"12345", 220, {9, 24}},                                                         // fits at once
+      {u"1234567890123456789012345", 220, {7, 19}},                                     // 225 at 9, 175 at 7
+      {u"12345678901234567890123456789012345678901", 220, {5, 15}},                     // 205 at 5
+      {u"123456789012345678901234567890123456789012345678901234567890", 220, {4, 12}},  // cut
+      {u"", 0, {9, 24}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::u16string_view(c.text).size());
+    EXPECT_EQ(FitResultFont(c.text, c.available, {10, 24}, measure), c.expected);
+  }
+  EXPECT_EQ(FitResultFont(u"1234567890123456789012345", 100, {7, 18}, measure), (FontCell{4, 13}));
+}
+
+TEST(ResultFitTest, CaretAtTheEndAndElsewhere) {
+  LineState line{};
+  const Rect inputLine{10, 54, 230, 88};
+  line.cursorFromEnd = 0;
+  EXPECT_EQ(CaretRect(line, inputLine), (Rect{228, 54, 230, 88}));
+  line.cursorFromEnd = 2;
+  line.caretLeft = 188;
+  line.caretRight = 190;
+  line.caretTop = 54;
+  line.caretBottom = 88;
+  EXPECT_EQ(CaretRect(line, inputLine), (Rect{188, 54, 190, 88}));
+
+  CaretBlink caret{};
+  EXPECT_TRUE(ToggleCaret(caret));
+  EXPECT_FALSE(ToggleCaret(caret));
+  EXPECT_TRUE(ToggleCaret(caret));
+}
+
+}  // namespace
+}  // namespace abacine

@@ -94,7 +94,10 @@ bool OperatorPairAllowed(const OperatorInfo& left, const OperatorInfo& right) {
 
 // Operators that may be followed by a number or memory token.
 bool OperandMayFollow(int32_t code) {
-  static constexpr int32_t kAllowed[] = {1, 2, 3, 4, 7, 8, 10, 11, 12, 15, 18, 19, 36, 87, 88, 89, 200};
+  static constexpr int32_t kAllowed[] = {op::kAdd,      op::kSubtract,   op::kMultiply, op::kDivide,    op::kInvert,
+                                         op::kPercent,  op::kSquareRoot, op::kCubeRoot, op::kRootIndex, op::kPower,
+                                         op::kTenPower, op::kExpPower,   op::kOpen,     op::kDegree,    op::kMinute,
+                                         op::kSecond,   op::kPercentRent};
   return std::find(std::begin(kAllowed), std::end(kAllowed), code) != std::end(kAllowed);
 }
 

@@ -6,6 +6,7 @@
 #include "calc/engine/AngleUnit.h"
 #include "calc/engine/ErrorCode.h"
 #include "calc/engine/Fraction.h"
+#include "calc/engine/OperatorCode.h"
 
 namespace abacine {
 
@@ -42,20 +43,20 @@ FunctionResult CubeRoot(double x) {
 // Logarithms and acosh: outside the domain the value becomes 0 with error 28.
 FunctionResult Logarithm(int32_t code, double x) {
   if (x <= 0) return Fail(kErrorInvalid);
-  return Ok(code == 16 ? std::log10(x) : std::log(x));
+  return Ok(code == op::kLog ? std::log10(x) : std::log(x));
 }
 
 FunctionResult Hyperbolic(int32_t code, double x) {
   switch (code) {
-    case 30:
+    case op::kSinh:
       return Ok(std::sinh(x));
-    case 31:
+    case op::kCosh:
       return Ok(std::cosh(x));
-    case 32:
+    case op::kTanh:
       return Ok(std::tanh(x));
-    case 33:
+    case op::kAsinh:
       return Ok(std::log(x + std::sqrt(x * x + 1)));
-    case 34:
+    case op::kAcosh:
       if (x * x < 1) return Fail(kErrorInvalid);
       return Ok(std::log(x + std::sqrt(x * x - 1)));
     default:
@@ -66,15 +67,15 @@ FunctionResult Hyperbolic(int32_t code, double x) {
 
 FunctionResult Trigonometric(int32_t code, double x, int32_t unit) {
   switch (code) {
-    case 24:
+    case op::kSin:
       return Ok(std::sin(ToRadians(x, unit)));
-    case 25:
+    case op::kCos:
       return Ok(std::cos(ToRadians(x, unit)));
-    case 26:
+    case op::kTan:
       return Ok(std::tan(ToRadians(x, unit)));
-    case 27:
+    case op::kAsin:
       return Ok(FromRadians(std::asin(x), unit));
-    case 28:
+    case op::kAcos:
       return Ok(FromRadians(std::acos(x), unit));
     default:
       return Ok(FromRadians(std::atan(x), unit));
@@ -93,34 +94,34 @@ bool OddNumerator(double wholePart, const FractionForm& f) {
 
 FunctionResult ApplyFunction(int32_t code, double x, int32_t angleUnit, const double* lastPending) {
   switch (code) {
-    case 7:
+    case op::kInvert:
       return x == 0 ? Fail(kErrorInvert) : Ok(1 / x);
-    case 8:
+    case op::kPercent:
       return Ok(x * kPercent);
-    case 9:
+    case op::kFactorial:
       return Factorial(x);
-    case 10:
+    case op::kSquareRoot:
       return x < 0 ? Fail(kErrorInvalid) : Ok(std::sqrt(x));
-    case 11:
+    case op::kCubeRoot:
       return CubeRoot(x);
-    case 13:
+    case op::kSquare:
       return Ok(x * x);
-    case 14:
+    case op::kCube:
       return Ok(x * x * x);
-    case 16:
-    case 17:
+    case op::kLog:
+    case op::kLn:
       return Logarithm(code, x);
-    case 18:
+    case op::kTenPower:
       return Ok(std::exp(std::log(10.0) * x));
-    case 19:
+    case op::kExpPower:
       return Ok(std::exp(x));
-    case 200:
+    case op::kPercentRent:
       return Ok(lastPending ? *lastPending * x * kPercent : x);
     default:
       break;
   }
-  if (code >= 24 && code <= 29) return Trigonometric(code, x, angleUnit);
-  if (code >= 30 && code <= 35) return Hyperbolic(code, x);
+  if (code >= op::kSin && code <= op::kAtan) return Trigonometric(code, x, angleUnit);
+  if (code >= op::kSinh && code <= op::kAtanh) return Hyperbolic(code, x);
   return Ok(x);
 }
 
@@ -138,17 +139,17 @@ FunctionResult Power(double x, double y) {
 
 FunctionResult ApplyBinary(double x, int32_t code, double y) {
   switch (code) {
-    case 1:
+    case op::kAdd:
       return Ok(x + y);
-    case 2:
+    case op::kSubtract:
       return Ok(x - y);
-    case 3:
+    case op::kMultiply:
       return Ok(x * y);
-    case 4:
+    case op::kDivide:
       return y == 0 ? Fail(kErrorDivideZero) : Ok(x / y);
-    case 12:
+    case op::kRootIndex:
       return y == 0 ? Fail(kErrorZero) : Power(x, 1 / y);
-    case 15:
+    case op::kPower:
       return Power(x, y);
     default:
       return Ok(y);

@@ -78,13 +78,17 @@ int32_t InsertToken(EngineState& state, std::u16string_view kind, std::u16string
   return 1;
 }
 
+int32_t InsertOperatorToken(EngineState& state, int32_t code) {
+  return InsertToken(state, u":O", DecimalText(code));
+}
+
 int32_t InsertKeyText(EngineState& state, std::u16string_view text) {
   if (Line(state).size() >= static_cast<std::size_t>(kKeyLineLimit)) {
     state.errorCode = kErrorInputTooLong;
     return kErrorInputTooLong;
   }
-  if (text == u"(") return InsertToken(state, u":O", u"36");
-  if (text == u")") return InsertToken(state, u":O", u"37");
+  if (text == u"(") return InsertOperatorToken(state, op::kOpen);
+  if (text == u")") return InsertOperatorToken(state, op::kClose);
   if (text.empty()) return 0;
   char16_t first = text[0];
   bool numberKey = (first >= u'0' && first <= u'9') || first == u'.' || first == u',' || first == u'p';
@@ -96,9 +100,9 @@ int32_t InsertOperator(EngineState& state, int32_t code) {
     state.errorCode = kErrorInputTooLong;
     return kErrorInputTooLong;
   }
-  int32_t status = InsertToken(state, u":O", DecimalText(code));
+  int32_t status = InsertOperatorToken(state, code);
   if (status != 1) return status;
-  if (IsBracketedFunction(code)) return InsertToken(state, u":O", u"36");
+  if (IsBracketedFunction(code)) return InsertOperatorToken(state, op::kOpen);
   state.resultText[0] = u'\0';
   return 0;
 }
@@ -164,7 +168,7 @@ void SwapWithPreviousLine(EngineState& state) {
 }
 
 int32_t RecallAnswer(EngineState& state) {
-  return InsertToken(state, u":A", u"10");
+  return InsertToken(state, u":A", DecimalText(kAnswerSlot));
 }
 
 int32_t InsertPi(EngineState& state) {
@@ -172,21 +176,21 @@ int32_t InsertPi(EngineState& state) {
 }
 
 // Inserts ":O<code>" for each code in turn; stops at the first refusal.
-static int32_t InsertOperatorTokens(EngineState& state, std::initializer_list<const char16_t*> codes) {
+static int32_t InsertOperatorTokens(EngineState& state, std::initializer_list<int32_t> codes) {
   int32_t status = 1;
-  for (const char16_t* code : codes) {
-    status = InsertToken(state, u":O", code);
+  for (int32_t code : codes) {
+    status = InsertOperatorToken(state, code);
     if (status != 1) break;
   }
   return status;
 }
 
 int32_t InsertDegreeMarks(EngineState& state) {
-  return InsertOperatorTokens(state, {u"87", u"88", u"89"});
+  return InsertOperatorTokens(state, {op::kDegree, op::kMinute, op::kSecond});
 }
 
 int32_t InsertFractionTemplate(EngineState& state) {
-  return InsertOperatorTokens(state, {u"90", u"36", u"41", u"4", u"37"});
+  return InsertOperatorTokens(state, {op::kFraction, op::kOpen, op::kComma, op::kDivide, op::kClose});
 }
 
 void PickHistoryEntry(EngineState& state, std::u16string_view text) {

@@ -15,6 +15,8 @@ constexpr int kKeyLineLimit = 250;      // InsertKeyText / InsertOperator length
 
 // kind: u":O", u":D", u":A" or u"Back".
 int32_t InsertToken(EngineState& state, std::u16string_view kind, std::u16string_view argument);
+// InsertToken of ":O" with code in decimal.
+int32_t InsertOperatorToken(EngineState& state, int32_t code);
 int32_t InsertKeyText(EngineState& state, std::u16string_view text);
 int32_t InsertOperator(EngineState& state, int32_t code);
 int32_t Backspace(EngineState& state);

@@ -21,13 +21,46 @@ enum class OperatorClass {
   FractionHead,    // 90
 };
 
+// The operator codes by name.
 namespace op {
-constexpr int32_t kAdd = 1, kSubtract = 2, kMultiply = 3, kDivide = 4, kEquals = 5;
-constexpr int32_t kInvert = 7, kPercent = 8, kFactorial = 9, kRootIndex = 12, kPower = 15;
-constexpr int32_t kLog = 16, kLn = 17, kTenPower = 18, kExpPower = 19;
-constexpr int32_t kSin = 24, kAtanh = 35;  // first and last bracketed trigonometric/hyperbolic
-constexpr int32_t kOpen = 36, kClose = 37, kComma = 41;
-constexpr int32_t kDegree = 87, kMinute = 88, kSecond = 89, kFraction = 90, kPercentRent = 200;
+constexpr int32_t kAdd = 1;
+constexpr int32_t kSubtract = 2;
+constexpr int32_t kMultiply = 3;  // also written out by PrepareLine for implicit multiplication
+constexpr int32_t kDivide = 4;
+constexpr int32_t kEquals = 5;  // only inside the evaluator
+constexpr int32_t kInvert = 7;  // "1/x"
+constexpr int32_t kPercent = 8;
+constexpr int32_t kFactorial = 9;
+constexpr int32_t kSquareRoot = 10;
+constexpr int32_t kCubeRoot = 11;
+constexpr int32_t kRootIndex = 12;  // "x^1/y"
+constexpr int32_t kSquare = 13;
+constexpr int32_t kCube = 14;
+constexpr int32_t kPower = 15;  // "x^y"
+constexpr int32_t kLog = 16;    // log10
+constexpr int32_t kLn = 17;
+constexpr int32_t kTenPower = 18;  // "10^x"
+constexpr int32_t kExpPower = 19;  // "e^x"
+constexpr int32_t kSin = 24;
+constexpr int32_t kCos = 25;
+constexpr int32_t kTan = 26;
+constexpr int32_t kAsin = 27;
+constexpr int32_t kAcos = 28;
+constexpr int32_t kAtan = 29;
+constexpr int32_t kSinh = 30;
+constexpr int32_t kCosh = 31;
+constexpr int32_t kTanh = 32;
+constexpr int32_t kAsinh = 33;
+constexpr int32_t kAcosh = 34;
+constexpr int32_t kAtanh = 35;
+constexpr int32_t kOpen = 36;
+constexpr int32_t kClose = 37;
+constexpr int32_t kComma = 41;  // only inside the fraction template
+constexpr int32_t kDegree = 87;
+constexpr int32_t kMinute = 88;
+constexpr int32_t kSecond = 89;
+constexpr int32_t kFraction = 90;  // fraction template head
+constexpr int32_t kPercentRent = 200;
 }  // namespace op
 
 struct OperatorInfo {
@@ -43,7 +76,7 @@ const OperatorInfo* FindOperator(int32_t code);
 
 bool IsBinaryOperator(int32_t code);     // 1, 2, 3, 4, 12, 15
 bool IsBracketedFunction(int32_t code);  // 16, 17, 24..35: inserted with "("
-bool IsTrigonometric(int32_t code);      // 24..35
+bool IsTrigonometric(int32_t code);      // 24..35, trigonometric and hyperbolic
 // Binary precedence class: 0 additive, 1 multiplicative, 2 power, -1 none.
 int32_t BinaryClass(int32_t code);
 

@@ -13,48 +13,59 @@
 #include "calc/engine/LineEditing.h"
 #include "calc/engine/MemoryState.h"
 #include "calc/engine/NumberFormat.h"
+#include "calc/engine/OperatorCode.h"
 
 namespace {
 
 using abacine::EngineState;
+namespace op = abacine::op;
 
-// One key of an expression: an operator code (0: the key text is typed) and the
+constexpr int32_t kTyped = 0;
+
+// One key of an expression: an operator code (kTyped: the key text is typed) and the
 // same piece written for muparser.
 struct Key {
-  int32_t op;
+  int32_t code;
   const char16_t* text;
   const char* reference;
 };
 
 // 12 + 3 * 4 - 5
 const std::vector<Key> kShort = {
-    {0, u"12", "12"}, {1, nullptr, "+"}, {0, u"3", "3"}, {3, nullptr, "*"},
-    {0, u"4", "4"},   {2, nullptr, "-"}, {0, u"5", "5"},
+    {kTyped, u"12", "12"}, {op::kAdd, nullptr, "+"},      {kTyped, u"3", "3"}, {op::kMultiply, nullptr, "*"},
+    {kTyped, u"4", "4"},   {op::kSubtract, nullptr, "-"}, {kTyped, u"5", "5"},
 };
 
 // Nine nested brackets (function brackets included), functions and powers; 240 characters
 // as a token line.
 const std::vector<Key> kLong = {
-    {24, nullptr, "sin("}, {0, u"(", "("},     {0, u"2.5", "2.5"},   {1, nullptr, "+"},      {17, nullptr, "ln("},
-    {0, u"3", "3"},        {3, nullptr, "*"},  {0, u"(", "("},       {0, u"1.25", "1.25"},   {1, nullptr, "+"},
-    {0, u"(", "("},        {0, u"7", "7"},     {2, nullptr, "-"},    {0, u"(", "("},         {0, u"4", "4"},
-    {4, nullptr, "/"},     {0, u"(", "("},     {0, u"2", "2"},       {1, nullptr, "+"},      {25, nullptr, "cos("},
-    {0, u"(", "("},        {0, u"0.5", "0.5"}, {3, nullptr, "*"},    {0, u"3", "3"},         {0, u")", ")"},
-    {0, u")", ")"},        {0, u")", ")"},     {0, u")", ")"},       {13, nullptr, "^2"},    {0, u")", ")"},
-    {0, u")", ")"},        {0, u")", ")"},     {15, nullptr, "^"},   {0, u"1.5", "1.5"},     {3, nullptr, "*"},
-    {0, u"2", "2"},        {0, u")", ")"},     {0, u")", ")"},       {1, nullptr, "+"},      {0, u"2", "2"},
-    {15, nullptr, "^"},    {0, u"0.5", "0.5"}, {1, nullptr, "+"},    {32, nullptr, "tanh("}, {0, u"0.75", "0.75"},
-    {0, u")", ")"},        {2, nullptr, "-"},  {0, u"17.5", "17.5"}, {4, nullptr, "/"},      {0, u"8", "8"},
+    {op::kSin, nullptr, "sin("},   {kTyped, u"(", "("},           {kTyped, u"2.5", "2.5"},
+    {op::kAdd, nullptr, "+"},      {op::kLn, nullptr, "ln("},     {kTyped, u"3", "3"},
+    {op::kMultiply, nullptr, "*"}, {kTyped, u"(", "("},           {kTyped, u"1.25", "1.25"},
+    {op::kAdd, nullptr, "+"},      {kTyped, u"(", "("},           {kTyped, u"7", "7"},
+    {op::kSubtract, nullptr, "-"}, {kTyped, u"(", "("},           {kTyped, u"4", "4"},
+    {op::kDivide, nullptr, "/"},   {kTyped, u"(", "("},           {kTyped, u"2", "2"},
+    {op::kAdd, nullptr, "+"},      {op::kCos, nullptr, "cos("},   {kTyped, u"(", "("},
+    {kTyped, u"0.5", "0.5"},       {op::kMultiply, nullptr, "*"}, {kTyped, u"3", "3"},
+    {kTyped, u")", ")"},           {kTyped, u")", ")"},           {kTyped, u")", ")"},
+    {kTyped, u")", ")"},           {op::kSquare, nullptr, "^2"},  {kTyped, u")", ")"},
+    {kTyped, u")", ")"},           {kTyped, u")", ")"},           {op::kPower, nullptr, "^"},
+    {kTyped, u"1.5", "1.5"},       {op::kMultiply, nullptr, "*"}, {kTyped, u"2", "2"},
+    {kTyped, u")", ")"},           {kTyped, u")", ")"},           {op::kAdd, nullptr, "+"},
+    {kTyped, u"2", "2"},           {op::kPower, nullptr, "^"},    {kTyped, u"0.5", "0.5"},
+    {op::kAdd, nullptr, "+"},      {op::kTanh, nullptr, "tanh("}, {kTyped, u"0.75", "0.75"},
+    {kTyped, u")", ")"},           {op::kSubtract, nullptr, "-"}, {kTyped, u"17.5", "17.5"},
+    {op::kDivide, nullptr, "/"},   {kTyped, u"8", "8"},
 };
 
 // Types the keys into a fresh engine and returns the token line and the muparser text.
 void BuildLine(EngineState& state, const std::vector<Key>& keys, std::u16string& line, std::string& reference) {
   abacine::ResetEngine(state);
   for (const Key& k : keys) {
-    if (k.op == 0) {
+    if (k.code == kTyped) {
       for (const char16_t* c = k.text; *c; ++c) abacine::InsertKeyText(state, std::u16string(1, *c));
     } else {
-      abacine::InsertOperator(state, k.op);
+      abacine::InsertOperator(state, k.code);
     }
     reference += k.reference;
   }

@@ -7,6 +7,7 @@
 
 #include "calc/engine/AngleUnit.h"
 #include "calc/engine/ErrorCode.h"
+#include "calc/engine/OperatorCode.h"
 
 namespace abacine {
 namespace {
@@ -20,47 +21,47 @@ struct FunctionCase {
 };
 
 const FunctionCase kFunctionCases[] = {
-    {7, 4, kAngleRadians, 0.25, 0},
-    {7, 0, kAngleRadians, 0, kErrorInvert},
-    {8, 250, kAngleRadians, 2.5, 0},
-    {9, 5, kAngleRadians, 120, 0},
-    {9, 0, kAngleRadians, 1, 0},
-    {9, 2.5, kAngleRadians, 2, 0},
-    {9, -0.5, kAngleRadians, 1, 0},            // integer part 0
-    {9, -3, kAngleRadians, 0, kErrorInvalid},  // no factorial of a negative integer
-    {9, 170, kAngleRadians, 7.257415615307994e306, 0},
-    {10, 16, kAngleRadians, 4, 0},
-    {10, -1, kAngleRadians, 0, kErrorInvalid},
-    {11, -8, kAngleRadians, -2, 0},
-    {11, 27, kAngleRadians, 3, 0},
-    {11, 0, kAngleRadians, 0, 0},
-    {13, -3, kAngleRadians, 9, 0},
-    {14, -3, kAngleRadians, -27, 0},
-    {16, 1000, kAngleRadians, 3, 0},
-    {16, 0, kAngleRadians, 0, kErrorInvalid},
-    {17, 0, kAngleRadians, 0, kErrorInvalid},
-    {17, -1, kAngleRadians, 0, kErrorInvalid},
-    {17, std::exp(2.0), kAngleRadians, 2, 0},
-    {18, 2, kAngleRadians, 100, 0},
-    {19, 1, kAngleRadians, std::exp(1.0), 0},
-    {24, 30, kAngleDegrees, 0.5, 0},
-    {24, 30, kAngleRadians, -0.9880316240928618, 0},
-    {25, 60, kAngleDegrees, 0.5, 0},
-    {26, 45, kAngleDegrees, 1, 0},
-    {24, 100, kAngleGrads, 1, 0},
-    {27, 1, kAngleDegrees, 90, 0},
-    {27, 1, kAngleGrads, 100, 0},
-    {28, 0, kAngleDegrees, 90, 0},
-    {29, 1, kAngleDegrees, 45, 0},
-    {29, 1, kAngleRadians, 0.7853981633974483, 0},
-    {30, 1, kAngleDegrees, std::sinh(1.0), 0},  // no angle conversion
-    {31, 0, kAngleDegrees, 1, 0},
-    {32, 1, kAngleDegrees, std::tanh(1.0), 0},
-    {33, 1, kAngleRadians, std::asinh(1.0), 0},
-    {34, 2, kAngleRadians, std::acosh(2.0), 0},
-    {34, 0.5, kAngleRadians, 0, kErrorInvalid},
-    {35, 0.5, kAngleRadians, std::atanh(0.5), 0},
-    {35, 1, kAngleRadians, 0, kErrorAtanh},
+    {op::kInvert, 4, kAngleRadians, 0.25, 0},
+    {op::kInvert, 0, kAngleRadians, 0, kErrorInvert},
+    {op::kPercent, 250, kAngleRadians, 2.5, 0},
+    {op::kFactorial, 5, kAngleRadians, 120, 0},
+    {op::kFactorial, 0, kAngleRadians, 1, 0},
+    {op::kFactorial, 2.5, kAngleRadians, 2, 0},
+    {op::kFactorial, -0.5, kAngleRadians, 1, 0},            // integer part 0
+    {op::kFactorial, -3, kAngleRadians, 0, kErrorInvalid},  // no factorial of a negative integer
+    {op::kFactorial, 170, kAngleRadians, 7.257415615307994e306, 0},
+    {op::kSquareRoot, 16, kAngleRadians, 4, 0},
+    {op::kSquareRoot, -1, kAngleRadians, 0, kErrorInvalid},
+    {op::kCubeRoot, -8, kAngleRadians, -2, 0},
+    {op::kCubeRoot, 27, kAngleRadians, 3, 0},
+    {op::kCubeRoot, 0, kAngleRadians, 0, 0},
+    {op::kSquare, -3, kAngleRadians, 9, 0},
+    {op::kCube, -3, kAngleRadians, -27, 0},
+    {op::kLog, 1000, kAngleRadians, 3, 0},
+    {op::kLog, 0, kAngleRadians, 0, kErrorInvalid},
+    {op::kLn, 0, kAngleRadians, 0, kErrorInvalid},
+    {op::kLn, -1, kAngleRadians, 0, kErrorInvalid},
+    {op::kLn, std::exp(2.0), kAngleRadians, 2, 0},
+    {op::kTenPower, 2, kAngleRadians, 100, 0},
+    {op::kExpPower, 1, kAngleRadians, std::exp(1.0), 0},
+    {op::kSin, 30, kAngleDegrees, 0.5, 0},
+    {op::kSin, 30, kAngleRadians, -0.9880316240928618, 0},
+    {op::kCos, 60, kAngleDegrees, 0.5, 0},
+    {op::kTan, 45, kAngleDegrees, 1, 0},
+    {op::kSin, 100, kAngleGrads, 1, 0},
+    {op::kAsin, 1, kAngleDegrees, 90, 0},
+    {op::kAsin, 1, kAngleGrads, 100, 0},
+    {op::kAcos, 0, kAngleDegrees, 90, 0},
+    {op::kAtan, 1, kAngleDegrees, 45, 0},
+    {op::kAtan, 1, kAngleRadians, 0.7853981633974483, 0},
+    {op::kSinh, 1, kAngleDegrees, std::sinh(1.0), 0},  // no angle conversion
+    {op::kCosh, 0, kAngleDegrees, 1, 0},
+    {op::kTanh, 1, kAngleDegrees, std::tanh(1.0), 0},
+    {op::kAsinh, 1, kAngleRadians, std::asinh(1.0), 0},
+    {op::kAcosh, 2, kAngleRadians, std::acosh(2.0), 0},
+    {op::kAcosh, 0.5, kAngleRadians, 0, kErrorInvalid},
+    {op::kAtanh, 0.5, kAngleRadians, std::atanh(0.5), 0},
+    {op::kAtanh, 1, kAngleRadians, 0, kErrorAtanh},
 };
 
 TEST(ApplyFunction, ValuesAndErrorsByCode) {
@@ -73,31 +74,31 @@ TEST(ApplyFunction, ValuesAndErrorsByCode) {
 }
 
 TEST(ApplyFunction, UnguardedResultsFollowTheLibrary) {
-  EXPECT_TRUE(std::isnan(ApplyFunction(27, 2, kAngleRadians).value));  // asin(2)
-  EXPECT_EQ(ApplyFunction(27, 2, kAngleRadians).error, 0);
-  EXPECT_NEAR(ApplyFunction(26, 90, kAngleDegrees).value, 1.633e16, 0.001e16);
-  EXPECT_TRUE(std::isinf(ApplyFunction(19, 1000, kAngleRadians).value));
-  double cos90 = ApplyFunction(25, 90, kAngleDegrees).value;
+  EXPECT_TRUE(std::isnan(ApplyFunction(op::kAsin, 2, kAngleRadians).value));  // asin(2)
+  EXPECT_EQ(ApplyFunction(op::kAsin, 2, kAngleRadians).error, 0);
+  EXPECT_NEAR(ApplyFunction(op::kTan, 90, kAngleDegrees).value, 1.633e16, 0.001e16);
+  EXPECT_TRUE(std::isinf(ApplyFunction(op::kExpPower, 1000, kAngleRadians).value));
+  double cos90 = ApplyFunction(op::kCos, 90, kAngleDegrees).value;
   EXPECT_GT(cos90, 0);
   EXPECT_LT(cos90, 1e-16);
 }
 
 TEST(ApplyFunction, FactorialBeyond170IsInfinityAtOnce) {
-  EXPECT_TRUE(std::isinf(ApplyFunction(9, 171, kAngleRadians).value));
-  EXPECT_TRUE(std::isinf(ApplyFunction(9, 1e300, kAngleRadians).value));
-  EXPECT_TRUE(std::isinf(ApplyFunction(9, HUGE_VAL, kAngleRadians).value));
-  EXPECT_TRUE(std::isnan(ApplyFunction(9, std::nan(""), kAngleRadians).value));
+  EXPECT_TRUE(std::isinf(ApplyFunction(op::kFactorial, 171, kAngleRadians).value));
+  EXPECT_TRUE(std::isinf(ApplyFunction(op::kFactorial, 1e300, kAngleRadians).value));
+  EXPECT_TRUE(std::isinf(ApplyFunction(op::kFactorial, HUGE_VAL, kAngleRadians).value));
+  EXPECT_TRUE(std::isnan(ApplyFunction(op::kFactorial, std::nan(""), kAngleRadians).value));
 }
 
 TEST(ApplyFunction, UnknownAngleUnitTurnsAnglesToZero) {
-  EXPECT_EQ(ApplyFunction(25, 1, 7).value, 1.0);  // cos(0)
-  EXPECT_EQ(ApplyFunction(27, 1, 7).value, 0.0);
+  EXPECT_EQ(ApplyFunction(op::kCos, 1, 7).value, 1.0);  // cos(0)
+  EXPECT_EQ(ApplyFunction(op::kAsin, 1, 7).value, 0.0);
 }
 
 TEST(ApplyFunction, RentPercentTakesTheLastPendingOperand) {
   double pending = 200;
-  EXPECT_DOUBLE_EQ(ApplyFunction(200, 10, kAngleRadians, &pending).value, 20);
-  EXPECT_DOUBLE_EQ(ApplyFunction(200, 10, kAngleRadians).value, 10);
+  EXPECT_DOUBLE_EQ(ApplyFunction(op::kPercentRent, 10, kAngleRadians, &pending).value, 20);
+  EXPECT_DOUBLE_EQ(ApplyFunction(op::kPercentRent, 10, kAngleRadians).value, 10);
 }
 
 struct PowerCase {
@@ -146,16 +147,16 @@ TEST(ApplyBinary, OperationsAndTheirErrors) {
     double y, expected;
     int32_t error;
   } cases[] = {
-      {2, 1, 3, 5, 0},
-      {2, 2, 3, -1, 0},
-      {2, 3, 3, 6, 0},
-      {1, 4, 4, 0.25, 0},
-      {1, 4, 0, 0, kErrorDivideZero},
-      {27, 12, 3, 3, 0},
-      {5, 12, 0, 0, kErrorZero},
-      {-8, 12, 3, -2, 0},
-      {-4, 12, 2, 0, kErrorInvalid},
-      {2, 15, 8, 256, 0},
+      {2, op::kAdd, 3, 5, 0},
+      {2, op::kSubtract, 3, -1, 0},
+      {2, op::kMultiply, 3, 6, 0},
+      {1, op::kDivide, 4, 0.25, 0},
+      {1, op::kDivide, 0, 0, kErrorDivideZero},
+      {27, op::kRootIndex, 3, 3, 0},
+      {5, op::kRootIndex, 0, 0, kErrorZero},
+      {-8, op::kRootIndex, 3, -2, 0},
+      {-4, op::kRootIndex, 2, 0, kErrorInvalid},
+      {2, op::kPower, 8, 256, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << " op" << c.code << " " << c.y);
@@ -168,20 +169,20 @@ TEST(ApplyBinary, OperationsAndTheirErrors) {
 TEST(ApplyBinary, EngineFormKeepsTheFirstErrorAndGoesOn) {
   static EngineState state{};
   state.errorCode = 0;
-  EXPECT_EQ(ApplyBinary(state, 5, 12, 0), 0.0);
+  EXPECT_EQ(ApplyBinary(state, 5, op::kRootIndex, 0), 0.0);
   EXPECT_EQ(state.errorCode, kErrorZero);
-  EXPECT_EQ(ApplyBinary(state, 1, 4, 0), 0.0);
+  EXPECT_EQ(ApplyBinary(state, 1, op::kDivide, 0), 0.0);
   EXPECT_EQ(state.errorCode, kErrorZero);
-  EXPECT_EQ(ApplyBinary(state, 2, 3, 4), 8.0);
+  EXPECT_EQ(ApplyBinary(state, 2, op::kMultiply, 4), 8.0);
 }
 
 TEST(ApplyFunction, EngineFormUsesTheStateAngleUnit) {
   static EngineState state{};
   state.angleUnit = kAngleDegrees;
   double out = -1;
-  EXPECT_EQ(ApplyFunction(state, 27, 1, &out), 0);
+  EXPECT_EQ(ApplyFunction(state, op::kAsin, 1, &out), 0);
   EXPECT_DOUBLE_EQ(out, 90);
-  EXPECT_EQ(ApplyFunction(state, 7, 0, &out), kErrorInvert);
+  EXPECT_EQ(ApplyFunction(state, op::kInvert, 0, &out), kErrorInvert);
 }
 
 TEST(AngleUnit, ConversionsAndToggle) {

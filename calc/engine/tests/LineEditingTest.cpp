@@ -4,6 +4,7 @@
 #include "calc/engine/ErrorCode.h"
 #include "calc/engine/ExpressionLine.h"
 #include "calc/engine/LineEditing.h"
+#include "calc/engine/OperatorCode.h"
 #include "calc/engine/tests/EngineFixture.h"
 
 namespace abacine {
@@ -40,8 +41,8 @@ TEST_F(LineEditing, KeysBuildTokensAtTheCursor) {
 }
 
 TEST_F(LineEditing, ReturnCodesOfTheInsertions) {
-  EXPECT_EQ(InsertOperator(state, 24), 1);  // prefix function with its bracket
-  EXPECT_EQ(InsertOperator(state, 1), 0);
+  EXPECT_EQ(InsertOperator(state, op::kSin), 1);  // prefix function with its bracket
+  EXPECT_EQ(InsertOperator(state, op::kAdd), 0);
   EXPECT_EQ(InsertKeyText(state, u"5"), 1);
   EXPECT_EQ(InsertKeyText(state, u"x"), 0);
   EXPECT_EQ(Backspace(state), 1);
@@ -53,9 +54,9 @@ TEST_F(LineEditing, ReturnCodesOfTheInsertions) {
 TEST_F(LineEditing, OperatorEmptiesResultButPrefixFunctionKeepsIt) {
   Press("2 =");
   ASSERT_EQ(Result(), u"2");
-  InsertOperator(state, 24);
+  InsertOperator(state, op::kSin);
   EXPECT_EQ(Result(), u"2");
-  InsertOperator(state, 1);
+  InsertOperator(state, op::kAdd);
   EXPECT_EQ(Result(), u"");
 }
 
@@ -75,7 +76,7 @@ TEST_F(LineEditing, LineOf240AcceptsOneMoreTokenAnd241RefusesWithMessage) {
 
   std::u16string before(Line());
   EXPECT_EQ(InsertKeyText(state, u"3"), kErrorInputTooLong);
-  EXPECT_EQ(InsertOperator(state, 1), kErrorInputTooLong);
+  EXPECT_EQ(InsertOperator(state, op::kAdd), kErrorInputTooLong);
   EXPECT_EQ(InsertToken(state, u":A", u"3"), kErrorInputTooLong);
   EXPECT_EQ(Line(), before);
   EXPECT_EQ(state.errorCode, kErrorInputTooLong);
@@ -90,7 +91,7 @@ TEST_F(LineEditing, LineOf240AcceptsOneMoreTokenAnd241RefusesWithMessage) {
 TEST_F(LineEditing, KeyLimitsRefuseWithoutMessage) {
   FillLine(state, 252);
   EXPECT_EQ(InsertKeyText(state, u"1"), kErrorInputTooLong);
-  EXPECT_EQ(InsertOperator(state, 1), kErrorInputTooLong);
+  EXPECT_EQ(InsertOperator(state, op::kAdd), kErrorInputTooLong);
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(Line().size(), 252u);
 }

@@ -8,6 +8,7 @@
 #include "calc/engine/Evaluate.h"
 #include "calc/engine/LineEditing.h"
 #include "calc/engine/NumberFormat.h"
+#include "calc/engine/OperatorCode.h"
 
 namespace abacine {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(MemoriesTest, StoreAddRecallThroughTheEvaluator) {
   ResetEngine(state);
   state.format = DefaultFormatSettings();
   InsertKeyText(state, u"2");
-  InsertOperator(state, 1);
+  InsertOperator(state, op::kAdd);
   InsertKeyText(state, u"3");
   Evaluate(state);
   SelectMemory(memory, 3);
@@ -125,7 +126,7 @@ TEST_F(MemoriesTest, StoreAddRecallThroughTheEvaluator) {
   ClearAll(state);
   EXPECT_EQ(MemoryOperation(state, kCallMemory), 1);
   EXPECT_EQ(std::u16string(state.line.expressionLine), u":A3");
-  InsertOperator(state, 3);
+  InsertOperator(state, op::kMultiply);
   InsertKeyText(state, u"2");
   Evaluate(state);
   EXPECT_EQ(std::u16string(state.resultText), u"20");

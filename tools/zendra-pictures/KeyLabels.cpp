@@ -1,0 +1,95 @@
+// Labels of the action codes and of the characters that have no visible glyph.
+#include "tools/zendra-pictures/KeyLabels.h"
+
+#include "keyboard/common/ActionCode.h"
+
+namespace zendra {
+namespace {
+
+// code, symbol, or word when the symbol is IconNone
+struct ActionLabel {
+  std::uint16_t code;
+  KeyIcon icon;
+  const char16_t* word;
+};
+
+const ActionLabel kActionLabels[] = {
+    {ActionEsc, IconNone, u"Esc"},
+    {ActionTab, IconNone, u"Tab"},
+    {ActionControl, IconNone, u"Ctrl"},
+    {ActionAlt, IconNone, u"Alt"},
+    {ActionLetters, IconNone, u"abc"},
+    {ActionNumbers, IconNone, u"123"},
+    {ActionAccents, IconNone, u"\u00E0\u00E9"},
+    {ActionCaps, IconCaps, nullptr},
+    {ActionShift, IconShift, nullptr},
+    {ActionBack, IconBack, nullptr},
+    {ActionEnter, IconEnter, nullptr},
+    {ActionLeft, IconLeft, nullptr},
+    {ActionRight, IconRight, nullptr},
+    {ActionWideLeft, IconWideLeft, nullptr},
+    {ActionWideRight, IconWideRight, nullptr},
+    {ActionAcute, IconAcute, nullptr},
+    {ActionGrave, IconGrave, nullptr},
+    {ActionCircum, IconCircumflex, nullptr},
+    {ActionUmlaut, IconUmlaut, nullptr},
+    {ActionHide, IconHide, nullptr},
+    {ActionAdd, IconAdd, nullptr},
+    {ActionExpand, IconExpand, nullptr},
+    {ActionArrows, IconArrows, nullptr},
+    {ActionInfo, IconMenu, nullptr},
+};
+
+constexpr char16_t kSpace = 0x0020;
+constexpr char16_t kNoBreakSpace = 0x00A0;
+constexpr char16_t kSoftHyphen = 0x00AD;
+constexpr char16_t kDelete = 0x007F;
+constexpr char16_t kLastControl = 0x009F;
+
+KeyLabel ActionLabelOf(std::uint16_t code) {
+  KeyLabel label;
+  for (const ActionLabel& a : kActionLabels) {
+    if (a.code != code) continue;
+    label.icon = a.icon;
+    if (a.word != nullptr) label.text = a.word;
+    label.style = LabelWord;
+    return label;
+  }
+  return label;
+}
+
+// Control characters show their code in hexadecimal ("81").
+std::u16string HexName(std::uint16_t value) {
+  const char16_t* digits = u"0123456789ABCDEF";
+  std::u16string text;
+  for (std::int32_t shift = value > 0xFF ? 12 : 4; shift >= 0; shift -= 4)
+    text.push_back(digits[(value >> shift) & 0xF]);
+  return text;
+}
+
+KeyLabel CharacterLabelOf(std::uint16_t value) {
+  KeyLabel label;
+  if (value == kSpace) {
+    label.icon = IconSpace;
+  } else if (value == kNoBreakSpace) {
+    label.text = u"nbsp";
+    label.style = LabelCode;
+  } else if (value == kSoftHyphen) {
+    label.text = u"shy";
+    label.style = LabelCode;
+  } else if (value < kSpace || (value >= kDelete && value <= kLastControl)) {
+    label.text = HexName(value);
+    label.style = LabelCode;
+  } else {
+    label.text.push_back(static_cast<char16_t>(value));
+  }
+  return label;
+}
+
+}  // namespace
+
+KeyLabel LabelOfCell(const Panel& panel, std::uint16_t value) {
+  return panel.characterCells != 0 ? CharacterLabelOf(value) : ActionLabelOf(value);
+}
+
+}  // namespace zendra

@@ -1,0 +1,131 @@
+// zendra-pictures: which layouts get a picture, the key labels, and the SVG text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "keyboard/client/LayoutSettings.h"
+#include "keyboard/client/LayoutTables.h"
+#include "keyboard/client/PanelGeometry.h"
+#include "keyboard/common/ActionCode.h"
+#include "tools/zendra-pictures/KeyIcons.h"
+#include "tools/zendra-pictures/KeyLabels.h"
+#include "tools/zendra-pictures/LayoutNames.h"
+#include "tools/zendra-pictures/PictureSvg.h"
+
+namespace zendra {
+namespace {
+
+const char16_t* const kAllLayouts[] = {
+    u"LetterNormal",   u"LetterAcute",       u"LetterCircum",       u"LetterGrave",
+    u"LetterUmlaut",   u"CapsNormal",        u"CapsAcute",          u"CapsCircum",
+    u"CapsGrave",      u"CapsUmlaut",        u"NumberCalcul",       u"NumberPhone",
+    u"NumberShifted",  u"SymbolNormal",      u"SymbolPunctuation",  u"SymbolAcute",
+    u"SymbolCircum",   u"SymbolGrave",       u"SymbolUmlaut",       u"SymbolShifted",
+    u"LeftAbc",        u"Left123",           u"RightAbc",           u"Right123",
+    u"LeftAccents",    u"LeftArrows",        u"RightAccents",       u"RightArrows",
+    u"SidebarAccents", u"LeftSidebarArrows", u"RightSidebarArrows",
+};
+
+Panel Built(const char16_t* name, std::int32_t size = SizeSmall) {
+  Panel panel;
+  const LayoutVariant* variant = FindLayout(name, SymbolsHalfCells);
+  if (variant != nullptr) BuildPanel(panel, *variant, size, 0);
+  return panel;
+}
+
+std::size_t Count(const std::string& text, const char* needle) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+  return n;
+}
+
+TEST(LayoutNames, EveryVariantTheClientCanShowOnce) {
+  std::vector<std::u16string> names = ShownLayoutNames();
+  std::vector<std::u16string> expected(std::begin(kAllLayouts), std::end(kAllLayouts));
+  std::sort(names.begin(), names.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+}
+
+// Every key of every layout shows something: a symbol with a drawing, or a text.
+TEST(KeyLabels, EveryCellOfEveryLayoutHasALabel) {
+  for (const char16_t* name : kAllLayouts) {
+    const Panel panel = Built(name);
+    ASSERT_NE(panel.mapA, nullptr);
+    for (std::int32_t cell = 0; cell < panel.rows * panel.columns; ++cell) {
+      for (const std::uint16_t* map : {panel.mapA, panel.mapB}) {
+        const KeyLabel label = LabelOfCell(panel, map[cell]);
+        const bool drawn = label.icon != IconNone ? IconPath(label.icon) != nullptr : !label.text.empty();
+        EXPECT_TRUE(drawn) << std::string(name, name + std::char_traits<char16_t>::length(name)) << " cell " << cell;
+      }
+    }
+  }
+}
+
+struct LabelCase {
+  std::int32_t kind;
+  std::uint16_t value;
+  KeyIcon icon;
+  const char16_t* text;
+  LabelStyle style;
+};
+
+TEST(KeyLabels, SpecialCharactersAndActions) {
+  const LabelCase cases[] = {
+      {KindMainGrid, u'q', IconNone, u"q", LabelGlyph},
+      {KindMainGrid, 0x20AC, IconNone, u"\u20AC", LabelGlyph},
+      {KindMainGrid, 0x0020, IconSpace, u"", LabelGlyph},
+      {KindMainGrid, 0x00A0, IconNone, u"nbsp", LabelCode},
+      {KindMainGrid, 0x00AD, IconNone, u"shy", LabelCode},
+      {KindMainGrid, 0x0081, IconNone, u"81", LabelCode},
+      {KindMainGrid, 0x009D, IconNone, u"9D", LabelCode},
+      {KindMainGrid, 0x007F, IconNone, u"7F", LabelCode},
+      {KindSymbolPanel, u'&', IconNone, u"&", LabelGlyph},
+      {KindModeColumn, ActionEsc, IconNone, u"Esc", LabelWord},
+      {KindModeColumn, ActionNumbers, IconNone, u"123", LabelWord},
+      {KindModeColumn, ActionCaps, IconCaps, u"", LabelWord},
+      {KindSidePanel, ActionShift, IconShift, u"", LabelWord},
+      {KindSidePanel, ActionWideRight, IconWideRight, u"", LabelWord},
+      {KindSideBar, ActionInfo, IconMenu, u"", LabelWord},
+      // A code no layout uses: nothing to show.
+      {KindSideBar, ActionRotate, IconNone, u"", LabelGlyph},
+  };
+  for (const LabelCase& c : cases) {
+    Panel panel;
+    panel.kind = c.kind;
+    panel.characterCells = KindCharacterCells(c.kind);
+    const KeyLabel label = LabelOfCell(panel, c.value);
+    EXPECT_EQ(label.icon, c.icon) << c.value;
+    EXPECT_EQ(label.text, std::u16string(c.text)) << c.value;
+    EXPECT_EQ(label.style, c.style) << c.value;
+  }
+}
+
+TEST(PanelSvg, HasThePanelsSizeAndEscapesItsTexts) {
+  const Panel panel = Built(u"NumberCalcul", SizeMedium);
+  const std::string svg = PanelSvg(panel);
+  EXPECT_NE(svg.find("width=\"165\" height=\"112\" viewBox=\"0 0 165 112\""), std::string::npos);
+  EXPECT_NE(svg.find(">&lt;</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">&gt;</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">&amp;</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">\xE2\x82\xAC</text>"), std::string::npos);  // the euro sign in UTF-8
+  EXPECT_EQ(svg.find("><</text>"), std::string::npos);
+}
+
+// One face per key: the two space cells of the letter grid are one key, the side
+// panel's doubled codes one wide key each.
+TEST(PanelSvg, DrawsOneFacePerKey) {
+  struct Case {
+    const char16_t* name;
+    std::size_t faces;
+  } cases[] = {{u"LetterNormal", 28}, {u"RightArrows", 7}, {u"SidebarAccents", 5}, {u"SymbolNormal", 10}};
+  for (const Case& c : cases) {
+    const std::string svg = PanelSvg(Built(c.name));
+    // Less the background and the split keys' clip boxes.
+    EXPECT_EQ(Count(svg, "<rect") - 1 - Count(svg, "<clipPath"), c.faces);
+  }
+}
+
+}  // namespace
+}  // namespace zendra

@@ -31,8 +31,8 @@ struct LayoutSettings {
 struct PenSettings {
   std::int32_t produceKey = ProduceAtDown;
   std::int32_t slideToChoice = 1;
-  std::int32_t slideDistance = 30;
-  std::int32_t slideStep = 20;
+  std::uint32_t slideDistance = 30;  // pixels; a value beyond any movement means never a slide
+  std::uint32_t slideStep = 20;
 };
 
 // The values of the loaded options.
@@ -51,8 +51,8 @@ inline PenSettings PenSettingsFrom(const KeyboardSettings& s) {
   PenSettings out;
   out.produceKey = static_cast<std::int32_t>(s.produceKeyAt);
   out.slideToChoice = static_cast<std::int32_t>(s.slideToChoice);
-  out.slideDistance = static_cast<std::int32_t>(s.slideDistance);
-  out.slideStep = static_cast<std::int32_t>(s.slideStep);
+  out.slideDistance = s.slideDistance;
+  out.slideStep = s.slideStep;
   return out;
 }
 

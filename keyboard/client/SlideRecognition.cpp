@@ -16,6 +16,10 @@ constexpr std::int64_t kScale = 10000;
 // Movements are measured up to this many pixels per axis, so their squares cannot overflow.
 constexpr std::int64_t kMaxAxis = std::int64_t{1} << 30;
 
+// A distance of this many pixels or more is longer than any clamped movement (whose
+// length is below 2^30.5); its square still fits in 64 bits.
+constexpr std::int64_t kBeyondAnyMovement = kMaxAxis * 2;
+
 std::int64_t ClampAxis(std::int64_t v) {
   return v > kMaxAxis ? kMaxAxis : (v < -kMaxAxis ? -kMaxAxis : v);
 }
@@ -50,8 +54,8 @@ SlideGesture RecognizeSlide(PenPoint down, PenPoint current, const PenSettings& 
   const std::int64_t up = ClampAxis(std::int64_t{down.y} - current.y);
   const std::int64_t distance2 = dx * dx + up * up;
   const std::int64_t d = settings.slideDistance;
-  if (distance2 < d * d) return SlideGesture{};
-  const std::int64_t step = settings.slideStep > 0 ? settings.slideStep : 1;
+  if (d >= kBeyondAnyMovement || distance2 < d * d) return SlideGesture{};
+  const std::int64_t step = settings.slideStep > 0 ? std::int64_t{settings.slideStep} : 1;
   const auto beyond = static_cast<std::int64_t>(std::sqrt(static_cast<double>(distance2)) - static_cast<double>(d));
   gesture.found = 1;
   gesture.step = static_cast<std::int32_t>(beyond / step + 1);

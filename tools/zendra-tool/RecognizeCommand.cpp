@@ -5,20 +5,20 @@
 #include "keyboard/client/LayoutSettings.h"
 #include "keyboard/client/SlideRecognition.h"
 #include "keyboard/common/KeyboardSettings.h"
+#include "tools/zendra-tool/ArgParse.h"
 #include "tools/zendra-tool/Command.h"
 #include "tools/zendra-tool/LayoutOptions.h"
 
 namespace zendra_tool {
 namespace {
 
-// A non-negative option value with the loader's acceptance rule for that value name.
-bool ParseSetting(const std::string& text, const char16_t* valueName, std::int32_t* value) {
-  std::int32_t v = 0;
-  if (!ParseInt32(text, &v) || v < 0) return false;
+// An unsigned 32-bit option value (any the registry can hold) with the loader's
+// acceptance rule for that value name.
+bool ParseSetting(const std::string& text, const char16_t* valueName, std::uint32_t* value) {
+  std::uint32_t v = 0;
+  if (!ParseUint32(text, &v)) return false;
   const zendra::SettingDescriptor* setting = zendra::FindSetting(valueName);
-  const std::uint32_t accepted = setting != nullptr ? zendra::AcceptSetting(*setting, static_cast<std::uint32_t>(v))
-                                                    : static_cast<std::uint32_t>(v);
-  *value = static_cast<std::int32_t>(accepted);
+  *value = setting != nullptr ? zendra::AcceptSetting(*setting, v) : v;
   return true;
 }
 

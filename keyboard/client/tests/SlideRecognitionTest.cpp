@@ -92,6 +92,32 @@ TEST(RecognizeSlide, AboveTheKeyboardTheListChoosesWhenSlideToChoiceIsOn) {
   }
 }
 
+// The loader keeps every stored value from 10 (distance) and 5 (step) up to 4294967295.
+TEST(RecognizeSlide, HugeStoredDistanceAndStepStayUnsigned) {
+  struct Row {
+    std::uint32_t distance, step;
+    PenPoint to;
+    std::int32_t found, step_;
+  };
+  const Row rows[] = {
+      {4294967295u, 20, {1, 0}, 0, 0},              // not -1: one pixel is no slide
+      {4294967295u, 20, {INT_MAX, INT_MAX}, 0, 0},  // nor is the longest movement
+      {2147483648u, 20, {INT_MAX, 0}, 0, 0},        // 2^31 is beyond every movement too
+      {1000000u, 20, {999999, 0}, 0, 0},            // large distances count in full
+      {1000000u, 20, {1000000, 0}, 1, 1},
+      {30, 4294967295u, {100, 0}, 1, 1},  // a huge step stays at the first slide
+      {30, 2147483648u, {INT_MAX, 0}, 1, 1},
+  };
+  for (const Row& r : rows) {
+    PenSettings s;
+    s.slideDistance = r.distance;
+    s.slideStep = r.step;
+    const SlideGesture g = RecognizeSlide(PenPoint{0, 0}, r.to, s);
+    EXPECT_EQ(g.found, r.found) << r.distance << " " << r.step;
+    EXPECT_EQ(g.step, r.step_) << r.distance << " " << r.step;
+  }
+}
+
 TEST(RecognizeSlide, ExtremeCoordinatesDoNotOverflow) {
   PenSettings s;
   const SlideGesture g = RecognizeSlide(PenPoint{INT_MIN, INT_MAX}, PenPoint{INT_MAX, INT_MIN}, s);

@@ -69,3 +69,11 @@ layout_tool_case(recognize_below_minimum 0 "none" recognize --distance 9 0 0 9 0
 layout_tool_case(recognize_three_coordinates 2 "" recognize 0 0 1)
 layout_tool_case(recognize_bad_step 2 "" recognize --step x 0 0 1 1)
 layout_tool_case(recognize_bad_option 2 "" recognize --slide-to-choice 2 0 0 1 1)
+
+# Distance and step take every value the options loader keeps, up to 4294967295: a huge
+# distance is never reached, a huge step never leaves the first slide.
+layout_tool_case(recognize_huge_distance 0 "none" recognize --distance 4294967295 0 0 1 0)
+layout_tool_case(recognize_huge_distance_far 0 "none" recognize --distance 4294967295 0 0 2000000000 0)
+layout_tool_case(recognize_huge_step 0 "direction=3 step=1" recognize --step 4294967295 0 0 2000000000 0)
+layout_tool_case(recognize_distance_below_minimum 0 "direction=3 step=1" recognize --distance 9 0 0 10 0)
+layout_tool_case(recognize_distance_too_big 2 "" recognize --distance 4294967296 0 0 1 0)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "calc/keypad/DataFile.h"
 #include "calc/keypad/DataText.h"
 
 namespace abacine {
@@ -67,6 +68,12 @@ int32_t ReadSkinRecord(std::string_view fileBytes, int32_t skinCount, int32_t sk
   const int32_t index = std::clamp(skinIndex, 0, last);
   StoreRecord(fields, static_cast<size_t>(index) * kSkinRecordFieldCount, record);
   return complete;
+}
+
+int32_t LoadSkinRecord(std::u16string_view path, int32_t skinCount, int32_t skinIndex, SkinRecord& record) {
+  std::string bytes;
+  if (!ReadDataFile(path, bytes)) bytes.clear();
+  return ReadSkinRecord(bytes, skinCount, skinIndex, record);
 }
 
 std::u16string BuildSkinRecordText(const SkinRecord* records, int32_t count) {

@@ -47,6 +47,9 @@ int32_t CountSkinRecords(std::u16string_view text);
 // Returns the number of complete records in the file.
 int32_t ReadSkinRecord(std::string_view fileBytes, int32_t skinCount, int32_t skinIndex, SkinRecord& record);
 
+// ReadSkinRecord on the file at path; a missing file gives the default record and 0.
+int32_t LoadSkinRecord(std::u16string_view path, int32_t skinCount, int32_t skinIndex, SkinRecord& record);
+
 // The file text of the given records: an empty preamble, then 11 fields per record.
 std::u16string BuildSkinRecordText(const SkinRecord* records, int32_t count);
 

@@ -1,0 +1,142 @@
+// The calculator's process state (engine, layout, skin, window handles and drawing
+// surfaces) and the operations of the main window, the display, the skins and the dialogs.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "calc/engine/EngineState.h"
+#include "calc/keypad/DynamicFunctions.h"
+#include "calc/keypad/KeypadLayout.h"
+#include "calc/keypad/PenHandler.h"
+#include "calc/keypad/SkinRecord.h"
+#include "calc/shell/CalculatorSettings.h"
+#include "calc/shell/Commands.h"
+#include "calc/shell/PopupList.h"
+#include "calc/shell/PopupMenus.h"
+#include "calc/shell/ResultFit.h"
+#include "platform/shell/HandheldShell.h"
+
+namespace abacine {
+
+constexpr int kDataDirectoryChars = 50;
+constexpr int kResourceTextChars = 100;
+
+// A memory device context with its own selected bitmap; all null until made.
+struct Surface {
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ oldBitmap;
+  int width, height;
+};
+
+// One cached, unscaled skin picture and its scaled size.
+struct SkinCacheEntry {
+  Surface picture;
+  int scaledWidth, scaledHeight;
+};
+
+struct WindowState {
+  HINSTANCE instance;
+  HWND mainWindow;
+  HWND menuBar;
+  SHACTIVATEINFO activation;
+  UINT_PTR caretTimer;
+  wchar_t dataDirectory[kDataDirectoryChars];
+};
+
+struct DrawingState {
+  Surface backBuffer;  // the composed frame, the only surface copied to the window
+  Surface skin;        // SkinDC: the scaled skin
+  Surface display;     // display contents, ANDed onto the back buffer
+  Surface line;        // formula items of the popup list
+  Surface result;      // scratch line of the input-line renderer
+  Surface about;       // copy of the skin for the picture dialog
+  Surface popupFrame;  // the open popup list
+  Surface popupBox;    // its scroll box
+  Surface popupItems;  // its items
+  HFONT font;          // the one current display font
+  SkinCacheEntry cache[kMaxSkins];
+  COLORREF dialogBackground;
+};
+
+}  // namespace abacine
+
+namespace abacine {
+
+// Everything the calculator keeps for the life of the process.
+struct CalculatorState {
+  EngineState engine;
+  KeypadLayout layout;
+  WindowState window;
+  DrawingState drawing;
+  CalculatorSettings settings;
+  SkinRecord skin;
+  DynamicButtons dynamic;
+  PenState pen;
+  PopupListState popup;
+  PopupItemBuffer popupItems;
+  CaretBlink caret;
+  std::u16string unitCategoryName;  // tab 3; empty until units exist
+};
+
+// The pen handling's view of the state, with the window's effects.
+KeypadContext PenContext();
+
+CalculatorState& Calculator();
+
+// ---- main window ----
+int RunCalculator(HINSTANCE instance, int showCommand);
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void ApplyFullScreen(HWND window);
+// Registers the class and creates the main window; null on failure.
+HWND CreateMainWindow(HINSTANCE instance, int showCommand);
+// The message loop with accelerator table 3; returns the quit code.
+int RunMessageLoop(HINSTANCE instance);
+// The start state: engine reset, first skin name, built-in buttons, the instance.
+void ResetCalculator(HINSTANCE instance);
+
+// ---- display ----
+void RedrawAll(HDC dc, HWND window, int full);
+void DrawResultArea(HWND window);
+void BlinkCaret(HWND window);
+void RedrawInputLine(HWND window);
+HFONT MakeDisplayFont(int width, int height, int weight);
+void ReleaseDrawing();
+void CreateSurface(Surface& s, HDC compatibleWith, int width, int height);
+void ReleaseSurface(Surface& s);
+
+// ---- popup list ----
+// Draws the opened list's frame, items and scroll box into its surfaces.
+void PreparePopupList(HWND window);
+// Puts the list onto the back buffer.
+void DrawPopupList(HWND window, HDC dc);
+
+// ---- skins ----
+void LoadSkin(HWND window);
+void LoadSkinImage(HDC dc, HWND window);
+void StepSkin(HWND window, bool forward);
+// Which picture a screen shows: the "Qu" picture (laid out for y x 3/4) on screens of
+// height 240 and 480, scaled by the layout's own x factor.
+struct SkinPicture {
+  bool quPrefix;
+  int factor;
+};
+SkinPicture ChooseSkinPicture(int screenWidth, int screenHeight);
+// A bitmap of the PNG directory\name through a DIB section; on failure the "Error Open PNG"
+// box with the path and a grey bitmap of the design size.
+HBITMAP LoadPngBitmap(HWND window, const std::wstring& directory, const std::wstring& name, bool quPicture, int& width,
+                      int& height);
+void ReleaseSkins();
+
+// ---- dialogs ----
+INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK TextDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK PictureDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK PlainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// A dialog from its template, owned by the main window.
+INT_PTR RunDialog(int templateId, DLGPROC procedure);
+
+}  // namespace abacine

@@ -1,0 +1,133 @@
+// The data folder from the registry (read again before every file access) and the
+// calculator's files in it.
+#include "calc/shell/DataFiles_win.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "calc/engine/CodeRecordFile.h"
+#include "calc/engine/MemoryFile.h"
+#include "calc/engine/NumberFormat.h"
+#include "calc/keypad/DataText.h"
+#include "calc/keypad/SkinRecord.h"
+#include "calc/shell/CalculatorSettings.h"
+#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/DataDirectory.h"
+#include "platform/WideText.h"
+
+namespace abacine {
+namespace {
+
+constexpr LONGLONG kLargestDataFile = 1 << 20;  // no data file of the calculator comes near this
+
+std::filesystem::path FilePath(const char16_t* name) {
+  return std::filesystem::path(DataFilePath(name));
+}
+
+void CopyText(wchar_t* buffer, int capacity, const std::u16string& text) {
+  wide::toWide(buffer, static_cast<std::size_t>(capacity), text);
+}
+
+}  // namespace
+
+bool GetDataDirectory(wchar_t* buffer, int capacity) {
+  if (capacity <= 0) return false;
+  buffer[0] = 0;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, wide::wideView(kDataRegistryKey), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+    CopyText(buffer, capacity, DataDirectoryOpenError());
+    return false;
+  }
+  char value[kDataDirectoryValueBytes] = {};
+  DWORD size = kDataDirectoryValueBytes;
+  LONG status = RegQueryValueExW(key, wide::wideView(kDataRegistryValue), nullptr, nullptr,
+                                 reinterpret_cast<BYTE*>(value), &size);
+  if (status == ERROR_SUCCESS)
+    CopyText(buffer, capacity, DataDirectoryFromValue(std::string_view(value, std::min<DWORD>(size, sizeof value))));
+  else
+    CopyText(buffer, capacity, DataDirectoryQueryError(status, reinterpret_cast<uintptr_t>(key), size));
+  RegCloseKey(key);
+  return status == ERROR_SUCCESS;
+}
+
+std::wstring DataDirectory() {
+  WindowState& w = Calculator().window;
+  GetDataDirectory(w.dataDirectory, kDataDirectoryChars);
+  return std::wstring(w.dataDirectory);
+}
+
+std::wstring DataFilePath(const std::u16string& name) {
+  return wide::toWide(DataPath(wide::fromWide(DataDirectory()), name));
+}
+
+std::string ReadFileBytes(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string bytes;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kLargestDataFile) {
+    bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) read = 0;
+    bytes.resize(read);
+  }
+  CloseHandle(file);
+  return bytes;
+}
+
+void LoadSettingsFile() {
+  CalculatorState& c = Calculator();
+  std::string records = ReadFileBytes(DataFilePath(kSkinRecordFileName));
+  LoadSettings(wide::fromWide(DataFilePath(kSettingsFileName)), CountSkinRecords(TextFromFileBytes(records)),
+               c.settings);
+  FormatSettings& f = c.engine.format;
+  f.calculationPrecision = c.settings.calculationPrecision;
+  f.currencyPrecision = c.settings.currencyPrecision;
+  f.scientificSetting = c.settings.scientificSetting ? 1 : 0;
+  f.groupingSetting = c.settings.groupingSetting ? 1 : 0;
+  f.decimalComma = c.settings.decimalComma;
+  UpdateWorkingFormat(f, c.engine.unitsMode != 0);
+}
+
+// The settings record takes the formats as the engine holds them now.
+void TakeFormats(CalculatorState& c) {
+  const FormatSettings& f = c.engine.format;
+  c.settings.calculationPrecision = f.calculationPrecision;
+  c.settings.currencyPrecision = f.currencyPrecision;
+  c.settings.scientificSetting = f.scientificSetting != 0;
+  c.settings.groupingSetting = f.groupingSetting != 0;
+  c.settings.decimalComma = f.decimalComma;
+}
+
+bool SaveSettingsFile() {
+  CalculatorState& c = Calculator();
+  TakeFormats(c);
+  return SaveSettings(wide::fromWide(DataFilePath(kSettingsFileName)), c.settings);
+}
+
+void StepSettingsSkin(bool forward) {
+  CalculatorState& c = Calculator();
+  TakeFormats(c);
+  StepSkin(wide::fromWide(DataFilePath(kSettingsFileName)), c.settings, forward);
+}
+
+void ReadCurrentSkinRecord() {
+  CalculatorState& c = Calculator();
+  std::string bytes = ReadFileBytes(DataFilePath(kSkinRecordFileName));
+  ReadSkinRecord(bytes, c.settings.skinCount, c.settings.skinIndex, c.skin);
+}
+
+void LoadCalculatorFiles() {
+  CalculatorState& c = Calculator();
+  LoadCodeRecord(FilePath(kCodeRecordFileName), c.engine);
+  LoadMemories(FilePath(kMemoryFileName), c.engine.memory);
+}
+
+void SaveCalculatorFiles() {
+  CalculatorState& c = Calculator();
+  SaveCodeRecord(FilePath(kCodeRecordFileName), c.engine);
+  SaveMemories(FilePath(kMemoryFileName), c.engine.memory);
+}
+
+}  // namespace abacine

@@ -1,0 +1,34 @@
+// The data folder named by the registry and the calculator's files in it: the settings
+// file, the skin records, the code record and the memories.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace abacine {
+
+// Reads "path" of HKEY_LOCAL_MACHINE "Software\Tarvine\Abacine" into buffer; on failure
+// the buffer holds the error text ("error0", "error1;...", "error2"). True when read.
+bool GetDataDirectory(wchar_t* buffer, int capacity);
+// The data folder, read again from the registry.
+std::wstring DataDirectory();
+// The data folder + "\" + name.
+std::wstring DataFilePath(const std::u16string& name);
+
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadFileBytes(const std::wstring& path);
+
+// Settings file: read into the calculator's state (formats included), written from it.
+void LoadSettingsFile();
+bool SaveSettingsFile();
+// Next or previous skin index, then the settings file is written.
+void StepSettingsSkin(bool forward);
+// The record of the current skin from the skin record file.
+void ReadCurrentSkinRecord();
+
+// Code record and memories, at start-up and shut-down.
+void LoadCalculatorFiles();
+void SaveCalculatorFiles();
+
+}  // namespace abacine

@@ -1,0 +1,254 @@
+// The settings, text and picture dialogs, and the plain dialog of the templates that
+// later editors fill.
+#include <algorithm>
+#include <cwchar>
+
+#include "calc/engine/NumberFormat.h"
+#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/DataFiles_win.h"
+#include "resources/abacine/AbacineResources.h"
+
+namespace abacine {
+namespace {
+
+constexpr int kArrowBoxWidth = 17;  // the pressable box at the top-left of an arrow picture
+constexpr int kArrowBoxHeight = 11;
+constexpr wchar_t kProductText[] =
+    L"\r\n\tAbacine 1.1"
+    L"\r\n\twww.tarvine.example"
+    L"\r\n\tWritten by the Tarvine developers";
+
+// The arrow pictures in the order they are tested: control, which value, step.
+struct ArrowPicture {
+  int control;
+  bool currency;
+  int step;
+};
+constexpr ArrowPicture kArrows[] = {
+    {IDC_CALC_UP, false, +1},
+    {IDC_CALC_DOWN, false, -1},
+    {IDC_CURRENCY_UP, true, +1},
+    {IDC_CURRENCY_DOWN, true, -1},
+};
+
+// The settings as the dialog found them, for Cancel.
+FormatSettings gKept;
+
+// Full screen, without moving a dialog that is already in place (a move would paint again).
+void KeepFullScreen(HWND dialog) {
+  SHFullScreen(dialog, SHFS_HIDETASKBAR);
+  SHFullScreen(dialog, SHFS_HIDESIPBUTTON);
+  SHFullScreen(dialog, SHFS_HIDESTARTICON);
+  const Rect& r = Calculator().layout.windowRect;
+  RECT now{};
+  GetWindowRect(dialog, &now);
+  if (now.left != r.left || now.top != r.top || now.right != r.right || now.bottom != r.bottom)
+    MoveWindow(dialog, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
+void InitFullScreenDialog(HWND dialog) {
+  SHINITDLGINFO info{SHIDIM_FLAGS, dialog, SHIDIF_FULLSCREENNOMENUBAR};
+  SHInitDialog(&info);
+}
+
+// The main window back on top at its place after a dialog.
+void MainWindowOnTop() {
+  const CalculatorState& c = Calculator();
+  const Rect& r = c.layout.windowRect;
+  SetWindowPos(c.window.mainWindow, HWND_TOPMOST, r.left, r.top, 0, 0, SWP_NOSIZE);
+}
+
+void WriteNumber(HWND dialog, int control, int value) {
+  wchar_t text[16];
+  swprintf(text, 16, L"%d", value);
+  SetDlgItemTextW(dialog, control, text);
+}
+
+void WritePrecisions(HWND dialog) {
+  const FormatSettings& f = Calculator().engine.format;
+  WriteNumber(dialog, IDC_CALC_PRECISION, f.calculationPrecision);
+  WriteNumber(dialog, IDC_CURRENCY_PRECISION, f.currencyPrecision);
+}
+
+// The arrow whose pressable box holds the dialog point; null for none.
+const ArrowPicture* ArrowAt(HWND dialog, LPARAM lParam) {
+  POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  ClientToScreen(dialog, &p);
+  for (const ArrowPicture& arrow : kArrows) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(dialog, arrow.control), &r);
+    RECT box{r.left, r.top, r.left + kArrowBoxWidth, r.top + kArrowBoxHeight};
+    if (PtInRect(&box, p)) return &arrow;
+  }
+  return nullptr;
+}
+
+void FlashArrow(HWND dialog, const ArrowPicture& arrow) {
+  HWND picture = GetDlgItem(dialog, arrow.control);
+  HDC dc = GetDC(picture);
+  PatBlt(dc, 0, 0, kArrowBoxWidth, kArrowBoxHeight, DSTINVERT);
+  ReleaseDC(picture, dc);
+}
+
+void OnArrow(HWND dialog, LPARAM lParam, bool up) {
+  const ArrowPicture* arrow = ArrowAt(dialog, lParam);
+  if (!arrow) return;
+  FlashArrow(dialog, *arrow);
+  if (!up) return;
+  FormatSettings& f = Calculator().engine.format;
+  int32_t& value = arrow->currency ? f.currencyPrecision : f.calculationPrecision;
+  value = std::clamp(value + arrow->step, 0, kMaxPrecision);
+  WritePrecisions(dialog);
+}
+
+void ApplyActiveFormat() {
+  EngineState& e = Calculator().engine;
+  UpdateWorkingFormat(e.format, e.unitsMode != 0);
+}
+
+void InitSettings(HWND dialog) {
+  InitFullScreenDialog(dialog);
+  const FormatSettings& f = Calculator().engine.format;
+  gKept = f;
+  CheckRadioButton(dialog, IDC_DECIMAL, IDC_SCIENTIFIC, f.scientificSetting ? IDC_SCIENTIFIC : IDC_DECIMAL);
+  CheckRadioButton(dialog, IDC_COMMA, IDC_POINT, f.decimalComma ? IDC_COMMA : IDC_POINT);
+  SendDlgItemMessageW(dialog, IDC_GROUPING, BM_SETCHECK, f.groupingSetting ? BST_CHECKED : BST_UNCHECKED, 0);
+  WritePrecisions(dialog);
+}
+
+void PaintSettings(HWND dialog) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(dialog, &paint);
+  RECT all{};
+  GetClientRect(dialog, &all);
+  HBRUSH brush = CreateSolidBrush(Calculator().drawing.dialogBackground);
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  EndPaint(dialog, &paint);
+  KeepFullScreen(dialog);
+}
+
+void CloseSettings(HWND dialog, bool confirmed) {
+  FormatSettings& f = Calculator().engine.format;
+  if (confirmed) {
+    f.groupingSetting = SendDlgItemMessageW(dialog, IDC_GROUPING, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    SaveSettingsFile();
+  } else {
+    f.calculationPrecision = gKept.calculationPrecision;
+    f.currencyPrecision = gKept.currencyPrecision;
+    f.scientificSetting = gKept.scientificSetting;
+    f.decimalComma = gKept.decimalComma;
+  }
+  ApplyActiveFormat();
+  EndDialog(dialog, confirmed ? IDOK : IDCANCEL);
+  MainWindowOnTop();
+}
+
+INT_PTR SettingsCommand(HWND dialog, int id) {
+  FormatSettings& f = Calculator().engine.format;
+  switch (id) {
+    case IDC_DECIMAL:
+      f.scientificSetting = 0;
+      return TRUE;
+    case IDC_SCIENTIFIC:
+      f.scientificSetting = 1;
+      return TRUE;
+    case IDC_COMMA:
+      f.decimalComma = 1;
+      return TRUE;
+    case IDC_POINT:
+      f.decimalComma = 0;
+      return TRUE;
+    case IDOK:
+    case IDCANCEL:
+      CloseSettings(dialog, id == IDOK);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      InitSettings(dialog);
+      return TRUE;
+    case WM_PAINT:
+      PaintSettings(dialog);
+      return TRUE;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+      OnArrow(dialog, lParam, message == WM_LBUTTONUP);
+      return TRUE;
+    case WM_COMMAND:
+      return SettingsCommand(dialog, LOWORD(wParam));
+    default:
+      return FALSE;
+  }
+}
+
+INT_PTR CALLBACK TextDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      InitFullScreenDialog(dialog);
+      wchar_t text[sizeof kProductText / sizeof kProductText[0]];
+      swprintf(text, sizeof text / sizeof text[0], L"%s", kProductText);
+      SetDlgItemTextW(dialog, IDC_ABOUT_TEXT, text);
+      return TRUE;
+    }
+    case WM_PAINT:
+      KeepFullScreen(dialog);
+      return FALSE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
+      MainWindowOnTop();
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+INT_PTR CALLBACK PictureDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      InitFullScreenDialog(dialog);
+      return TRUE;
+    case WM_CTLCOLORDLG:  // white under the picture, so the AND shows it as it is
+      return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+    case WM_PAINT: {
+      KeepFullScreen(dialog);
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(dialog, &paint);
+      const CalculatorState& c = Calculator();
+      const Rect& r = c.layout.windowRect;
+      if (c.drawing.about.dc)
+        BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, c.drawing.about.dc, 0, 0, SRCAND);
+      EndPaint(dialog, &paint);
+      return TRUE;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
+      MainWindowOnTop();
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+INT_PTR CALLBACK PlainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      InitFullScreenDialog(dialog);
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
+      MainWindowOnTop();
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace abacine

@@ -1,0 +1,352 @@
+// The calculator's face: the back buffer and its surfaces, the full redraw, the result
+// area, the input line with its caret, and the display font.
+#include <algorithm>
+#include <string>
+
+#include "calc/engine/ErrorCode.h"
+#include "calc/engine/Fraction.h"
+#include "calc/engine/LineLayout.h"
+#include "calc/engine/Memories.h"
+#include "calc/engine/NumberFormat.h"
+#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/LineDrawing_win.h"
+#include "platform/WideText.h"
+
+namespace abacine {
+namespace {
+
+constexpr wchar_t kFontFace[] = L"Tahoma";
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr int kNormal = FW_NORMAL;
+constexpr int kBold = FW_BOLD;
+constexpr int kLineSurfaceHeight = 100;
+constexpr int kResultSurfaceHeight = 50;
+constexpr int kGroupInsetX = 5;
+constexpr int kGroupInsetY = 3;
+constexpr int kGroupFontWidth = 5;
+constexpr int kGroupFontHeight = 10;
+constexpr int kTab3 = 2;  // TabRects index of tab 3
+
+// Colour indexes of the skin record, by what they paint here.
+enum ColourIndex {
+  kDisplayBack,
+  kMemoryText,
+  kLineText,
+  kResultText,
+  kBracketText,
+  kAngleText,
+  kGroupFill,
+  kGroupText
+};
+
+COLORREF Colour(const CalculatorState& c, ColourIndex i) {
+  return static_cast<COLORREF>(c.skin.colours[i]);
+}
+
+RECT ToRect(const Rect& r) {
+  return RECT{r.left, r.top, r.right, r.bottom};
+}
+int Width(const Rect& r) {
+  return r.right - r.left;
+}
+int Height(const Rect& r) {
+  return r.bottom - r.top;
+}
+
+void Fill(HDC dc, const RECT& r, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+}
+
+int TextWidth(HDC dc, const std::wstring& text) {
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  return size.cx;
+}
+
+// Text in the current font, colours and alignment flags of DrawTextW.
+void DrawTextIn(HDC dc, const std::wstring& text, RECT r, COLORREF fore, COLORREF back, UINT flags) {
+  SetTextColor(dc, fore);
+  SetBkColor(dc, back);
+  SetBkMode(dc, OPAQUE);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void SelectFont(HDC dc, int width, int height, int weight) {
+  SelectObject(dc, MakeDisplayFont(width, height, weight));
+}
+
+// Base size of the display text for this screen.
+int BaseWidth() {
+  return Calculator().layout.displayFontWidth;
+}
+int BaseHeight() {
+  return Calculator().layout.displayFontHeight;
+}
+
+// Lays out and draws the input line into the display surface at InputLineRect.
+void DrawInputLine() {
+  CalculatorState& c = Calculator();
+  DrawingState& d = c.drawing;
+  const Rect& r = c.layout.InputLineRect;
+  if (!d.result.dc || !d.display.dc || Width(r) <= 0) return;
+  LineDrawing drawing = InputLineDrawing(d.result.dc);
+  TextMeasure measure = LineMeasure(drawing);
+  LineLayout layout = LayoutInputLine(c.engine, LineRect{r.left, r.top, r.right, r.bottom}, measure);
+  RECT scratch{0, 0, Width(r), Height(r)};
+  Fill(d.result.dc, scratch, Colour(c, kDisplayBack));
+  DrawLineBoxes(drawing, layout, r.left, r.top, Colour(c, kLineText), Colour(c, kDisplayBack));
+  BitBlt(d.display.dc, r.left, r.top, Width(r), Height(r), d.result.dc, 0, 0, SRCCOPY);
+}
+
+// ---- the result area ----
+
+void DrawMemoryTexts() {
+  CalculatorState& c = Calculator();
+  HDC dc = c.drawing.display.dc;
+  KeypadLayout& l = c.layout;
+  SelectFont(dc, kStatusFont.width, kStatusFont.height, kNormal);
+  const Rect* places[2] = {&l.StatusLeftRect, &l.StatusRightRect};
+  const wchar_t* labels[2] = {L"Ma(%d):", L"Mb(%d):"};
+  int32_t indexes[2] = {c.engine.memory.buttons.indexA, c.engine.memory.buttons.indexB};
+  for (int button = 0; button < 2; ++button) {
+    std::wstring text = wide::toWide(MemoryButtonText(c.engine, button));
+    DrawTextIn(dc, text, ToRect(*places[button]), Colour(c, kMemoryText), Colour(c, kDisplayBack),
+               DT_LEFT | DT_VCENTER);
+    wchar_t label[32];
+    swprintf(label, 32, labels[button], indexes[button]);
+    int right = places[button]->left + TextWidth(dc, label);
+    l.StatusHalfRects[button].right = right;  // the hit areas follow the labels
+    l.StatusHalfRects[button + 2].right = right;
+  }
+  DrawTextIn(dc, wide::toWide(c.engine.line.bracketIndicator), ToRect(l.StatusSmallRect), Colour(c, kBracketText),
+             Colour(c, kDisplayBack), DT_LEFT | DT_VCENTER);
+}
+
+void DrawFraction() {
+  CalculatorState& c = Calculator();
+  HDC dc = c.drawing.display.dc;
+  const Rect& r = c.layout.ResultRect;
+  FractionTextSet texts = FractionTexts(c.engine.fractionResult.value, c.engine.format.fractionDisplay);
+  int smallWidth = BaseWidth() * 2 / 3, smallHeight = BaseHeight() * 2 / 3;
+  SelectFont(dc, smallWidth, smallHeight, kBold);
+  int denominator = TextWidth(dc, wide::toWide(texts.text[1]));
+  int numerator = TextWidth(dc, wide::toWide(texts.text[2]));
+  FractionLayout f = LayoutFraction(FractionBox{r.left, r.top, r.right, r.bottom}, denominator, numerator);
+  COLORREF fore = Colour(c, kResultText), back = Colour(c, kDisplayBack);
+  SelectFont(dc, smallWidth, smallHeight, kNormal);
+  auto rect = [](const FractionBox& b) { return RECT{b.left, b.top, b.right, b.bottom}; };
+  DrawTextIn(dc, wide::toWide(texts.text[2]), rect(f.numerator), fore, back, DT_CENTER | DT_VCENTER);
+  DrawTextIn(dc, wide::toWide(texts.text[1]), rect(f.denominator), fore, back, DT_CENTER | DT_VCENTER);
+  SelectFont(dc, BaseWidth(), BaseHeight(), kNormal);
+  DrawTextIn(dc, wide::toWide(texts.text[0]), rect(f.whole), fore, back, DT_RIGHT | DT_VCENTER);
+}
+
+int32_t MeasureInFont(void* context, std::u16string_view text, FontCell font) {
+  HDC dc = static_cast<HDC>(context);
+  SelectFont(dc, font.width, font.height, kNormal);
+  return TextWidth(dc, wide::toWide(text));
+}
+
+// The result text in the largest font that fits the result line.
+void DrawFittedResult() {
+  CalculatorState& c = Calculator();
+  HDC dc = c.drawing.display.dc;
+  const Rect& r = c.layout.ResultRect;
+  std::u16string text = FormatForDisplay(c.engine, std::u16string(c.engine.resultText));
+  FontCell font = FitResultFont(text, Width(r), FontCell{BaseWidth(), BaseHeight()}, FontMeasure{dc, MeasureInFont});
+  SelectFont(dc, font.width, font.height, kNormal);
+  DrawTextIn(dc, wide::toWide(text), ToRect(r), Colour(c, kResultText), Colour(c, kDisplayBack), DT_RIGHT | DT_VCENTER);
+}
+
+// ---- the full redraw steps ----
+
+void EnsureSurfaces(HDC like) {
+  CalculatorState& c = Calculator();
+  DrawingState& d = c.drawing;
+  int w = c.layout.screenWidth, h = c.layout.screenHeight;
+  if (!d.display.dc) {
+    CreateSurface(d.display, like, w, h);
+    Fill(d.display.dc, RECT{0, 0, w, h}, kWhite);
+  }
+  if (!d.line.dc) CreateSurface(d.line, like, w, kLineSurfaceHeight);
+  if (!d.result.dc) CreateSurface(d.result, like, std::max(1, Width(c.layout.DisplayRect)), kResultSurfaceHeight);
+}
+
+// Copies the skin area at sprite's top-left, sized as target, onto target of the back buffer.
+void Overlay(const Rect& target, const Rect& sprite, DWORD operation) {
+  DrawingState& d = Calculator().drawing;
+  BitBlt(d.backBuffer.dc, target.left, target.top, Width(target), Height(target), d.skin.dc, sprite.left, sprite.top,
+         operation);
+}
+
+void DrawKeypadOverlays() {
+  CalculatorState& c = Calculator();
+  const KeypadLayout& l = c.layout;
+  ButtonId memoryButton = c.engine.memory.buttons.activeButton == 1 ? kButtonMemoryB : kButtonMemoryA;
+  Overlay(l.ButtonRects[memoryButton], l.MemorySelectedSprite, SRCAND);
+  if (c.engine.format.decimalComma) Overlay(l.ButtonRects[kButtonPoint], l.CommaKeySprite, SRCCOPY);
+  for (int i = 0; i < kDynamicButtonCount; ++i) {
+    int function = FunctionOfButton(c.dynamic, kFirstDynamicButton + i);
+    if (function >= 0 && function < kFunctionLabelCount)
+      Overlay(l.ButtonRects[kFirstDynamicButton + i], l.FunctionLabelSprites[function], SRCCOPY);
+  }
+}
+
+void DrawDisplayContents() {
+  CalculatorState& c = Calculator();
+  const KeypadLayout& l = c.layout;
+  HDC display = c.drawing.display.dc;
+  Fill(display, ToRect(l.DisplayRect), Colour(c, kDisplayBack));
+  DrawResultArea(c.window.mainWindow);
+  DrawInputLine();
+  BitBlt(c.drawing.backBuffer.dc, l.DisplayRect.left, l.DisplayRect.top, Width(l.DisplayRect), Height(l.DisplayRect),
+         display, l.DisplayRect.left, l.DisplayRect.top, SRCAND);
+}
+
+void DrawAngleAndGroup() {
+  CalculatorState& c = Calculator();
+  const KeypadLayout& l = c.layout;
+  HDC back = c.drawing.backBuffer.dc;
+  if (!c.engine.unitsMode) {
+    SelectFont(back, BaseWidth() / 2, BaseHeight() / 2, kNormal);
+    DrawTextIn(back, c.engine.angleUnit == kAngleRadians ? L"Rad" : L"Deg", ToRect(l.AngleButtonRect),
+               Colour(c, kAngleText), Colour(c, kDisplayBack), DT_CENTER | DT_VCENTER);
+  }
+  RECT group = ToRect(l.ButtonRects[kButtonGroup]);
+  InflateRect(&group, -kGroupInsetX, -kGroupInsetY);
+  Fill(back, group, Colour(c, kGroupFill));
+  SelectFont(back, kGroupFontWidth, kGroupFontHeight, kBold);
+  DrawTextIn(back, wide::toWide(GroupName(c.dynamic, c.dynamic.currentGroup)), group, Colour(c, kGroupText),
+             Colour(c, kGroupFill), DT_CENTER | DT_VCENTER);
+}
+
+// Beside a face narrower than the screen (landscape) the back buffer shows the display colour.
+void FillBesideFace() {
+  CalculatorState& c = Calculator();
+  int faceWidth = std::min(c.drawing.skin.width, c.layout.screenWidth);
+  if (faceWidth < c.layout.screenWidth)
+    Fill(c.drawing.backBuffer.dc, RECT{faceWidth, 0, c.layout.screenWidth, c.layout.screenHeight},
+         Colour(c, kDisplayBack));
+}
+
+}  // namespace
+
+HFONT MakeDisplayFont(int width, int height, int weight) {
+  DrawingState& d = Calculator().drawing;
+  LOGFONTW f{};
+  f.lfHeight = -height;
+  f.lfWidth = width != 0 ? -width : -(height / 2 - 1);
+  f.lfWeight = weight;
+  f.lfPitchAndFamily = FF_SWISS;
+  wcscpy_s(f.lfFaceName, kFontFace);
+  HFONT font = CreateFontIndirectW(&f);
+  // The old font may still be selected somewhere: every surface takes the new one first.
+  for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupItems})
+    if (s->dc) SelectObject(s->dc, font);
+  if (d.font) DeleteObject(d.font);
+  d.font = font;
+  return font;
+}
+
+void CreateSurface(Surface& s, HDC compatibleWith, int width, int height) {
+  s.dc = CreateCompatibleDC(compatibleWith);
+  s.bitmap = CreateCompatibleBitmap(compatibleWith, std::max(width, 1), std::max(height, 1));
+  s.oldBitmap = SelectObject(s.dc, s.bitmap);
+  s.width = width;
+  s.height = height;
+}
+
+void ReleaseSurface(Surface& s) {
+  if (s.dc) {
+    SelectObject(s.dc, s.oldBitmap);
+    DeleteDC(s.dc);
+  }
+  if (s.bitmap) DeleteObject(s.bitmap);
+  s = Surface{};
+}
+
+void DrawResultArea(HWND) {
+  CalculatorState& c = Calculator();
+  if (!c.drawing.display.dc) return;
+  DrawMemoryTexts();
+  HDC dc = c.drawing.display.dc;
+  if (c.engine.errorCode >= kFirstMessageCode) {
+    SelectFont(dc, kErrorFont.width, kErrorFont.height, kNormal);
+    DrawTextIn(dc, std::wstring(wide::toWide(ErrorMessage(c.engine.errorCode))), ToRect(c.layout.ResultRect),
+               Colour(c, kResultText), Colour(c, kDisplayBack), DT_RIGHT | DT_VCENTER);
+  } else if (c.engine.format.fractionDisplay == kFractionMixed ||
+             c.engine.format.fractionDisplay == kFractionImproper) {
+    DrawFraction();
+  } else {
+    DrawFittedResult();
+  }
+}
+
+void RedrawAll(HDC dc, HWND window, int) {
+  CalculatorState& c = Calculator();
+  DrawingState& d = c.drawing;
+  if (!d.backBuffer.dc) return;
+  if (!d.skin.dc) LoadSkin(window);
+  const KeypadLayout& l = c.layout;
+  BitBlt(d.backBuffer.dc, 0, 0, l.screenWidth, l.screenHeight, d.skin.dc, 0, 0, SRCCOPY);
+  FillBesideFace();
+  Fill(d.backBuffer.dc, ToRect(l.DisplayRect), kWhite);
+  EnsureSurfaces(d.backBuffer.dc);
+  DrawKeypadOverlays();
+  SelectFont(d.backBuffer.dc, BaseWidth() / 2, BaseHeight() / 2, kNormal);
+  DrawTextIn(d.backBuffer.dc, wide::toWide(c.unitCategoryName), ToRect(l.TabRects[kTab3]), kBlack, kWhite,
+             DT_CENTER | DT_VCENTER);
+  DrawDisplayContents();
+  DrawAngleAndGroup();
+  if (c.popup.open)
+    DrawPopupList(window, d.backBuffer.dc);
+  else
+    c.pen.popupId = kPopupNone;
+  BitBlt(dc, 0, 0, l.screenWidth, l.screenHeight, d.backBuffer.dc, 0, 0, SRCCOPY);
+}
+
+void BlinkCaret(HWND window) {
+  CalculatorState& c = Calculator();
+  DrawingState& d = c.drawing;
+  if (!d.backBuffer.dc || c.pen.selectionState != kSelectionNone) return;
+  const Rect& r = c.layout.InputLineRect;
+  HDC screen = GetDC(window);
+  BitBlt(screen, r.left, r.top, Width(r), Height(r), d.backBuffer.dc, r.left, r.top, SRCCOPY);
+  Rect caret = CaretRect(c.engine.line, r);
+  if (ToggleCaret(c.caret) && caret.right > caret.left)
+    PatBlt(screen, caret.left, caret.top, Width(caret), Height(caret), DSTINVERT);
+  ReleaseDC(window, screen);
+}
+
+void RedrawInputLine(HWND window) {
+  CalculatorState& c = Calculator();
+  DrawingState& d = c.drawing;
+  if (!d.backBuffer.dc || !d.display.dc) return;
+  DrawInputLine();
+  const Rect& r = c.layout.InputLineRect;
+  BitBlt(d.backBuffer.dc, r.left, r.top, Width(r), Height(r), d.display.dc, r.left, r.top, SRCCOPY);
+  const PenState& pen = c.pen;
+  if (pen.selectionState != kSelectionNone) {
+    int from = std::max(std::min(pen.selectionStartX, pen.selectionEndX), r.left);
+    int to = std::min(std::max(pen.selectionStartX, pen.selectionEndX), r.right);
+    if (to > from) PatBlt(d.backBuffer.dc, from, r.top, to - from, Height(r), DSTINVERT);
+  }
+  HDC screen = GetDC(window);
+  BitBlt(screen, r.left, r.top, Width(r), Height(r), d.backBuffer.dc, r.left, r.top, SRCCOPY);
+  ReleaseDC(window, screen);
+}
+
+void ReleaseDrawing() {
+  DrawingState& d = Calculator().drawing;
+  for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupFrame, &d.popupBox, &d.popupItems})
+    ReleaseSurface(*s);
+  if (d.font) DeleteObject(d.font);
+  d.font = nullptr;
+  ReleaseSkins();
+}
+
+}  // namespace abacine

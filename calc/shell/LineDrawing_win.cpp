@@ -1,0 +1,81 @@
+// Token lines on a device context: measuring and drawing laid-out tokens.
+#include "calc/shell/LineDrawing_win.h"
+
+#include <string>
+
+#include "calc/shell/CalculatorWindow_win.h"
+#include "platform/WideText.h"
+
+namespace abacine {
+namespace {
+
+void SelectLineFont(const LineDrawing& d, FontSize size) {
+  if (size == FontSize::Full)
+    SelectObject(d.dc, MakeDisplayFont(d.fullWidth, d.fullHeight, FW_NORMAL));
+  else
+    SelectObject(d.dc, MakeDisplayFont(d.halfWidth, d.halfHeight, FW_NORMAL));
+}
+
+int32_t MeasureToken(void* context, std::u16string_view text, FontSize size) {
+  auto& d = *static_cast<LineDrawing*>(context);
+  if (text.empty()) return 0;
+  SelectLineFont(d, size);
+  std::wstring wide = wide::toWide(text);
+  SIZE extent{};
+  GetTextExtentPoint32W(d.dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+  return extent.cx;
+}
+
+void DrawIn(HDC dc, std::u16string_view text, RECT r, COLORREF fore, COLORREF back, UINT flags) {
+  std::wstring wide = wide::toWide(text);
+  SetTextColor(dc, fore);
+  SetBkColor(dc, back);
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &r, flags | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+}
+
+}  // namespace
+
+LineDrawing InputLineDrawing(HDC dc) {
+  const KeypadLayout& l = Calculator().layout;
+  return LineDrawing{dc, l.displayFontWidth, l.displayFontHeight, l.displayFontWidth / 2, l.displayFontHeight / 2};
+}
+
+LineDrawing HistoryLineDrawing(HDC dc) {
+  const KeypadLayout& l = Calculator().layout;
+  int w = l.displayFontWidth * 2 / 3, h = l.displayFontHeight * 2 / 3;
+  return LineDrawing{dc, w, h, w * 2 / 3, h * 2 / 3};
+}
+
+TextMeasure LineMeasure(LineDrawing& drawing) {
+  return TextMeasure{&drawing, MeasureToken};
+}
+
+void DrawLineBoxes(const LineDrawing& drawing, const LineLayout& layout, int originX, int originY, COLORREF fore,
+                   COLORREF back) {
+  HDC dc = drawing.dc;
+  for (const TokenBox& t : layout.boxes) {
+    RECT clip{t.clipped.left - originX, t.clipped.top - originY, t.clipped.right - originX, t.clipped.bottom - originY};
+    if (clip.right <= clip.left) continue;
+    RECT text{t.box.left - originX, t.box.top - originY, t.box.left - originX + t.textWidth, t.box.bottom - originY};
+    SaveDC(dc);
+    IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
+    SelectLineFont(drawing, t.display.size);
+    DrawIn(dc, t.display.text, text, fore, back, DT_CENTER | (t.display.size == FontSize::Full ? DT_BOTTOM : DT_TOP));
+    if (!t.display.raised.empty()) {
+      RECT raised{text.right, text.top, t.box.right - originX, text.bottom};
+      SelectLineFont(drawing, FontSize::Half);
+      DrawIn(dc, t.display.raised, raised, fore, back, DT_CENTER | DT_TOP);
+    }
+    RestoreDC(dc, -1);
+  }
+}
+
+void DrawTokenLine(LineDrawing& drawing, std::u16string_view text, const Rect& rect, COLORREF fore, COLORREF back) {
+  TextMeasure measure = LineMeasure(drawing);
+  LineLayout layout = LayoutHistoryLine(text, LineRect{rect.left, rect.top, rect.right, rect.bottom}, measure,
+                                        Calculator().engine.format.decimalComma != 0);
+  DrawLineBoxes(drawing, layout, 0, 0, fore, back);
+}
+
+}  // namespace abacine

@@ -1,0 +1,296 @@
+// The calculator's process and main window: start-up with the single-instance test, the
+// message loop, the window procedure with its command and timer tables, creation and
+// shut-down.
+#include <windows.h>
+
+#include "calc/engine/Evaluate.h"
+#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/DataFiles_win.h"
+#include "calc/shell/WindowEffects_win.h"
+#include "resources/abacine/AbacineResources.h"
+
+namespace abacine {
+namespace {
+
+// Without a caption or border on this platform, so the client area is the whole screen.
+constexpr DWORD kMainWindowStyle = WS_POPUP | WS_VISIBLE | WS_TABSTOP;
+constexpr UINT kMenuBarHideFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_HIDEWINDOW;
+constexpr COLORREF kUncovered = RGB(255, 0, 0);
+
+CalculatorState gCalculator;
+WindowEffects gEffects;
+bool gShutDown = false;
+
+int ScreenWidth() {
+  return gCalculator.layout.screenWidth;
+}
+int ScreenHeight() {
+  return gCalculator.layout.screenHeight;
+}
+
+void ComputeLayoutFor(HDC dc) {
+  gCalculator.layout = ComputeLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
+}
+
+void StartCaretTimer(HWND window) {
+  gCalculator.window.caretTimer = SetTimer(window, TIMER_CARET, TimerPeriod(TIMER_CARET), nullptr);
+}
+
+// ---- messages ----
+
+LRESULT OnCreate(HWND window) {
+  WindowState& w = gCalculator.window;
+  w.mainWindow = window;
+  SHMENUBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  bar.hwndParent = window;
+  bar.nToolBarId = IDM_MENUBAR;
+  bar.hInstRes = w.instance;
+  if (SHCreateMenuBar(&bar)) w.menuBar = bar.hwndMB;
+  if (w.menuBar) SetWindowPos(w.menuBar, HWND_BOTTOM, 0, 0, 0, 0, kMenuBarHideFlags);
+  w.activation = SHACTIVATEINFO{};
+  w.activation.cbSize = sizeof w.activation;
+  StartCaretTimer(window);
+  LoadCalculatorFiles();
+  return 0;
+}
+
+LRESULT OnPaint(HWND window) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  DrawingState& d = gCalculator.drawing;
+  if (!gShutDown) {
+    if (!d.backBuffer.dc) {
+      ComputeLayoutFor(dc);
+      CreateSurface(d.backBuffer, dc, ScreenWidth(), ScreenHeight());
+      RECT all{0, 0, ScreenWidth(), ScreenHeight()};
+      HBRUSH red = CreateSolidBrush(kUncovered);
+      FillRect(d.backBuffer.dc, &all, red);
+      DeleteObject(red);
+      RedrawAll(dc, window, 1);
+    }
+    BitBlt(dc, 0, 0, ScreenWidth(), ScreenHeight(), d.backBuffer.dc, 0, 0, SRCCOPY);
+  }
+  EndPaint(window, &paint);
+  return 0;
+}
+
+// The same steps for WM_CLOSE and WM_DESTROY; the second of them finds nothing to do.
+LRESULT OnShutDown(HWND window) {
+  if (gShutDown) return 0;
+  gShutDown = true;
+  WindowState& w = gCalculator.window;
+  for (const TimerSpec& t : kTimers) KillTimer(window, static_cast<UINT_PTR>(t.id));
+  if (w.menuBar) {
+    SetWindowPos(w.menuBar, HWND_BOTTOM, 0, 0, 0, 0, kMenuBarHideFlags);
+    DestroyWindow(w.menuBar);
+    w.menuBar = nullptr;
+  }
+  ReleaseSurface(gCalculator.drawing.backBuffer);
+  ReleaseSurface(gCalculator.drawing.skin);
+  SaveCalculatorFiles();
+  ReleaseDrawing();
+  PostQuitMessage(0);
+  return 0;
+}
+
+// Commands; false for those the window leaves to DefWindowProcW.
+bool OnCommand(HWND window, int id) {
+  switch (id) {
+    case kCommandAbout:
+      RunDialog(IDD_PICTURE, PictureDialogProc);
+      break;
+    case kCommandAssignButtons:
+      RunDialog(IDD_ASSIGN_BUTTONS, PlainDialogProc);
+      break;
+    case kCommandSettings:
+      RunDialog(IDD_SETTINGS, SettingsDialogProc);
+      SendMessageW(window, WM_CALC_REDRAW, 0, 0);
+      break;
+    case kCommandHelpText:
+      RunDialog(IDD_TEXT, TextDialogProc);
+      break;
+    case kCommandEditUnitValue:
+    case kCommandAddUnitItem:
+      KillTimer(window, TIMER_CARET);
+      RunDialog(id == kCommandEditUnitValue ? IDD_UNIT_VALUE : IDD_UNIT_ITEM, PlainDialogProc);
+      StartCaretTimer(window);
+      break;
+    default:
+      return false;
+  }
+  MoveWindow(window, 0, 0, ScreenWidth(), ScreenHeight(), TRUE);
+  return true;
+}
+
+void OnTimer(HWND window, UINT_PTR id) {
+  if (id == TIMER_CARET) {
+    BlinkCaret(window);
+    return;
+  }
+  KeypadContext context = PenContext();
+  KeypadTimer(context, static_cast<int32_t>(id));
+}
+
+void OnRedraw(HWND window) {
+  if (gShutDown) return;
+  HDC dc = GetDC(window);
+  RedrawAll(dc, window, 1);
+  ReleaseDC(window, dc);
+}
+
+int32_t PenX(LPARAM lParam) {
+  return static_cast<int32_t>(LOWORD(lParam));
+}
+int32_t PenY(LPARAM lParam) {
+  return static_cast<int32_t>(HIWORD(lParam));
+}
+
+}  // namespace
+
+CalculatorState& Calculator() {
+  return gCalculator;
+}
+
+KeypadContext PenContext() {
+  CalculatorState& c = gCalculator;
+  return KeypadContext{c.engine, c.layout, c.pen, c.popup, c.popupItems, c.dynamic, gEffects};
+}
+
+void ApplyFullScreen(HWND window) {
+  SHFullScreen(window, SHFS_HIDETASKBAR);
+  SHFullScreen(window, SHFS_HIDESIPBUTTON);
+  SHFullScreen(window, SHFS_HIDESTARTICON);
+  const Rect& r = gCalculator.layout.windowRect;
+  MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if ((message == WM_COMMAND || message == WM_CALC_REDRAW) && !gShutDown) ApplyFullScreen(window);
+  switch (message) {
+    case WM_CREATE:
+      return OnCreate(window);
+    case WM_DESTROY:
+    case WM_CLOSE:
+      return OnShutDown(window);
+    case WM_ACTIVATE:
+      SHHandleWMActivate(window, wParam, lParam, &gCalculator.window.activation, 0);
+      if (!gShutDown) ApplyFullScreen(window);
+      return 0;
+    case WM_PAINT:
+      return OnPaint(window);
+    case WM_SETTINGCHANGE:
+      SHHandleWMSettingChange(window, wParam, lParam, &gCalculator.window.activation);
+      return 0;
+    case WM_KEYDOWN:
+      SendMessageW(window, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_COMMAND:
+      if (OnCommand(window, LOWORD(wParam))) return 0;
+      break;
+    case WM_TIMER:
+      OnTimer(window, wParam);
+      return 0;
+    case WM_MOUSEMOVE: {
+      KeypadContext context = PenContext();
+      if (!gShutDown && WantsPenMove(context)) PenMove(context, PenX(lParam), PenY(lParam));
+      return 0;
+    }
+    case WM_LBUTTONDOWN: {
+      KeypadContext context = PenContext();
+      if (!gShutDown) PenDown(context, PenX(lParam), PenY(lParam));
+      return 0;
+    }
+    case WM_LBUTTONUP: {
+      KeypadContext context = PenContext();
+      if (!gShutDown) PenRelease(context, PenX(lParam), PenY(lParam));
+      return 0;
+    }
+    case WM_CALC_REDRAW:
+      OnRedraw(window);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+INT_PTR RunDialog(int templateId, DLGPROC procedure) {
+  HINSTANCE instance = gCalculator.window.instance;
+  HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
+  HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
+  auto* dialog = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
+  if (!dialog) return -1;
+  return DialogBoxIndirectParamW(instance, dialog, gCalculator.window.mainWindow, procedure, 0);
+}
+
+HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
+  WindowState& w = gCalculator.window;
+  wchar_t className[kResourceTextChars] = {};
+  wchar_t title[kResourceTextChars] = {};
+  LoadStringW(instance, IDS_CLASS, className, kResourceTextChars);
+  LoadStringW(instance, IDS_TITLE, title, kResourceTextChars);
+  HWND running = FindWindowW(className, title);
+  if (running) {
+    SetForegroundWindow(running);
+    return nullptr;
+  }
+  WNDCLASSW windowClass{};
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = MainWindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_ABACINE));
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = className;
+  RegisterClassW(&windowClass);
+  HWND window = CreateWindowExW(0, className, title, kMainWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+  if (!window) return nullptr;
+  HDC dc = GetDC(window);
+  ComputeLayoutFor(dc);
+  ReleaseDC(window, dc);
+  ApplyFullScreen(window);
+  MoveWindow(window, 0, 0, ScreenWidth(), ScreenHeight(), FALSE);
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, ScreenWidth(), ScreenHeight(), SWP_SHOWWINDOW);
+  ShowWindow(window, showCommand);
+  UpdateWindow(window);
+  return window;
+}
+
+int RunMessageLoop(HINSTANCE instance) {
+  HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDA_ABACINE));
+  MSG msg{};
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (TranslateAcceleratorW(msg.hwnd, accelerators, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+void ShowEngineMessageBox(void*, const char16_t* text, const char16_t* caption) {
+  MessageBoxW(gCalculator.window.mainWindow, reinterpret_cast<const wchar_t*>(text),
+              reinterpret_cast<const wchar_t*>(caption), MB_OK);
+}
+
+void RedrawEngineLine(void*) {
+  RedrawInputLine(gCalculator.window.mainWindow);
+}
+
+void ResetCalculator(HINSTANCE instance) {
+  gCalculator.skin = DefaultSkinRecord();
+  ResetEngine(gCalculator.engine);
+  gCalculator.engine.callbacks = EngineCallbacks{nullptr, ShowEngineMessageBox, RedrawEngineLine};
+  BuiltInDynamicButtons(gCalculator.dynamic);
+  ResetPenState(gCalculator.pen);
+  gCalculator.window.instance = instance;
+  gShutDown = false;
+}
+
+int RunCalculator(HINSTANCE instance, int showCommand) {
+  ResetCalculator(instance);
+  if (!CreateMainWindow(instance, showCommand)) return 0;
+  return RunMessageLoop(instance);
+}
+
+}  // namespace abacine

@@ -1,0 +1,140 @@
+// Skins on the screen: the skin record and picture of the current skin, the cache of
+// unscaled pictures per skin index, the scaled skin surface and its copies, PNG files
+// into bitmaps through a DIB section, and stepping to the next or previous skin.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calc/keypad/PngDecode.h"
+#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/DataFiles_win.h"
+#include "platform/WideText.h"
+
+namespace abacine {
+namespace {
+
+constexpr wchar_t kPngErrorCaption[] = L"Error Open PNG";
+constexpr int kDesignPictureHeight = 496;  // the sprites reach down to here
+constexpr BYTE kGrey = 127;
+
+// A bitmap of the picture's own size holding the 24-bit rows of `bytes` (a 40-byte
+// header and rows padded to four bytes, top row first); exact for every width.
+HBITMAP BitmapFromBytes(const std::vector<uint8_t>& bytes, int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap || !bits) return bitmap;
+  std::size_t rows = static_cast<std::size_t>(BitmapRowBytes(width)) * static_cast<std::size_t>(height);
+  if (bytes.size() >= kBitmapHeaderBytes + rows) std::memcpy(bits, bytes.data() + kBitmapHeaderBytes, rows);
+  GdiFlush();
+  return bitmap;
+}
+
+// The grey picture shown when a skin cannot be read.
+HBITMAP GreyBitmap(int width, int height) {
+  std::vector<uint8_t> bytes(kBitmapHeaderBytes + static_cast<std::size_t>(BitmapRowBytes(width)) * height, kGrey);
+  return BitmapFromBytes(bytes, width, height);
+}
+
+void CopyScreenArea(Surface& to, const Surface& from) {
+  const KeypadLayout& l = Calculator().layout;
+  if (to.dc && from.dc) BitBlt(to.dc, 0, 0, l.screenWidth, l.screenHeight, from.dc, 0, 0, SRCCOPY);
+}
+
+// The cached picture of the current skin index, loaded on first use.
+SkinCacheEntry& CachedPicture(HDC dc, HWND window) {
+  CalculatorState& c = Calculator();
+  SkinPicture choice = ChooseSkinPicture(c.layout.screenWidth, c.layout.screenHeight);
+  int index = std::clamp(c.settings.skinIndex, 0, kMaxSkins - 1);
+  SkinCacheEntry& entry = c.drawing.cache[index];
+  if (entry.picture.dc) return entry;
+  std::wstring name = wide::toWide(SkinImageFileName(c.skin, choice.quPrefix));
+  int width = 0, height = 0;
+  HBITMAP bitmap = LoadPngBitmap(window, DataDirectory(), name, choice.quPrefix, width, height);
+  entry.picture.dc = CreateCompatibleDC(dc);
+  entry.picture.bitmap = bitmap;
+  entry.picture.oldBitmap = SelectObject(entry.picture.dc, bitmap);
+  entry.picture.width = width;
+  entry.picture.height = height;
+  entry.scaledWidth = width * choice.factor;
+  entry.scaledHeight = height * choice.factor;
+  return entry;
+}
+
+}  // namespace
+
+SkinPicture ChooseSkinPicture(int screenWidth, int screenHeight) {
+  (void)screenWidth;
+  bool quarterHeight = screenHeight == kScreenHeightSmall || screenHeight == kScreenHeightLarge;
+  int factor = ScaleX(1, screenHeight);
+  return SkinPicture{quarterHeight, factor > 0 ? factor : 1};
+}
+
+HBITMAP LoadPngBitmap(HWND window, const std::wstring& directory, const std::wstring& name, bool quPicture, int& width,
+                      int& height) {
+  std::wstring path = directory + L"\\" + name;
+  PngImage image;
+  if (DecodePng(wide::fromWide(path), image)) {
+    std::vector<uint8_t> bytes = BuildBitmapBytes(image);
+    width = image.width;
+    height = image.height;
+    return BitmapFromBytes(bytes, width, height);
+  }
+  MessageBoxW(window, path.c_str(), kPngErrorCaption, 0);
+  width = kDesignWidth;
+  height = quPicture ? kDesignPictureHeight * 3 / 4 : kDesignPictureHeight;
+  return GreyBitmap(width, height);
+}
+
+void LoadSkinImage(HDC dc, HWND window) {
+  CalculatorState& c = Calculator();
+  DrawingState& d = c.drawing;
+  SkinCacheEntry& entry = CachedPicture(dc, window);
+  if (!d.skin.dc) {
+    CreateSurface(d.skin, dc, entry.scaledWidth, entry.scaledHeight);
+    CreateSurface(d.about, dc, c.layout.screenWidth, c.layout.screenHeight);
+  }
+  SetStretchBltMode(d.skin.dc, COLORONCOLOR);
+  StretchBlt(d.skin.dc, 0, 0, entry.scaledWidth, entry.scaledHeight, entry.picture.dc, 0, 0, entry.picture.width,
+             entry.picture.height, SRCCOPY);
+  CopyScreenArea(d.backBuffer, d.skin);
+  CopyScreenArea(d.display, d.skin);
+  CopyScreenArea(d.about, d.skin);
+  const Rect& label = c.layout.FunctionLabelSprites[0];
+  d.dialogBackground = GetPixel(d.skin.dc, label.left, label.top);
+}
+
+void LoadSkin(HWND window) {
+  LoadSettingsFile();
+  ReadCurrentSkinRecord();
+  HDC dc = GetDC(window);
+  LoadSkinImage(dc, window);
+  ReleaseDC(window, dc);
+}
+
+void StepSkin(HWND window, bool forward) {
+  StepSettingsSkin(forward);
+  ReadCurrentSkinRecord();
+  HDC dc = GetDC(window);
+  LoadSkinImage(dc, window);
+  ReleaseDC(window, dc);
+}
+
+void ReleaseSkins() {
+  DrawingState& d = Calculator().drawing;
+  ReleaseSurface(d.skin);
+  ReleaseSurface(d.about);
+  for (SkinCacheEntry& entry : d.cache) {
+    ReleaseSurface(entry.picture);
+    entry = SkinCacheEntry{};
+  }
+}
+
+}  // namespace abacine

@@ -1,0 +1,123 @@
+// The pen handling's effects carried out on the main window and its surfaces.
+#include "calc/shell/WindowEffects_win.h"
+
+#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/LineDrawing_win.h"
+
+namespace abacine {
+namespace {
+
+HWND Window() {
+  return Calculator().window.mainWindow;
+}
+
+DWORD RasterOf(SkinBlend blend) {
+  return blend == SkinBlend::And ? SRCAND : SRCCOPY;
+}
+
+// Copies r of the back buffer to the screen.
+void ShowBackBuffer(const Rect& r) {
+  const DrawingState& d = Calculator().drawing;
+  if (!d.backBuffer.dc || r.right <= r.left || r.bottom <= r.top) return;
+  HDC screen = GetDC(Window());
+  BitBlt(screen, r.left, r.top, r.right - r.left, r.bottom - r.top, d.backBuffer.dc, r.left, r.top, SRCCOPY);
+  ReleaseDC(Window(), screen);
+}
+
+}  // namespace
+
+void WindowEffects::StartTimer(int32_t id, int32_t periodMs) {
+  UINT_PTR timer = SetTimer(Window(), static_cast<UINT_PTR>(id), static_cast<UINT>(periodMs), nullptr);
+  if (id == TIMER_CARET) Calculator().window.caretTimer = timer;
+}
+
+void WindowEffects::StopTimer(int32_t id) {
+  KillTimer(Window(), static_cast<UINT_PTR>(id));
+}
+
+void WindowEffects::InvertOnScreen(const Rect& r) {
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  HDC screen = GetDC(Window());
+  PatBlt(screen, r.left, r.top, r.right - r.left, r.bottom - r.top, DSTINVERT);
+  ReleaseDC(Window(), screen);
+}
+
+void WindowEffects::CopyBackBufferToScreen(const Rect& r) {
+  ShowBackBuffer(r);
+}
+
+void WindowEffects::CopySkinToScreen(const Rect& sprite, int32_t x, int32_t y) {
+  const DrawingState& d = Calculator().drawing;
+  if (!d.skin.dc) return;
+  HDC screen = GetDC(Window());
+  BitBlt(screen, x, y, sprite.right - sprite.left, sprite.bottom - sprite.top, d.skin.dc, sprite.left, sprite.top,
+         SRCCOPY);
+  ReleaseDC(Window(), screen);
+}
+
+void WindowEffects::OverlaySkinOnBackBuffer(int32_t spriteLeft, int32_t spriteTop, const Rect& target,
+                                            SkinBlend blend) {
+  const DrawingState& d = Calculator().drawing;
+  if (!d.backBuffer.dc || !d.skin.dc) return;
+  BitBlt(d.backBuffer.dc, target.left, target.top, target.right - target.left, target.bottom - target.top, d.skin.dc,
+         spriteLeft, spriteTop, RasterOf(blend));
+}
+
+void WindowEffects::RedrawAll() {
+  HDC dc = GetDC(Window());
+  abacine::RedrawAll(dc, Window(), 1);
+  ReleaseDC(Window(), dc);
+}
+
+void WindowEffects::RedrawInputLine() {
+  abacine::RedrawInputLine(Window());
+}
+
+void WindowEffects::BlinkCaret() {
+  abacine::BlinkCaret(Window());
+}
+
+void WindowEffects::PreparePopupList() {
+  abacine::PreparePopupList(Window());
+}
+
+void WindowEffects::ShowPopupList() {
+  CalculatorState& c = Calculator();
+  if (!c.drawing.backBuffer.dc) return;
+  DrawPopupList(Window(), c.drawing.backBuffer.dc);
+  Rect whole = c.popup.geometry.whole;
+  ShowBackBuffer(Rect{whole.left, whole.top, whole.right + 1, whole.bottom + 1});
+}
+
+void WindowEffects::SendCommand(int32_t id) {
+  SendMessageW(Window(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
+
+void WindowEffects::PostCommand(int32_t id) {
+  PostMessageW(Window(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
+
+void WindowEffects::CloseProgram() {
+  SendMessageW(Window(), WM_CLOSE, 0, 0);
+}
+
+void WindowEffects::StepSkin(bool forward) {
+  abacine::StepSkin(Window(), forward);
+}
+
+int32_t WindowEffects::MeasureText(std::u16string_view text, FontSize size) {
+  const DrawingState& d = Calculator().drawing;
+  HDC screen = d.result.dc ? nullptr : GetDC(Window());
+  LineDrawing drawing = InputLineDrawing(d.result.dc ? d.result.dc : screen);
+  TextMeasure measure = LineMeasure(drawing);
+  int32_t width = measure.width(measure.context, text, size);
+  if (screen) ReleaseDC(Window(), screen);
+  return width;
+}
+
+void WindowEffects::FillUnitPopup(int32_t popupId, PopupItemBuffer& items) {
+  const PopupMenuSpec* menu = FindPopupMenu(popupId);
+  ClearPopupItems(items, menu ? menu->textWidth : 1);
+}
+
+}  // namespace abacine

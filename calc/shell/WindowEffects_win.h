@@ -1,0 +1,36 @@
+// The pen handling's effects on the real window: timers, screen and back-buffer copies,
+// redraws, the popup list's surfaces, commands and skins.
+#pragma once
+
+#include "calc/keypad/KeypadEffects.h"
+
+namespace abacine {
+
+class WindowEffects : public KeypadEffects {
+ public:
+  void StartTimer(int32_t id, int32_t periodMs) override;
+  void StopTimer(int32_t id) override;
+  void InvertOnScreen(const Rect& r) override;
+  void CopyBackBufferToScreen(const Rect& r) override;
+  void CopySkinToScreen(const Rect& sprite, int32_t x, int32_t y) override;
+  void OverlaySkinOnBackBuffer(int32_t spriteLeft, int32_t spriteTop, const Rect& target, SkinBlend blend) override;
+  void RedrawAll() override;
+  void RedrawInputLine() override;
+  void BlinkCaret() override;
+  void PreparePopupList() override;
+  void ShowPopupList() override;
+  void SendCommand(int32_t id) override;
+  void PostCommand(int32_t id) override;
+  void CloseProgram() override;
+  void StepSkin(bool forward) override;
+  int32_t MeasureText(std::u16string_view text, FontSize size) override;
+  // Units mode, its display and its lists belong to the units code; until it exists
+  // they change nothing and the unit lists are empty.
+  void ToggleUnitsMode() override {}
+  void UnitsPenDown(int32_t, int32_t) override {}
+  void UnitsPenUp(int32_t, int32_t) override {}
+  void FillUnitPopup(int32_t popupId, PopupItemBuffer& items) override;
+  void UnitPopupChosen(int32_t, int32_t) override {}
+};
+
+}  // namespace abacine

@@ -1,0 +1,347 @@
+// Abacine's window under Wine: the program as a process (single instance, saving at
+// close), and the main window in this process driven with messages (accelerator, the
+// settings dialog). Every test has its own data folder, named by the registry value.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "calc/engine/MemoryFile.h"
+#include "calc/keypad/DataText.h"
+#include "calc/shell/CalculatorWindow_win.h"
+#include "platform/WideText.h"
+#include "resources/abacine/AbacineResources.h"
+
+namespace abacine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr wchar_t kDataKey[] = L"Software\\Tarvine\\Abacine";
+constexpr wchar_t kDataValue[] = L"path";
+constexpr wchar_t kClassName[] = L"AbacineMain";
+constexpr wchar_t kTitle[] = L"Tarvine10";
+constexpr DWORD kStartTimeoutMs = 30000;
+constexpr UINT kWatchPeriodMs = 50;
+
+std::wstring Widen(const std::string& text) {
+  return std::wstring(text.begin(), text.end());
+}
+
+// A Linux path as Wine's Z: drive shows it.
+std::wstring WinePath(const char* unixPath) {
+  std::wstring path = L"Z:" + Widen(unixPath);
+  for (wchar_t& ch : path)
+    if (ch == L'/') ch = L'\\';
+  return path;
+}
+
+void WriteText(const fs::path& file, std::u16string_view text) {
+  std::string bytes = FileBytesFromText(text);
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A data folder with a skin, one skin record and a settings file, named by the registry
+// value "path" for the length of a test; the value as it was comes back afterwards.
+class DataFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder = fs::path(temp) /
+             (L"abacine-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount()));
+    fs::create_directories(folder);
+    fs::copy_file(WinePath(ABACINE_TEST_SKIN), folder / L"Skin0.png");
+    WriteText(folder / L"groupdata.dat",
+              u"skins;Skin0.png;0;0;FFFFFF;000000;000000;000000;0000FF;000000;C0C0C0;000000;");
+    WriteText(folder / L"groupnr.dat", u";1;0;4;2;0;0;0;");
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kDataKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    DWORD size = sizeof saved;
+    hadValue =
+        RegQueryValueExW(key, kDataValue, nullptr, nullptr, reinterpret_cast<BYTE*>(saved), &size) == ERROR_SUCCESS;
+    savedSize = size;
+    std::wstring path = folder.wstring();
+    ASSERT_EQ(RegSetValueExW(key, kDataValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
+                             static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+  }
+
+  void TearDown() override {
+    if (key) {
+      if (hadValue)
+        RegSetValueExW(key, kDataValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(saved), savedSize);
+      else
+        RegDeleteValueW(key, kDataValue);
+      RegCloseKey(key);
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  std::u16string FileText(const wchar_t* name) { return TextFromFileBytes(ReadBytes(folder / name)); }
+
+  fs::path folder;
+  HKEY key = nullptr;
+  bool hadValue = false;
+  wchar_t saved[MAX_PATH] = {};
+  DWORD savedSize = 0;
+};
+
+// ---- the program as a process ----
+
+struct Process {
+  PROCESS_INFORMATION info{};
+  bool started = false;
+
+  bool Start() {
+    std::wstring command = L"\"" + WinePath(ABACINE_EXE) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info);
+    return started;
+  }
+  // The exit code, or -1 when it did not end in time.
+  long Wait(DWORD ms = kStartTimeoutMs) {
+    if (WaitForSingleObject(info.hProcess, ms) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(info.hProcess, &code);
+    return static_cast<long>(code);
+  }
+  ~Process() {
+    if (!started) return;
+    if (WaitForSingleObject(info.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 1);
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+  }
+};
+
+HWND WaitForMainWindow() {
+  for (DWORD waited = 0; waited < kStartTimeoutMs; waited += kWatchPeriodMs) {
+    HWND window = FindWindowW(kClassName, kTitle);
+    if (window && IsWindowVisible(window)) return window;
+    Sleep(kWatchPeriodMs);
+  }
+  return nullptr;
+}
+
+using ProgramTest = DataFolder;
+
+TEST_F(ProgramTest, SecondStartExitsWithZeroAndLeavesTheFirstRunning) {
+  Process first, second;
+  ASSERT_TRUE(first.Start());
+  HWND window = WaitForMainWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(second.Start());
+  EXPECT_EQ(second.Wait(), 0);
+  EXPECT_TRUE(IsWindow(window));
+  EXPECT_EQ(GetForegroundWindow(), window);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(first.Wait(), 0);
+}
+
+// The files the program starts with come back unchanged at every end of the program, so
+// it read them at creation and wrote them at shut-down.
+TEST_F(ProgramTest, EveryEndSavesTheCodeRecordAndTheMemories) {
+  const std::u16string record = u";2;0;2;1;:D2;:D1;:D2;" + std::u16string(18, u';');
+  MemoryState memory{};
+  for (int i = 0; i < kMemorySlotCount; ++i) memory.slots[i] = ClearedValueRecord();
+  memory.slots[3].value = 10;
+  memory.slots[7].value = -2.5;
+  memory.buttons = MemoryButtons{kMemoryButtonB, 3, 7};
+  struct Case {
+    const char* what;
+    UINT message;
+    WPARAM wParam;
+  } cases[] = {{"WM_CLOSE", WM_CLOSE, 0}, {"a hardware key", WM_KEYDOWN, VK_ESCAPE}, {"a letter key", WM_KEYDOWN, 'Q'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteText(folder / L"CodeRecord.cod", record);
+    ASSERT_TRUE(SaveMemories(folder / L"memory.mem", memory));
+    std::string memoryBytes = ReadBytes(folder / L"memory.mem");
+    fs::last_write_time(folder / L"memory.mem", fs::last_write_time(folder / L"memory.mem") - std::chrono::hours(1));
+    auto before = fs::last_write_time(folder / L"memory.mem");
+    Process program;
+    ASSERT_TRUE(program.Start());
+    HWND window = WaitForMainWindow();
+    ASSERT_NE(window, nullptr);
+    PostMessageW(window, c.message, c.wParam, 0);
+    EXPECT_EQ(program.Wait(), 0);
+    EXPECT_NE(fs::last_write_time(folder / L"memory.mem"), before) << "memory.mem was written";
+    EXPECT_EQ(ReadBytes(folder / L"memory.mem"), memoryBytes);
+    EXPECT_TRUE(FileText(L"CodeRecord.cod") == record);
+  }
+}
+
+// ---- the main window in this process ----
+
+// Runs the calculator's window in this process; `watch` is called every few milliseconds
+// from inside whatever message loop runs (also a dialog's) until it returns true.
+class WindowTest : public DataFolder {
+ protected:
+  void TearDown() override {
+    StopWindow();
+    DataFolder::TearDown();
+  }
+
+  // A main window over a data folder with these settings.
+  void StartWindow(std::u16string_view settings) {
+    WriteText(folder / L"groupnr.dat", settings);
+    instance = GetModuleHandleW(nullptr);
+    ResetCalculator(instance);
+    window = CreateMainWindow(instance, SW_SHOW);
+    ASSERT_NE(window, nullptr);
+  }
+
+  void StopWindow() {
+    if (!window) return;
+    if (IsWindow(window)) {
+      SendMessageW(window, WM_CLOSE, 0, 0);
+      DestroyWindow(window);
+    }
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    window = nullptr;
+  }
+
+  // Runs the program's message loop while watch is called; the program ends after it.
+  void RunWatching(std::function<bool()> check) {
+    watch = std::move(check);
+    UINT_PTR timer = SetTimer(nullptr, 0, kWatchPeriodMs, OnWatch);
+    RunMessageLoop(instance);
+    KillTimer(nullptr, timer);
+  }
+
+  static void CALLBACK OnWatch(HWND, UINT, UINT_PTR, DWORD) {
+    static int ticks = 0;
+    if (!watch) return;
+    if (watch() || ++ticks > static_cast<int>(kStartTimeoutMs / kWatchPeriodMs)) {
+      watch = nullptr;
+      ticks = 0;
+      PostMessageW(Calculator().window.mainWindow, WM_CLOSE, 0, 0);
+    }
+  }
+
+  // The dialog the main window has open, or null.
+  static HWND OpenDialog() {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM out) {
+          wchar_t name[16] = {};
+          GetClassNameW(w, name, 16);
+          if (std::wstring(name) == L"#32770" && IsWindowVisible(w)) {
+            *reinterpret_cast<HWND*>(out) = w;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+  }
+
+  static std::function<bool()> watch;
+  HINSTANCE instance = nullptr;
+  HWND window = nullptr;
+};
+
+std::function<bool()> WindowTest::watch;
+
+std::wstring Caption(HWND w) {
+  wchar_t text[64] = {};
+  GetWindowTextW(w, text, 64);
+  return text;
+}
+
+TEST_F(WindowTest, CtrlAOpensThePictureDialog) {
+  StartWindow(u";1;0;4;2;0;0;0;");
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  PostMessageW(window, WM_KEYDOWN, 'A', 0);
+  std::wstring seen;
+  bool settingsControls = true;
+  RunWatching([&] {
+    HWND dialog = OpenDialog();
+    if (!dialog) return false;
+    seen = Caption(dialog);
+    settingsControls = GetDlgItem(dialog, IDC_CALC_PRECISION) != nullptr;
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  EXPECT_EQ(seen, L"Abacine");
+  EXPECT_FALSE(settingsControls);
+}
+
+// Taps on the settings dialog's arrow pictures: the pressable box at their top-left.
+void TapArrow(HWND dialog, int control) {
+  RECT r{};
+  GetWindowRect(GetDlgItem(dialog, control), &r);
+  POINT p{r.left + 3, r.top + 3};
+  ScreenToClient(dialog, &p);
+  SendMessageW(dialog, WM_LBUTTONDOWN, 0, MAKELPARAM(p.x, p.y));
+  SendMessageW(dialog, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+}
+
+int Number(HWND dialog, int control) {
+  return static_cast<int>(GetDlgItemInt(dialog, control, nullptr, FALSE));
+}
+
+TEST_F(WindowTest, SettingsDialogChangesTheSettingsAndWritesThemOnlyOnOk) {
+  struct Case {
+    const char* what;
+    std::u16string before;
+    std::vector<int> taps;  // arrow pictures and radio buttons, in order
+    int close;              // IDOK or IDCANCEL
+    std::u16string after;   // the settings file afterwards
+    int shownPrecision;     // in the field before closing
+  } cases[] = {
+      {"up, scientific, OK", u";1;0;4;2;0;0;0;", {IDC_CALC_UP, IDC_SCIENTIFIC}, IDOK, u";1;0;5;2;1;0;0;", 5},
+      {"the same cancelled", u";1;0;4;2;0;0;0;", {IDC_CALC_UP, IDC_SCIENTIFIC}, IDCANCEL, u";1;0;4;2;0;0;0;", 5},
+      {"up at 15 stays", u";1;0;15;2;0;0;0;", {IDC_CALC_UP}, IDOK, u";1;0;15;2;0;0;0;", 15},
+      {"down at 0 stays", u";1;0;0;0;0;0;0;", {IDC_CALC_DOWN, IDC_CURRENCY_DOWN}, IDOK, u";1;0;0;0;0;0;0;", 0},
+      {"currency and comma", u";1;0;4;2;0;0;0;", {IDC_CURRENCY_UP, IDC_COMMA}, IDOK, u";1;0;4;3;0;0;1;", 4},
+      {"grouping", u";1;0;4;2;0;0;0;", {IDC_GROUPING}, IDOK, u";1;0;4;2;0;1;0;", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartWindow(c.before);
+    PostMessageW(window, WM_COMMAND, IDM_SETTINGS, 0);
+    int shown = -1;
+    RunWatching([&] {
+      HWND dialog = OpenDialog();
+      if (!dialog) return false;
+      for (int tap : c.taps) {
+        if (tap == IDC_CALC_UP || tap == IDC_CALC_DOWN || tap == IDC_CURRENCY_UP || tap == IDC_CURRENCY_DOWN)
+          TapArrow(dialog, tap);
+        else
+          SendDlgItemMessageW(dialog, tap, BM_CLICK, 0, 0);
+      }
+      shown = Number(dialog, IDC_CALC_PRECISION);
+      SendMessageW(dialog, WM_COMMAND, static_cast<WPARAM>(c.close), 0);
+      return true;
+    });
+    StopWindow();
+    EXPECT_EQ(shown, c.shownPrecision);
+    EXPECT_EQ(wide::toWide(FileText(L"groupnr.dat")), wide::toWide(c.after));
+  }
+}
+
+}  // namespace
+}  // namespace abacine

@@ -1,9 +1,7 @@
 // Syntax check of a prepared token line: brackets, numbers and neighbouring tokens.
 #include <algorithm>
-#include <vector>
 
 #include "calc/engine/Evaluate.h"
-#include "calc/engine/ExpressionLine.h"
 #include "calc/engine/NumberFormat.h"
 #include "calc/engine/OperatorCode.h"
 #include "calc/engine/Templates.h"
@@ -11,7 +9,6 @@
 namespace abacine {
 namespace {
 
-using Tokens = std::vector<std::u16string_view>;
 using C = OperatorClass;
 
 // Neighbour groups of the operator table.
@@ -102,53 +99,55 @@ bool OperandMayFollow(int32_t code) {
 }
 
 // May number or memory token `left` be followed by operator `code`?
-bool OperatorMayFollowOperand(std::u16string_view left, int32_t code) {
+bool OperatorMayFollowOperand(const Token& left, int32_t code) {
   if (code == op::kTenPower || code == op::kExpPower || code == op::kComma || code == op::kFraction) return false;
-  bool decimalOrPi =
-      IsPi(left) || (KindOf(left) == TokenKind::Number && TokenArgument(left).find(u'.') != std::u16string_view::npos);
+  bool decimalOrPi = IsPi(left) || (left.kind == TokenKind::Number && left.text.find(u'.') != std::u16string::npos);
   return !(decimalOrPi && code == op::kFactorial);
 }
 
-bool PairAllowed(std::u16string_view left, std::u16string_view right) {
-  bool leftOperand = IsOperandToken(left);
-  bool rightOperand = IsOperandToken(right);
+bool PairAllowed(const Token& left, const Token& right) {
+  bool leftOperand = IsOperand(left);
+  bool rightOperand = IsOperand(right);
   if (leftOperand && rightOperand) {  // memories stand alone; numbers were joined by PrepareLine
-    return KindOf(left) == TokenKind::Number && KindOf(right) == TokenKind::Number;
+    return left.kind == TokenKind::Number && right.kind == TokenKind::Number;
   }
-  if (leftOperand) return OperatorMayFollowOperand(left, OperatorOf(right));
-  if (rightOperand) return OperandMayFollow(OperatorOf(left));
-  return OperatorPairAllowed(*FindOperator(OperatorOf(left)), *FindOperator(OperatorOf(right)));
+  if (leftOperand) return OperatorMayFollowOperand(left, right.code);
+  if (rightOperand) return OperandMayFollow(left.code);
+  return OperatorPairAllowed(*FindOperator(left.code), *FindOperator(right.code));
 }
 
 // Whole-line checks: known tokens, one point per number, balanced brackets, no
 // lone operator, no binary operator, "(" or "," at the end.
-bool LineRulesHold(const Tokens& tokens) {
+bool LineRulesHold(const TokenList& tokens) {
   int32_t balance = 0;
-  for (std::u16string_view token : tokens) {
-    TokenKind kind = KindOf(token);
-    if (kind == TokenKind::Other) return false;
-    if (kind == TokenKind::Operator) {
-      int32_t code = OperatorOf(token);
-      if (FindOperator(code) == nullptr || code == op::kEquals) return false;
-      balance += code == op::kOpen ? 1 : code == op::kClose ? -1 : 0;
+  for (const Token& token : tokens) {
+    switch (token.kind) {
+      case TokenKind::Other:
+        return false;
+      case TokenKind::Operator:
+        if (FindOperator(token.code) == nullptr || token.code == op::kEquals) return false;
+        balance += token.code == op::kOpen ? 1 : token.code == op::kClose ? -1 : 0;
+        break;
+      case TokenKind::Memory:
+        if (token.code < 0 || token.code > kAnswerSlot) return false;
+        break;
+      case TokenKind::Number:
+        if (!IsPi(token) && std::count(token.text.begin(), token.text.end(), u'.') > 1) return false;
+        break;
     }
-    if (kind == TokenKind::Memory && (MemoryOf(token) < 0 || MemoryOf(token) > kAnswerSlot)) return false;
-    std::u16string_view text = TokenArgument(token);
-    if (kind == TokenKind::Number && !IsPi(token) && std::count(text.begin(), text.end(), u'.') > 1) return false;
   }
   if (balance != 0 || tokens.empty()) return false;
-  if (tokens.size() == 1 && KindOf(tokens[0]) == TokenKind::Operator) return false;
-  int32_t last = OperatorOf(tokens.back());
+  if (tokens.size() == 1 && tokens[0].kind == TokenKind::Operator) return false;
+  int32_t last = OperatorCodeOf(tokens.back());
   return !(IsBinaryOperator(last) || last == op::kOpen || last == op::kComma);
 }
 
 }  // namespace
 
-bool CheckSyntax(const EngineState& state, std::u16string_view line) {
-  Tokens tokens = SplitTokens(line);
+bool CheckSyntax(const EngineState& state, const TokenList& tokens) {
   if (!LineRulesHold(tokens)) return false;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (OperatorOf(tokens[i]) == op::kFraction) {
+    if (OperatorCodeOf(tokens[i]) == op::kFraction) {
       // A valid template is one unit; the pair after its ")" is still tested.
       std::size_t length = FractionTemplateLength(state, tokens, i);
       if (length > 0) i += length - 1;

@@ -39,14 +39,15 @@ void Evaluate(EngineState& state) {
   std::u16string backup(BufferText(state.line.expressionLine));
   if (backup.empty()) return;
   state.resultText[0] = u'\0';
-  std::u16string prepared = PrepareLine(backup);
-  if (!CheckSyntax(state, prepared)) {
+  TokenList tokens = PrepareLine(ReadTokens(backup));
+  if (!CheckSyntax(state, tokens)) {
     state.errorCode = kErrorInvalid;
     return;
   }
   ResetPrecedenceEngine(state);
   state.format.workingPrecision = kEvaluationPrecision;
-  ReplayTokens(state, ExpandTemplates(state, prepared));
+  ExpandTemplates(state, tokens);
+  ReplayTokens(state, tokens);
   FinishEvaluation(state, backup);
 }
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "calc/engine/EngineState.h"
+#include "calc/engine/TokenList.h"
 
 namespace abacine {
 
@@ -16,16 +15,18 @@ void ResetEngine(EngineState& state);
 // Evaluates the input line into ResultText, ErrorCode, the result record and "Ans".
 void Evaluate(EngineState& state);
 
+// The steps of Evaluate, on the line read once into tokens (ReadTokens).
+
 // Joins digit tokens into numbers and writes out implicit multiplications.
-std::u16string PrepareLine(std::u16string_view line);
+TokenList PrepareLine(TokenList tokens);
 
 // Whether neighbouring tokens of a prepared line fit together.
-bool CheckSyntax(const EngineState& state, std::u16string_view line);
+bool CheckSyntax(const EngineState& state, const TokenList& tokens);
 
-// Replaces degree-minute-second groups and fraction templates by numbers.
-std::u16string ExpandTemplates(EngineState& state, std::u16string_view line);
+// Replaces degree-minute-second groups and fraction templates by number tokens.
+void ExpandTemplates(EngineState& state, TokenList& tokens);
 
 // Feeds the expanded tokens to the precedence engine; returns 0 or the ErrorCode.
-int32_t ReplayTokens(EngineState& state, std::u16string_view line);
+int32_t ReplayTokens(EngineState& state, const TokenList& tokens);
 
 }  // namespace abacine

@@ -5,7 +5,6 @@
 
 #include "calc/engine/ErrorCode.h"
 #include "calc/engine/Evaluate.h"
-#include "calc/engine/ExpressionLine.h"
 #include "calc/engine/NumberFormat.h"
 #include "calc/engine/OperatorCode.h"
 #include "calc/engine/PrecedenceEngine.h"
@@ -38,8 +37,12 @@ struct Replay {
     return FeedOperator(state, code, had ? &operand : nullptr);
   }
 
-  void Operand(std::u16string text) {
-    pendingText = std::move(text);
+  // An operand token waits: its number text, or a memory at 15 digits.
+  void Operand(const Token& token) {
+    if (token.kind == TokenKind::Memory)
+      pendingText = FormatValue(state, OperandValue(state, token));
+    else
+      pendingText = token.text;
     waiting = true;
   }
 
@@ -70,48 +73,41 @@ struct Replay {
   }
 
   // One operator token at index i; may consume the next token (advances i).
-  int32_t Operator(const std::vector<std::u16string_view>& tokens, std::size_t& i) {
-    int32_t code = OperatorOf(tokens[i]);
+  int32_t Operator(const TokenList& tokens, std::size_t& i) {
+    int32_t code = tokens[i].code;
     const OperatorInfo* info = FindOperator(code);
     if (info == nullptr) return kNoError;
-    std::u16string_view next = i + 1 < tokens.size() ? tokens[i + 1] : std::u16string_view();
+    const Token* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
     if (IsBinaryOperator(code) || code == op::kOpen || code == op::kClose) {
       int32_t error = Feed(code);
       return error != kNoError ? error : ApplyClosed(code);
     }
     if (info->cls == OperatorClass::Postfix || info->cls == OperatorClass::ClosingPostfix) return Feed(code);
     if (info->cls != OperatorClass::Prefix) return kNoError;
-    const OperatorInfo* nextInfo = FindOperator(OperatorOf(next));
+    const OperatorInfo* nextInfo = next != nullptr ? FindOperator(OperatorCodeOf(*next)) : nullptr;
     if (IsTrigonometric(code) && nextInfo != nullptr &&
         (nextInfo->cls == OperatorClass::Postfix || nextInfo->cls == OperatorClass::ClosingPostfix)) {
       ++i;
       return List(code, nextInfo->code);
     }
-    if ((code == op::kTenPower || code == op::kExpPower) && IsOperandToken(next)) {
+    if ((code == op::kTenPower || code == op::kExpPower) && next != nullptr && IsOperand(*next)) {
       ++i;
-      Operand(OperandText(next));
+      Operand(*next);
       return Feed(code);
     }
     return List(code, 0);
-  }
-
-  // The text an operand token feeds: its number, or a memory at 15 digits.
-  std::u16string OperandText(std::u16string_view token) {
-    if (KindOf(token) == TokenKind::Memory) return FormatValue(state, OperandValue(state, token));
-    return std::u16string(TokenArgument(token));
   }
 };
 
 }  // namespace
 
-int32_t ReplayTokens(EngineState& state, std::u16string_view line) {
+int32_t ReplayTokens(EngineState& state, const TokenList& tokens) {
   Replay replay{state, {}, {}, false};
-  std::vector<std::u16string_view> tokens = SplitTokens(line);
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     int32_t error = kNoError;
-    if (IsOperandToken(tokens[i]))
-      replay.Operand(replay.OperandText(tokens[i]));
-    else if (KindOf(tokens[i]) == TokenKind::Operator)
+    if (IsOperand(tokens[i]))
+      replay.Operand(tokens[i]);
+    else if (tokens[i].kind == TokenKind::Operator)
       error = replay.Operator(tokens, i);
     if (error != kNoError) return state.errorCode = error;
   }

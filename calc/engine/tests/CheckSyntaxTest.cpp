@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/engine/Evaluate.h"
+#include "calc/engine/TokenList.h"
 #include "calc/engine/tests/EngineFixture.h"
 
 namespace abacine {
@@ -25,7 +26,7 @@ TEST(PrepareLine, JoinsDigitsAndWritesImplicitMultiplication) {
       {u":O36:D1:O37:O36:D2:O37", u":O36:D1:O37:O36:D2:O37"},
       {u"", u""},
   };
-  for (const Case& c : cases) EXPECT_EQ(PrepareLine(c.line), c.prepared);
+  for (const Case& c : cases) EXPECT_EQ(LineText(PrepareLine(ReadTokens(c.line))), c.prepared);
 }
 
 struct SyntaxCase {
@@ -48,7 +49,7 @@ TEST_F(Syntax, LineRules) {
   };
   for (const SyntaxCase& c : cases) {
     std::u16string_view line(c.line);
-    EXPECT_EQ(CheckSyntax(state, line), c.accepted) << std::string(line.begin(), line.end());
+    EXPECT_EQ(CheckSyntax(state, ReadTokens(line)), c.accepted) << std::string(line.begin(), line.end());
   }
 }
 
@@ -81,7 +82,7 @@ TEST_F(Syntax, NeighbourRules) {
   };
   for (const SyntaxCase& c : cases) {
     std::u16string_view line(c.line);
-    EXPECT_EQ(CheckSyntax(state, line), c.accepted) << std::string(line.begin(), line.end());
+    EXPECT_EQ(CheckSyntax(state, ReadTokens(line)), c.accepted) << std::string(line.begin(), line.end());
   }
 }
 
@@ -102,7 +103,7 @@ TEST_F(Syntax, FractionTemplateIsTestedAsAUnit) {
   };
   for (const SyntaxCase& c : cases) {
     std::u16string_view line(c.line);
-    EXPECT_EQ(CheckSyntax(state, line), c.accepted) << std::string(line.begin(), line.end());
+    EXPECT_EQ(CheckSyntax(state, ReadTokens(line)), c.accepted) << std::string(line.begin(), line.end());
   }
 }
 

@@ -1,0 +1,455 @@
+#include "calc/keypad/PenHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "calc/engine/EngineKeys.h"
+#include "calc/engine/Evaluate.h"
+#include "calc/engine/ExpressionLine.h"
+#include "calc/keypad/tests/KeypadEffectLog.h"
+
+namespace abacine {
+namespace {
+
+using testing::KeypadEffectLog;
+
+// The face of a 240 x 320 screen; input line 10,54,230,88 (its band: 54 < y < 88).
+constexpr int32_t kLineY = 70;
+
+class PenHandlerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetEngine(engine);
+    BuiltInDynamicButtons(dynamic);
+    ResetPenState(pen);
+  }
+
+  void Keys(const std::string& keys) {
+    std::istringstream in(keys);
+    for (std::string key; in >> key;) ASSERT_TRUE(PressKey(engine, key)) << key;
+  }
+  // The window's routing of the three pen messages.
+  void Down(int32_t x, int32_t y) { PenDown(context, x, y); }
+  void Move(int32_t x, int32_t y) {
+    if (WantsPenMove(context)) PenMove(context, x, y);
+  }
+  void Up(int32_t x, int32_t y) { PenRelease(context, x, y); }
+  void Tap(int32_t x, int32_t y) {
+    Down(x, y);
+    Up(x, y);
+  }
+  static int32_t MidX(const Rect& r) { return (r.left + r.right) / 2; }
+  static int32_t MidY(const Rect& r) { return (r.top + r.bottom) / 2; }
+  void DownOn(ButtonId id) { Down(MidX(layout.ButtonRects[id]), MidY(layout.ButtonRects[id])); }
+  void UpOn(ButtonId id) { Up(MidX(layout.ButtonRects[id]), MidY(layout.ButtonRects[id])); }
+  void TapButton(ButtonId id) {
+    DownOn(id);
+    UpOn(id);
+  }
+  void TapTab(int32_t tab) { Tap(MidX(layout.TabRects[tab - 1]), 8); }
+  // Taps visible row r of the open list.
+  void TapRow(int32_t r) {
+    const Rect& rows = popup.geometry.rowArea;
+    Tap(rows.left + 20, rows.top + 20 * r + 10);
+  }
+  void Timer(int32_t id) { EXPECT_TRUE(KeypadTimer(context, id)); }
+  std::u16string_view Line() const { return BufferText(engine.line.expressionLine); }
+  std::u16string_view Result() const { return BufferText(engine.resultText); }
+
+  // Drags in the input line from x1 to x2.
+  void Select(int32_t x1, int32_t x2) {
+    Down(x1, kLineY);
+    Move(x2, kLineY);
+    Up(x2, kLineY);
+  }
+
+  EngineState engine{};
+  KeypadLayout layout = ComputeLayout(240, 320);
+  PenState pen{};
+  PopupListState popup{};
+  PopupItemBuffer items{};
+  DynamicButtons dynamic{};
+  KeypadEffectLog fx;
+  KeypadContext context{engine, layout, pen, popup, items, dynamic, fx};
+};
+
+TEST_F(PenHandlerTest, TheKeyUnderTheLiftedPenActs) {
+  DownOn(8);  // "7"
+  EXPECT_TRUE(fx.Has("overlay 0,356 40,104,80,140 and"));
+  EXPECT_TRUE(fx.Has("screen 40,104,80,140"));
+  EXPECT_EQ(Line(), u"");
+  UpOn(9);  // "8"
+  EXPECT_EQ(Line(), u":D8");
+  EXPECT_EQ(fx.log.back(), "redraw");
+}
+
+TEST_F(PenHandlerTest, FeedbackByButtonGroup) {
+  struct Case {
+    ButtonId id;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {23, {"overlay 0,52 0,176,40,212 and", "overlay 0,320 0,176,40,212 and", "screen 0,176,40,212"}},
+      {21, {"overlay 0,52 0,104,40,140 and", "overlay 0,320 0,104,40,140 and", "start 11 500"}},
+      {27, {"overlay 0,392 40,248,80,272 and", "start 14 500"}},
+      {41, {"overlay 0,416 200,296,240,320 and", "start 14 500"}},
+      {42, {"overlay 0,480 0,88,40,104 copy"}},
+      {45, {"overlay 160,480 160,88,190,104 copy", "start 20 500"}},
+      {47, {"overlay 215,480 215,88,240,104 copy", "screen 215,88,240,104"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    fx.log.clear();
+    DownOn(c.id);
+    for (const std::string& e : c.events) EXPECT_TRUE(fx.Has(e)) << e;
+    EXPECT_EQ(pen.pressKind, kPressKeypad);
+  }
+  fx.log.clear();
+  Down(40, 300);  // the edge between two buttons: nothing drawn, the release still redraws
+  EXPECT_TRUE(fx.log.empty());
+  Up(40, 300);
+  EXPECT_TRUE(fx.Has("redraw"));
+}
+
+TEST_F(PenHandlerTest, MemoryButtonShortAndLongPress) {
+  engine.memory.buttons.indexB = 4;
+  DownOn(22);
+  EXPECT_EQ(engine.memory.buttons.activeButton, kMemoryButtonB);
+  UpOn(22);
+  EXPECT_TRUE(fx.Has("stop 11"));
+  EXPECT_EQ(engine.memory.currentMemory, 4);
+  EXPECT_FALSE(popup.open);
+
+  DownOn(22);
+  Timer(TIMER_MEMORY_HOLD);
+  EXPECT_EQ(pen.popupId, kPopupMemory);
+  ASSERT_TRUE(popup.open);
+  EXPECT_EQ(popup.count, 10);
+  EXPECT_EQ(PopupItemText(popup, 6), u"Memory 6");
+  UpOn(22);
+  EXPECT_TRUE(popup.open);  // the release of the long press leaves the list
+  TapRow(6);
+  EXPECT_EQ(engine.memory.buttons.indexB, 6);
+  EXPECT_EQ(engine.memory.currentMemory, 6);
+  EXPECT_FALSE(popup.open);
+  EXPECT_EQ(pen.popupId, kPopupNone);
+}
+
+TEST_F(PenHandlerTest, SlidingOffAMemoryButtonEndsItsLongPress) {
+  DownOn(21);
+  UpOn(8);
+  EXPECT_TRUE(fx.Has("stop 11"));
+  EXPECT_EQ(Line(), u":D7");
+}
+
+TEST_F(PenHandlerTest, HoldingAFunctionButtonAssignsWithoutInserting) {
+  DownOn(27);
+  Timer(TIMER_FUNCTION_HOLD);
+  ASSERT_TRUE(popup.open);
+  EXPECT_EQ(pen.popupId, kPopupFunctions);
+  EXPECT_EQ(popup.count, kAssignableCount);
+  fx.log.clear();
+  UpOn(27);
+  EXPECT_EQ(Line(), u"");
+  EXPECT_FALSE(fx.Has("redraw"));
+  EXPECT_TRUE(popup.open);
+  TapRow(2);  // "x^3"
+  EXPECT_EQ(dynamic.assignment[0][0], 5);
+  EXPECT_FALSE(popup.open);
+  TapButton(27);
+  EXPECT_EQ(Line(), u":O14");
+}
+
+TEST_F(PenHandlerTest, HoldingAFunctionButtonKeepsASelection) {
+  Keys("1 + 2 * 3");
+  Select(192, 207);
+  DownOn(28);
+  Timer(TIMER_FUNCTION_HOLD);
+  UpOn(28);
+  EXPECT_EQ(Line(), u":D1:O1:D2:O3:D3");
+}
+
+TEST_F(PenHandlerTest, DynamicButtonsByCode) {
+  struct Case {
+    int32_t group;
+    bool shift;
+    ButtonId id;
+    std::u16string_view line;
+  };
+  const Case cases[] = {
+      {0, false, 28, u":O13"},                 // x^2
+      {0, false, 30, u":O18"},                 // 10^x
+      {0, false, 32, u":O16:O36"},             // log with its bracket
+      {0, false, 39, u":Dpi"},                 // pi
+      {0, false, 40, u":O90:O36:O41:O4:O37"},  // fraction template
+      {0, true, 38, u":O87:O88:O89"},          // degree marks
+      {0, true, 27, u":O27:O36"},              // asin
+      {3, false, 27, u""},                     // an empty slot inserts nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ResetEngine(engine);
+    dynamic.currentGroup = c.group;
+    dynamic.shiftLayer = c.shift;
+    TapButton(c.id);
+    EXPECT_EQ(Line(), c.line);
+    EXPECT_EQ(dynamic.functionSlot, (c.shift ? 15 : 0) + c.id - 27);
+  }
+}
+
+TEST_F(PenHandlerTest, ShiftAndFractionDisplayFunctions) {
+  TapButton(41);
+  EXPECT_TRUE(dynamic.shiftLayer);
+  TapButton(39);  // iFrac1
+  EXPECT_EQ(engine.format.fractionDisplay, kFractionMixed);
+  TapButton(40);  // iFrac2
+  EXPECT_EQ(engine.format.fractionDisplay, kFractionImproper);
+  TapButton(40);
+  EXPECT_EQ(engine.format.fractionDisplay, kFractionOff);
+  TapButton(41);  // shift off
+  EXPECT_FALSE(dynamic.shiftLayer);
+  EXPECT_EQ(Line(), u"");
+}
+
+TEST_F(PenHandlerTest, GoLeftAndGoRightRepeat) {
+  DownOn(45);
+  EXPECT_EQ(pen.repeatDirection, kRepeatBackward);
+  Timer(TIMER_REPEAT_DELAY);
+  EXPECT_TRUE(fx.Has("start 21 200"));
+  EXPECT_TRUE(fx.Has("stop 20"));
+  for (int i = 0; i < 3; ++i) Timer(TIMER_REPEAT);
+  EXPECT_EQ(engine.line.firstVisibleToken, 0);
+  UpOn(45);
+  EXPECT_EQ(engine.line.firstVisibleToken, 0);
+  EXPECT_TRUE(fx.Has("stop 21"));
+  EXPECT_EQ(pen.repeatDirection, kRepeatNone);
+
+  Keys("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0");  // wider than the line
+  DownOn(43);
+  Timer(TIMER_REPEAT_DELAY);
+  Timer(TIMER_REPEAT);
+  Timer(TIMER_REPEAT);
+  EXPECT_EQ(engine.line.firstVisibleToken, 2);
+  UpOn(43);
+  EXPECT_EQ(engine.line.firstVisibleToken, 3);  // the release is a step of its own
+  TapButton(45);
+  EXPECT_EQ(engine.line.firstVisibleToken, 2);
+}
+
+// "1 + 2 * 3": tokens of 10 pixels from x 180 to 230. A drag from 192 (left half of
+// "+") to 207 (right half of "2") selects "+ 2".
+TEST_F(PenHandlerTest, DragSelectsTokens) {
+  Keys("1 + 2 * 3");
+  Down(192, kLineY);
+  EXPECT_EQ(pen.selectionState, kSelectionPressed);
+  EXPECT_TRUE(fx.Has("stop 5"));
+  EXPECT_TRUE(fx.Has("blink"));
+  EXPECT_EQ(engine.line.selectionAnchor, 4);
+  Move(207, kLineY);
+  EXPECT_EQ(pen.selectionState, kSelectionDragging);
+  EXPECT_EQ(engine.line.cursorFromEnd, 2);
+  Up(207, kLineY);
+  EXPECT_EQ(pen.selectionState, kSelectionMade);
+  EXPECT_EQ(engine.line.selectionActive, 1);
+  EXPECT_EQ(pen.selectionStartX, 190);
+  EXPECT_EQ(pen.selectionEndX, 210);
+  EXPECT_TRUE(fx.Has("start 5 500"));
+}
+
+TEST_F(PenHandlerTest, KeysAfterASelection) {
+  struct Case {
+    ButtonId id;
+    std::u16string_view line;
+  };
+  const Case cases[] = {
+      {15, u":D1:O2:O3:D3"},     // "-" replaces the selection
+      {2, u":D1:D1:O3:D3"},      // so does a digit
+      {18, u":D1:O1:D2:O3:D3"},  // evaluate keeps it
+      {47, u":D1:O3:D3"},        // Clear deletes only the selected tokens
+      {46, u":D1:O3:D3"},        // and so does Left Delete
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ResetEngine(engine);
+    Keys("1 + 2 * 3");
+    Select(192, 207);
+    ASSERT_EQ(pen.selectionState, kSelectionMade);
+    TapButton(c.id);
+    EXPECT_EQ(Line(), c.line);
+    EXPECT_EQ(pen.selectionState, kSelectionNone);
+  }
+  EXPECT_EQ(BufferText(engine.line.previousLine), u":D1:O1:D2:O3:D3");
+  TapButton(20);  // swap brings the line back
+  EXPECT_EQ(Line(), u":D1:O1:D2:O3:D3");
+}
+
+TEST_F(PenHandlerTest, EvaluateWithASelectionUsesTheWholeLine) {
+  Keys("1 + 2 * 3");
+  Select(192, 207);
+  TapButton(18);
+  EXPECT_EQ(Result(), u"7");
+}
+
+TEST_F(PenHandlerTest, ATapInTheLineSelectsNothing) {
+  Keys("1 + 2 * 3");
+  Select(192, 193);  // both ends on the same slot
+  EXPECT_EQ(pen.selectionState, kSelectionNone);
+  EXPECT_EQ(engine.line.selectionActive, 0);
+
+  fx.log.clear();
+  Tap(192, kLineY);  // no drag at all: the caret blinks again
+  EXPECT_EQ(pen.selectionState, kSelectionNone);
+  EXPECT_TRUE(fx.Has("start 5 500"));
+  EXPECT_EQ(Line(), u":D1:O1:D2:O3:D3");
+}
+
+TEST_F(PenHandlerTest, DraggingPastTheLineScrollsIt) {
+  Keys("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0");
+  Down(203, kLineY);  // left of the third token from the end
+  EXPECT_EQ(engine.line.selectionAnchor, 3);
+  Move(5, kLineY);
+  EXPECT_TRUE(fx.Has("start 15 200"));
+  EXPECT_EQ(engine.line.firstVisibleToken, 1);
+  Move(4, kLineY);  // already scrolling
+  EXPECT_EQ(engine.line.firstVisibleToken, 1);
+  Timer(TIMER_LINE_SCROLL_FWD);
+  EXPECT_EQ(engine.line.firstVisibleToken, 2);
+  Move(100, kLineY);
+  EXPECT_TRUE(fx.Has("stop 15"));
+  EXPECT_EQ(pen.selectionState, kSelectionDragging);
+  Move(235, kLineY);
+  EXPECT_TRUE(fx.Has("start 16 200"));
+  EXPECT_EQ(engine.line.firstVisibleToken, 1);
+  Timer(TIMER_LINE_SCROLL_BACK);
+  Timer(TIMER_LINE_SCROLL_BACK);
+  EXPECT_EQ(engine.line.firstVisibleToken, 0);
+  Up(235, kLineY);
+  EXPECT_EQ(pen.selectionState, kSelectionMade);
+  EXPECT_EQ(engine.line.cursorFromEnd, 0);
+}
+
+TEST_F(PenHandlerTest, TabsOpenAndCloseTheirLists) {
+  TapTab(1);
+  EXPECT_TRUE(fx.Has("skin-to-screen 0,464,35,480 @0,0"));
+  EXPECT_EQ(pen.popupId, kPopupTools);
+  ASSERT_TRUE(popup.open);
+  EXPECT_EQ(popup.count, 7);
+  EXPECT_TRUE(fx.Has("prepare-popup"));
+  fx.log.clear();
+  TapTab(1);
+  EXPECT_EQ(pen.popupId, kPopupNone);
+  EXPECT_FALSE(popup.open);
+  EXPECT_TRUE(fx.Has("start 5 500"));
+
+  TapTab(1);
+  TapTab(4);  // another tab's list replaces it
+  EXPECT_EQ(pen.popupId, kPopupAbout);
+  EXPECT_EQ(PopupItemText(popup, 0), u"About");
+  TapTab(2);
+  EXPECT_EQ(pen.popupId, kPopupCategories);
+  EXPECT_TRUE(fx.Has("units fill 10"));
+  EXPECT_EQ(popup.count, 2);
+  TapTab(3);
+  EXPECT_TRUE(fx.Has("units toggle"));
+  EXPECT_FALSE(popup.open);
+  TapTab(5);
+  EXPECT_TRUE(fx.Has("close"));
+}
+
+TEST_F(PenHandlerTest, ToolsItems) {
+  const std::pair<int32_t, std::string> cases[] = {
+      {0, "post 40009"}, {1, "skin next"},  {2, "skin previous"}, {3, "send 40006"},
+      {4, "send 40013"}, {5, "send 40011"}, {6, "close"},
+  };
+  for (const auto& [item, event] : cases) {
+    SCOPED_TRACE(item);
+    TapTab(1);
+    fx.log.clear();
+    TapRow(item);
+    EXPECT_TRUE(fx.Has(event));
+    EXPECT_FALSE(popup.open);
+    EXPECT_EQ(pen.popupId, kPopupNone);
+  }
+  TapTab(4);
+  TapRow(0);
+  EXPECT_TRUE(fx.Has("post 40010"));
+}
+
+TEST_F(PenHandlerTest, CloseRowAndScrolling) {
+  TapTab(1);
+  Tap(50, 25);  // the close row
+  EXPECT_FALSE(popup.open);
+  EXPECT_EQ(pen.popupId, kPopupNone);
+
+  DownOn(27);
+  Timer(TIMER_FUNCTION_HOLD);
+  UpOn(27);
+  const Rect down = popup.geometry.downArrow;
+  Down(MidX(down), MidY(down));
+  EXPECT_EQ(pen.pressKind, kPressPopup);
+  EXPECT_TRUE(fx.Has("invert " + KeypadEffectLog::Text(down)));
+  Timer(TIMER_LIST_SCROLL_DELAY);
+  EXPECT_TRUE(fx.Has("start 13 100"));
+  Timer(TIMER_LIST_SCROLL);
+  EXPECT_EQ(popup.topIndex, 1);
+  EXPECT_TRUE(fx.Has("show-popup"));
+  Up(MidX(down), MidY(down));
+  EXPECT_EQ(popup.topIndex, 2);
+  EXPECT_TRUE(popup.open);
+  TapRow(9);  // item 11, "% rent"
+  EXPECT_EQ(dynamic.assignment[0][0], 17);
+}
+
+TEST_F(PenHandlerTest, HistoryAndGroupLists) {
+  Keys("1 + 2 = clear");
+  TapButton(42);
+  ASSERT_EQ(pen.popupId, kPopupHistory);
+  EXPECT_EQ(popup.kind, kPopupFormulaItems);
+  ASSERT_EQ(popup.count, 1);
+  TapRow(0);
+  EXPECT_EQ(Line(), PopupItemText(popup, 0));
+  EXPECT_EQ(Line(), u":D1:O1:D2");
+
+  TapButton(44);
+  ASSERT_EQ(pen.popupId, kPopupGroups);
+  EXPECT_EQ(PopupItemText(popup, 2), GroupName(dynamic, 2));
+  TapRow(2);
+  EXPECT_EQ(dynamic.currentGroup, 2);
+}
+
+TEST_F(PenHandlerTest, StatusRowAndAngleToggle) {
+  engine.memory.buttons.indexB = 7;
+  Down(187, 24);
+  EXPECT_TRUE(fx.Has("invert 135,16,240,32"));
+  Up(187, 24);
+  EXPECT_EQ(engine.memory.buttons.activeButton, kMemoryButtonB);
+  EXPECT_EQ(engine.memory.currentMemory, 7);
+  Tap(60, 24);
+  EXPECT_EQ(engine.memory.buttons.activeButton, kMemoryButtonA);
+
+  ASSERT_EQ(engine.angleUnit, kAngleRadians);
+  Tap(16, 24);
+  EXPECT_EQ(engine.angleUnit, kAngleDegrees);
+  Tap(16, 24);
+  EXPECT_EQ(engine.angleUnit, kAngleRadians);
+}
+
+TEST_F(PenHandlerTest, UnitsModeTakesTheDisplay) {
+  engine.unitsMode = 1;
+  Tap(100, kLineY);
+  EXPECT_TRUE(fx.Has("units down 100,70"));
+  EXPECT_TRUE(fx.Has("units up 100,70"));
+  EXPECT_EQ(pen.selectionState, kSelectionNone);
+}
+
+TEST_F(PenHandlerTest, OnlyThePensTimersAreTaken) {
+  EXPECT_FALSE(KeypadTimer(context, 1));
+  EXPECT_FALSE(KeypadTimer(context, 17));
+  Timer(TIMER_CARET);
+  EXPECT_TRUE(fx.Has("blink"));
+}
+
+}  // namespace
+}  // namespace abacine

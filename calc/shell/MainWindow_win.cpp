@@ -225,7 +225,6 @@ INT_PTR RunDialog(int templateId, DLGPROC procedure) {
 }
 
 HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
-  WindowState& w = gCalculator.window;
   wchar_t className[kResourceTextChars] = {};
   wchar_t title[kResourceTextChars] = {};
   LoadStringW(instance, IDS_CLASS, className, kResourceTextChars);

@@ -14,7 +14,6 @@
 namespace abacine {
 namespace {
 
-constexpr wchar_t kPngErrorCaption[] = L"Error Open PNG";
 constexpr int kDesignPictureHeight = 496;  // the sprites reach down to here
 constexpr BYTE kGrey = 127;
 
@@ -87,7 +86,7 @@ HBITMAP LoadPngBitmap(HWND window, const std::wstring& directory, const std::wst
     height = image.height;
     return BitmapFromBytes(bytes, width, height);
   }
-  MessageBoxW(window, path.c_str(), kPngErrorCaption, 0);
+  MessageBoxW(window, path.c_str(), wide::wideView(std::u16string(kPngErrorCaptionText)), 0);
   width = kDesignWidth;
   height = quPicture ? kDesignPictureHeight * 3 / 4 : kDesignPictureHeight;
   return GreyBitmap(width, height);

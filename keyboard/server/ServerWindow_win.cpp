@@ -1,0 +1,71 @@
+// The server window inside the input panel: it publishes itself in the rendezvous
+// block, sizes the panel to the keyboard and turns the client's commands into keys.
+#include <windows.h>
+
+#include "keyboard/common/Rendezvous_win.h"
+#include "keyboard/server/KeySynthesis.h"
+#include "keyboard/server/PanelSizing.h"
+#include "keyboard/server/ServerModule_win.h"
+#include "platform/sip/ImRegistry.h"
+
+namespace zendra {
+namespace {
+
+constexpr wchar_t kServerWindowTitle[] = L"ZendraServer";
+
+LRESULT CALLBACK ServerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      SetRendezvousWord(RendezvousServerWindow, WordFromWindow(window));
+      SetRendezvousWord(RendezvousServerCommandMsg, kServerCommandMsg);
+      SetRendezvousWord(RendezvousServerResizeMsg, kServerResizeMsg);
+      return 0;
+    case kServerCommandMsg:
+      HandleServerCommand(Module().synthesis, Module().panelSwitch, static_cast<std::uint32_t>(wParam),
+                          static_cast<std::uint32_t>(lParam));
+      return 0;
+    case kServerResizeMsg:
+      ResizePanel(window, static_cast<std::int32_t>(wParam), static_cast<std::int32_t>(lParam));
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+void RegisterServerClass() {
+  WNDCLASSW wc{};
+  if (GetClassInfoW(Module().instance, kServerWindowClass, &wc)) return;
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = ServerWindowProc;
+  wc.hInstance = Module().instance;
+  wc.lpszClassName = kServerWindowClass;
+  RegisterClassW(&wc);
+}
+
+}  // namespace
+
+std::int32_t MenuBarHeight() {
+  DWORD stored = 0;
+  const bool hasStored = imreg::ReadMenuBarHeight(stored);
+  return MenuBarHeightFor(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), hasStored, stored);
+}
+
+HWND CreateServerWindow(HWND hwndSip) {
+  RegisterServerClass();
+  HWND window =
+      CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOPMOST, kServerWindowClass, kServerWindowTitle, WS_CHILD | WS_VISIBLE,
+                      0, 0, CW_USEDEFAULT, CW_USEDEFAULT, hwndSip, nullptr, Module().instance, nullptr);
+  SetRendezvousWord(RendezvousServerWindow, WordFromWindow(window));
+  return window;
+}
+
+void ResizePanel(HWND serverWindow, std::int32_t width, std::int32_t height) {
+  ServerModule& m = Module();
+  const PanelRect r = SizePanel(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), width, height,
+                                MenuBarHeight(), &m.bottom);
+  SetRect(&m.info.rcSipRect, r.left, r.top, r.right, r.bottom);
+  AnnounceInfo();
+  SetWindowPos(serverWindow, nullptr, 0, 0, width, height, SWP_NOOWNERZORDER);
+}
+
+}  // namespace zendra

@@ -22,10 +22,11 @@ const char* const kIconPaths[IconCount] = {
     "M0,-7 L0,7 M-7,0 L7,0 M-5,-5 L5,5 M5,-5 L-5,5",          // expand: the eight directions
     "M-6,-5 L6,-5 M-6,0 L6,0 M-6,5 L6,5",                     // menu: three bars
     "M-7,0 L7,0 M-4,-3 L-7,0 L-4,3 M4,-3 L7,0 L4,3",          // arrows: both ways
-    "M-2,3 L3,-4",                                            // acute
-    "M2,3 L-3,-4",                                            // grave
-    "M-5,3 L0,-3 L5,3",                                       // circumflex
-    "M-5,0 a1.5,1.5 0 1,0 3,0 a1.5,1.5 0 1,0 -3,0 M2,0 a1.5,1.5 0 1,0 3,0 a1.5,1.5 0 1,0 -3,0",  // umlaut: two dots
+    // The accents over a letter o.
+    "M-3,4.5 a3,3 0 1,0 6,0 a3,3 0 1,0 -6,0 M-1,-3 L3,-7.5",                           // acute
+    "M-3,4.5 a3,3 0 1,0 6,0 a3,3 0 1,0 -6,0 M1,-3 L-3,-7.5",                           // grave
+    "M-3,4.5 a3,3 0 1,0 6,0 a3,3 0 1,0 -6,0 M-3.5,-3 L0,-7 L3.5,-3",                 // circumflex
+    "M-3,4.5 a3,3 0 1,0 6,0 a3,3 0 1,0 -6,0 M-2.5,-4.5 L-2.5,-4 M2.5,-4.5 L2.5,-4",  // umlaut
 };
 
 }  // namespace

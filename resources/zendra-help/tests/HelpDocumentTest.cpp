@@ -39,7 +39,7 @@ TEST(HelpDocument, EveryLinkLeadsToAnAnchor) {
 TEST(HelpDocument, ContentsLinkEverySection) {
   const help::Document d = LoadHelp();
   for (const help::Anchor& a : d.anchors) {
-    if (a.name == u"top" || a.name == u"contents") continue;
+    if (a.name == u"contents") continue;
     bool linked = false;
     for (const std::u16string& link : d.links) linked = linked || link == u"#" + a.name;
     EXPECT_TRUE(linked) << std::string(a.name.begin(), a.name.end());

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,8 +48,12 @@ void WriteText(const fs::path& file, std::u16string_view text) {
 }
 
 std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
 // A data folder with a skin, one skin record and a settings file, named by the registry
@@ -309,11 +312,16 @@ TEST_F(WindowTest, SettingsDialogChangesTheSettingsAndWritesThemOnlyOnOk) {
     std::u16string before;
     std::vector<int> taps;  // arrow pictures and radio buttons, in order
     int close;              // IDOK or IDCANCEL
-    std::u16string after;   // the settings file afterwards
+    std::u16string after;   // the settings file afterwards (a preamble shows whether it was rewritten)
     int shownPrecision;     // in the field before closing
   } cases[] = {
       {"up, scientific, OK", u";1;0;4;2;0;0;0;", {IDC_CALC_UP, IDC_SCIENTIFIC}, IDOK, u";1;0;5;2;1;0;0;", 5},
-      {"the same cancelled", u";1;0;4;2;0;0;0;", {IDC_CALC_UP, IDC_SCIENTIFIC}, IDCANCEL, u";1;0;4;2;0;0;0;", 5},
+      {"the same cancelled",
+       u"kept;1;0;4;2;0;0;0;",
+       {IDC_CALC_UP, IDC_SCIENTIFIC},
+       IDCANCEL,
+       u"kept;1;0;4;2;0;0;0;",
+       5},
       {"up at 15 stays", u";1;0;15;2;0;0;0;", {IDC_CALC_UP}, IDOK, u";1;0;15;2;0;0;0;", 15},
       {"down at 0 stays", u";1;0;0;0;0;0;0;", {IDC_CALC_DOWN, IDC_CURRENCY_DOWN}, IDOK, u";1;0;0;0;0;0;0;", 0},
       {"currency and comma", u";1;0;4;2;0;0;0;", {IDC_CURRENCY_UP, IDC_COMMA}, IDOK, u";1;0;4;3;0;0;1;", 4},

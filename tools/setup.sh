@@ -24,14 +24,43 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# Every deb source this machine's apt is configured with, again as deb-src: one-line
+# entries (sources.list and *.list) and deb822 stanzas (*.sources), enabled ones only.
+write_source_entries() {  # <folder>
+  local list="" parts=""
+  eval "$(apt-config shell list Dir::Etc::SourceList/f parts Dir::Etc::SourceParts/d)"
+  local f
+  for f in "$list" "$parts"*.list; do
+    if [ -f "$f" ]; then sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f"; fi
+  done > "$1/configured.list"
+  for f in "$parts"*.sources; do
+    [ -f "$f" ] || continue
+    awk -v RS= '
+      {
+        n = split($0, line, "\n"); types = 0; enabled = 1
+        for (i = 1; i <= n; i++) {
+          l = tolower(line[i])
+          if (l ~ /^types:/ && (" " substr(l, 7) " ") ~ /[[:space:]]deb[[:space:]]/) types = i
+          if (l ~ /^enabled:[[:space:]]*no/) enabled = 0
+        }
+        if (!types || !enabled) next
+        for (i = 1; i <= n; i++) print (i == types ? "Types: deb-src" : line[i])
+        print ""
+      }' "$f"
+  done > "$1/configured.sources"
+  if [ ! -s "$1/configured.list" ] && [ ! -s "$1/configured.sources" ]; then
+    echo "setup: no deb entries in this machine's apt sources" >&2
+    return 1
+  fi
+}
+
 # libpng 1.6 for Windows, from Debian's source package, with a private apt
 # configuration so the machine's own sources stay untouched.
 build_libpng_win() {
   [ -f "$deps/win/lib/libpng16.a" ] && return 0
   local work="$deps/libpng-src"
   rm -rf "$work"; mkdir -p "$work/etc/sources.list.d" "$work/lists/partial" "$work/cache/archives/partial"
-  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    > "$work/etc/sources.list.d/src.sources"
+  write_source_entries "$work/etc/sources.list.d"
   local opts=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/etc/sources.list.d"
               -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache" -o "APT::Sandbox::User=root")
   apt-get "${opts[@]}" update -qq

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Runs every test: the native tree (with ASan and UBSan), then the Windows tree
-# under Wine on its own virtual X display. Extra arguments go to ctest (e.g. -R name).
+# Runs every check: the format of the C++ files, then the native tree's tests (with ASan
+# and UBSan), then the Windows tree's under Wine on its own virtual X display.
+# Extra arguments go to ctest (e.g. -R name).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 root="${HH_BUILD_ROOT:-$top/build}"
 "$top/tools/setup.sh"
+"$top/tools/format.sh" --check
 . "$top/tools/env.sh"
 "$top/tools/build.sh" native win
 

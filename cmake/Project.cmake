@@ -98,11 +98,10 @@ endfunction()
 #   WIN_SOURCES  window library <name>_win, Windows only
 #   TESTS        core tests <name>_tests, both toolchains
 #   WIN_TESTS    window tests <name>_win_tests, Windows only (under Wine)
-# Without any of the four lists the folder is globbed (*.cpp, *_win.cpp, tests/...).
 function(hh_subsystem name)
   cmake_parse_arguments(S "" "" "SOURCES;WIN_SOURCES;TESTS;WIN_TESTS;LIBS;WIN_LIBS" ${ARGN})
   if(NOT S_SOURCES AND NOT S_WIN_SOURCES AND NOT S_TESTS AND NOT S_WIN_TESTS)
-    hh_glob_subsystem_files()
+    message(FATAL_ERROR "hh_subsystem(${name}): no files listed")
   endif()
   if(S_SOURCES)
     hh_core_library(${name} ${S_SOURCES})
@@ -124,20 +123,6 @@ function(hh_subsystem name)
     hh_test(${name}_win_tests SOURCES ${S_WIN_TESTS} LIBS ${name}_win LABELS window)
   endif()
 endfunction()
-
-# Fills S_SOURCES, S_WIN_SOURCES, S_TESTS and S_WIN_TESTS of the caller from its folder.
-macro(hh_glob_subsystem_files)
-  file(GLOB S_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB S_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_win.cpp)
-  if(S_WIN_SOURCES)
-    list(REMOVE_ITEM S_SOURCES ${S_WIN_SOURCES})
-  endif()
-  file(GLOB S_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-  file(GLOB S_WIN_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_win.cpp)
-  if(S_WIN_TESTS)
-    list(REMOVE_ITEM S_TESTS ${S_WIN_TESTS})
-  endif()
-endmacro()
 
 # Command-line cases: one run of a program of the project, checked by
 # cmake/RunCommandCase.cmake (natively, and under Wine in the Windows tree).

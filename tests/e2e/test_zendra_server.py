@@ -1,0 +1,115 @@
+"""ZendraServer.dll in the input panel host: made current, it puts its window in the
+panel and copes with the missing keyboard client (the box, then an empty panel); a
+size request sizes the panel, centred above the menu bar; commands type into the
+focused program; switching away deselects it."""
+
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import harness  # noqa: E402
+
+ZENDRA_IM = "{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
+TEST_IM = "{6D1E5A40-2C1B-4E8F-9A43-7B1C0E2F5A11}"
+SERVER_DLL = "keyboard/server/ZendraServer.dll"
+TEST_DLL = "tests/e2e/TestInputMethod.dll"
+REQUEST_EXE = "tests/e2e/ServerRequest.exe"
+MISSING_CLIENT_BOX = ("#32770", "Zendra")
+SMALL_MENU_BAR = 23
+
+
+def sip_info(device):
+    """(flags, visible desktop rectangle, panel rectangle) from SipGetInfo."""
+    values = [int(v) for v in device.probe("sipinfo")[1].split()]
+    return values[0], tuple(values[1:5]), tuple(values[5:9])
+
+
+class ZendraServerTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.device = harness.Device("240x320", host=False)
+        cls.device.start()
+        try:
+            device = cls.device
+            device.probe("register", ZENDRA_IM, "Zendra", harness.windows_path(device.build / SERVER_DLL))
+            device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / TEST_DLL))
+            device.probe("setim", TEST_IM, check=False)  # remembered for the host's start
+            device.run(harness.HOST_EXE, "--show")
+            device.wait_window(cls="InputPanel")
+            device.run("tests/e2e/EditTarget.exe")
+            device.wait_window(cls="E2eEditTarget")
+            cls.select_zendra()
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        try:
+            cls.device.probe("unregister", ZENDRA_IM, check=False)
+            cls.device.probe("unregister", TEST_IM, check=False)
+        finally:
+            cls.device.stop()
+
+    @classmethod
+    def select_zendra(cls):
+        """Makes the server current. Select starts ZendraClient.exe, which is not there:
+        the host waits in the box that says so until it is closed."""
+        device = cls.device
+        device.probe("setim", ZENDRA_IM, check=False)  # answered only once the box is gone
+        cls.box = device.wait_window(cls=MISSING_CLIENT_BOX[0], title=MISSING_CLIENT_BOX[1])
+        device.probe("close", MISSING_CLIENT_BOX[0])
+        device.wait_for(lambda: device.probe("find", MISSING_CLIENT_BOX[0], MISSING_CLIENT_BOX[1], 0,
+                                             check=False)[0] != 0, what="the box to close")
+
+    def request(self, *args):
+        """Runs ServerRequest on the device and waits for it."""
+        proc = self.device.run(REQUEST_EXE, *args)
+        proc.wait(timeout=60)
+
+    def test_1_missing_client_is_reported_and_the_panel_stays(self):
+        self.assertEqual(self.box[4], 1)  # the box was shown
+        self.assertEqual(self.device.probe("sipshow", 1)[1], "1")
+        self.assertEqual(sip_info(self.device)[0] & 3, 3)
+
+    def test_2_size_request_sizes_the_panel(self):
+        for width, height in ((240, 81), (200, 100)):
+            self.request("resize", width, height)
+            left = (240 - width) // 2
+            expected = (left, 320 - SMALL_MENU_BAR - height, 240 - left, 320 - SMALL_MENU_BAR)
+            self.device.wait_for(lambda: sip_info(self.device)[2] == expected, what=f"the panel at {expected}")
+            panel = self.device.wait_window(cls="InputPanel")
+            self.assertEqual(panel[:4], expected)
+            _, visible, _ = sip_info(self.device)
+            self.assertEqual(visible, (0, 0, 240, expected[1]))
+
+    def test_3_commands_type_into_the_focused_program(self):
+        self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
+        before = self.device.window_text("E2eEditTarget", "Edit")
+        for code, parameter in ((7, ord("h")), (7, ord("i")), (7, ord("x")), (4, 0), (44, 0), (7, ord("o"))):
+            self.request("command", code, parameter)
+            time.sleep(0.2)
+        try:
+            self.device.wait_for(lambda: self.device.window_text("E2eEditTarget", "Edit") == before + "hi o",
+                                 what="the typed text")
+        except harness.DeviceError:
+            self.assertEqual(self.device.window_text("E2eEditTarget", "Edit"), before + "hi o")
+        self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
+
+    def test_4_switching_away_deselects_the_server(self):
+        self.assertEqual(self.device.probe("setim", TEST_IM)[1], "1")
+        # The server window is gone, and with it the block's word: nothing is posted.
+        proc = self.device.run(REQUEST_EXE, "resize", 240, 81)
+        proc.wait(timeout=60)
+        time.sleep(0.5)
+        _, _, panel = sip_info(self.device)
+        self.assertNotEqual(panel, (0, 216, 240, 297))
+        self.select_zendra()  # a second Select works again
+        self.request("resize", 240, 81)
+        self.device.wait_for(lambda: sip_info(self.device)[2] == (0, 216, 240, 297), what="the panel sized again")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -62,15 +62,21 @@ class CZendra final : public com::ComObject<IInputMethod, IID_IInputMethod> {
   HRESULT STDMETHODCALLTYPE Deselect() override {
     DestroyImageList(&Module().info.hImageNarrow);
     DestroyImageList(&Module().info.hImageWide);
-    // Only our own server window; its children (the client's window) go with it.
+    // Only our own server window; the client's window is closed with it.
     if (HWND window = CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass)) {
       DestroyWindow(window);
     }
     SetRendezvousWord(RendezvousServerWindow, 0);
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE Showing() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE Hiding() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE Showing() override {
+    ShowClient(true);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Hiding() override {
+    ShowClient(false);
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE GetInfo(IMINFO* pimi) override {
     if (!pimi) return E_POINTER;
     FillInfo();

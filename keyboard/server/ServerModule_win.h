@@ -59,6 +59,12 @@ HWND CreateServerWindow(HWND hwndSip);
 // The keyboard's size request: places the panel and resizes the server window.
 void ResizePanel(HWND serverWindow, std::int32_t width, std::int32_t height);
 
+// The client's main window is a top-level window kept over the server window: moved
+// there after every resize, shown and hidden with the panel, closed when the server
+// window goes. Nothing happens unless the block names a live client window.
+void PlaceClient(HWND serverWindow);
+void ShowClient(bool on);
+
 // "MenuBarHeight" of the shell for this screen.
 std::int32_t MenuBarHeight();
 

@@ -13,12 +13,24 @@ namespace {
 
 constexpr wchar_t kServerWindowTitle[] = L"ZendraServer";
 
+// The client's main window, when the block names a live one.
+HWND ClientWindow() {
+  return CheckedWindow(GetRendezvousWord(RendezvousClientWindow), kClientWindowClass);
+}
+
 LRESULT CALLBACK ServerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
       SetRendezvousWord(RendezvousServerWindow, WordFromWindow(window));
       SetRendezvousWord(RendezvousServerCommandMsg, kServerCommandMsg);
       SetRendezvousWord(RendezvousServerResizeMsg, kServerResizeMsg);
+      return 0;
+    case WM_DESTROY:
+      // The client's window is not a child of this one: it is told to go.
+      if (HWND client = ClientWindow()) PostMessageW(client, WM_CLOSE, 0, 0);
+      if (GetRendezvousWord(RendezvousServerWindow) == WordFromWindow(window)) {
+        SetRendezvousWord(RendezvousServerWindow, 0);
+      }
       return 0;
     case kServerCommandMsg:
       HandleServerCommand(Module().synthesis, Module().panelSwitch, static_cast<std::uint32_t>(wParam),
@@ -66,6 +78,24 @@ void ResizePanel(HWND serverWindow, std::int32_t width, std::int32_t height) {
   SetRect(&m.info.rcSipRect, r.left, r.top, r.right, r.bottom);
   AnnounceInfo();
   SetWindowPos(serverWindow, nullptr, 0, 0, width, height, SWP_NOOWNERZORDER);
+  PlaceClient(serverWindow);
+}
+
+void PlaceClient(HWND serverWindow) {
+  HWND client = ClientWindow();
+  RECT r{};
+  if (!client || !GetWindowRect(serverWindow, &r)) return;
+  SetWindowPos(client, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void ShowClient(bool on) {
+  HWND client = ClientWindow();
+  if (!client) return;
+  if (on) {
+    if (HWND server = CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass)) PlaceClient(server);
+  }
+  ShowWindow(client, on ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
 }  // namespace zendra

@@ -122,14 +122,14 @@ LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-HWND MakeWindow(const wchar_t* className, HWND parent) {
+// A top-level window of a class of its own.
+HWND MakeWindow(const wchar_t* className) {
   WNDCLASSW wc{};
   wc.lpfnWndProc = PlainProc;
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.lpszClassName = className;
   RegisterClassW(&wc);
-  return CreateWindowExW(0, className, L"", parent ? WS_CHILD | WS_VISIBLE : WS_POPUP, 0, 0, 240, 100, parent, nullptr,
-                         wc.hInstance, nullptr);
+  return CreateWindowExW(0, className, L"", WS_POPUP, 0, 0, 240, 100, nullptr, nullptr, wc.hInstance, nullptr);
 }
 
 struct ServerFixture : ::testing::Test {
@@ -183,7 +183,7 @@ TEST_F(ServerFixture, HostOrderSizesThePanelAndTurnsCommandsIntoKeys) {
   IInputMethod* im = Create();
   ASSERT_NE(im, nullptr);
   RecordingCallback host;
-  HWND panel = MakeWindow(L"TestInputPanel", nullptr);
+  HWND panel = MakeWindow(L"TestInputPanel");
   ASSERT_NE(panel, nullptr);
 
   // RegisterCallback announces the record at once; the rectangle is empty until sized.
@@ -219,17 +219,30 @@ TEST_F(ServerFixture, HostOrderSizesThePanelAndTurnsCommandsIntoKeys) {
   EXPECT_EQ(GetRendezvousWord(RendezvousServerCommandMsg), 0x800Au);
   EXPECT_EQ(GetRendezvousWord(RendezvousServerResizeMsg), 0x8014u);
 
-  // The client's size request: centred on the bottom the host reported.
+  // The client's size request: centred on the bottom the host reported. The client's
+  // window (a top-level one) is moved over the server window.
+  HWND client = MakeWindow(kClientWindowClass);
+  ASSERT_NE(client, nullptr);
+  SetRendezvousWord(RendezvousClientWindow, WordFromWindow(client));
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   const int left = (screenWidth - 240) / 2;
   PostMessageW(server, 0x8014, 240, 81);
   Pump();
   EXPECT_EQ(host.Take(),
             (Lines{"info " + std::to_string(left) + ",419," + std::to_string(screenWidth - left) + ",500"}));
-  RECT r{};
-  GetWindowRect(server, &r);
-  EXPECT_EQ(r.right - r.left, 240);
-  EXPECT_EQ(r.bottom - r.top, 81);
+  RECT serverRect{}, clientRect{};
+  GetWindowRect(server, &serverRect);
+  EXPECT_EQ(serverRect.right - serverRect.left, 240);
+  EXPECT_EQ(serverRect.bottom - serverRect.top, 81);
+  GetWindowRect(client, &clientRect);
+  EXPECT_TRUE(EqualRect(&serverRect, &clientRect));
+
+  // The client's window hides and shows with the panel.
+  ShowWindow(client, SW_SHOWNOACTIVATE);
+  EXPECT_EQ(im->Hiding(), S_OK);
+  EXPECT_FALSE(IsWindowVisible(client));
+  EXPECT_EQ(im->Showing(), S_OK);
+  EXPECT_TRUE(IsWindowVisible(client));
 
   // Commands as the client posts them; wParam bits above the low 16 do not count.
   const std::pair<WPARAM, LPARAM> commands[] = {{65543, 0xE9}, {10, 1},  {7, 'c'}, {7, '1'}, {10, 0}, {17, 12},
@@ -255,13 +268,13 @@ TEST_F(ServerFixture, HostOrderSizesThePanelAndTurnsCommandsIntoKeys) {
                              "char key=37 flags=0x10000 char=27",
                          }));
 
-  // Deselected while the client runs: its window (a child of the server's) goes too.
-  HWND client = MakeWindow(kClientWindowClass, server);
-  ASSERT_NE(client, nullptr);
+  // Deselected while the client runs: its window is told to close.
   EXPECT_EQ(im->Deselect(), S_OK);
   EXPECT_FALSE(IsWindow(server));
-  EXPECT_FALSE(IsWindow(client));
   EXPECT_EQ(GetRendezvousWord(RendezvousServerWindow), 0u);
+  Pump();
+  EXPECT_FALSE(IsWindow(client));
+  SetRendezvousWord(RendezvousClientWindow, 0);
 
   // A second Select brings a new window; the lists are made again.
   {
@@ -280,11 +293,17 @@ TEST_F(ServerFixture, HostOrderSizesThePanelAndTurnsCommandsIntoKeys) {
 TEST_F(ServerFixture, NothingIsDestroyedOrSentThroughAStrangeServerWord) {
   IInputMethod* im = Create();
   ASSERT_NE(im, nullptr);
-  HWND stranger = MakeWindow(L"SomeoneElsesWindow", nullptr);
+  HWND stranger = MakeWindow(L"SomeoneElsesWindow");
+  ShowWindow(stranger, SW_SHOWNOACTIVATE);
   SetRendezvousWord(RendezvousServerWindow, WordFromWindow(stranger));
-  EXPECT_EQ(im->Deselect(), S_OK);  // not our window: left alone
+  SetRendezvousWord(RendezvousClientWindow, WordFromWindow(stranger));
+  EXPECT_EQ(im->Hiding(), S_OK);  // not the client: not hidden
+  EXPECT_TRUE(IsWindowVisible(stranger));
+  EXPECT_EQ(im->Deselect(), S_OK);  // not our window: neither destroyed nor closed
+  Pump();
   EXPECT_TRUE(IsWindow(stranger));
   EXPECT_EQ(GetRendezvousWord(RendezvousServerWindow), 0u);
+  SetRendezvousWord(RendezvousClientWindow, 0);
   // Without a callback a command sends nothing and does not fail.
   EXPECT_EQ(im->RegisterCallback(nullptr), S_OK);
   EXPECT_EQ(im->GetImData(0, nullptr), E_NOTIMPL);

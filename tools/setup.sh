@@ -64,7 +64,15 @@ build_libpng_win() {
   local opts=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/etc/sources.list.d"
               -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache" -o "APT::Sandbox::User=root")
   apt-get "${opts[@]}" update -qq
-  (cd "$work" && apt-get "${opts[@]}" source -qq libpng1.6 >/dev/null)
+  # The newest version first; an older one only when the archive cannot deliver it.
+  local version fetched=""
+  for version in $(apt-cache "${opts[@]}" showsrc libpng1.6 | sed -n 's/^Version: //p' | sort -Vru); do
+    if (cd "$work" && apt-get "${opts[@]}" source -qq "libpng1.6=$version" >/dev/null); then
+      fetched=$version; break
+    fi
+    echo "setup: libpng1.6 $version could not be fetched; trying an older version" >&2
+  done
+  [ -n "$fetched" ] || { echo "setup: no source of libpng1.6 could be fetched" >&2; return 1; }
   local src; src=$(find "$work" -maxdepth 1 -type d -name 'libpng1.6-*' | head -n 1)
   cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$deps/win" \

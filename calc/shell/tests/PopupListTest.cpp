@@ -20,8 +20,8 @@ class PopupListTest : public ::testing::Test {
   void Open(int32_t count, int32_t screenHeight = 320, int32_t x = 0, int32_t y = 0) {
     items.assign(static_cast<std::size_t>(count) * kStride, u'\0');
     for (int32_t i = 0; i < count; ++i) {
-      std::u16string text = u"i" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10));
-      std::copy(text.begin(), text.end(), items.begin() + i * kStride);
+      items[static_cast<std::size_t>(i) * kStride] = u'i';
+      items[static_cast<std::size_t>(i) * kStride + 1] = static_cast<char16_t>(u'0' + i % 10);
     }
     OpenPopupList(list, {items.data(), nullptr, count, kStride, x, y, kPopupPlainItems, 100}, screenHeight, timers);
   }

@@ -13,12 +13,14 @@ sizes=(240x320 320x240 240x240 480x640 640x480)
 usage() { sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 
 size=240x320
+wait=10  # the first start in a new Wine server takes a while
 device_args=()
 while [ $# -gt 0 ]; do
   case $1 in
     --size) [ $# -ge 2 ] || usage 2; size=$2; shift 2 ;;
     --xvfb) device_args+=("$1"); shift ;;
-    --wait|--shot) [ $# -ge 2 ] || usage 2; device_args+=("$1" "$2"); shift 2 ;;
+    --wait) [ $# -ge 2 ] || usage 2; wait=$2; shift 2 ;;
+    --shot) [ $# -ge 2 ] || usage 2; device_args+=("$1" "$2"); shift 2 ;;
     -h|--help) usage ;;
     *) echo "start-calculator: unknown argument $1" >&2; usage 2 ;;
   esac
@@ -45,4 +47,4 @@ link="$root/devices/Abacine.exe"
 mkdir -p "$(dirname "$link")"
 ln -sfn "$installed" "$link"
 echo "start-calculator: Abacine on a $size screen"
-exec "$top/tools/device.sh" --size "$size" "${device_args[@]}" "$link"
+exec "$top/tools/device.sh" --size "$size" --wait "$wait" "${device_args[@]}" "$link"

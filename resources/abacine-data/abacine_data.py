@@ -241,6 +241,10 @@ LABEL_SIZE = {"digit": 18, "operator": 21, "equals": 21, "command": 12.5, "memor
               "top": 9, "clear": 10, "group": 9, "tab": 9}
 
 
+def label_size(button):
+    return button.get("size", LABEL_SIZE[button["kind"]])
+
+
 def draw_tab(svg, tab, held=False):
     theme = svg.theme
     x0, y0, x1, y1 = svg.rect(tab["rect"])
@@ -272,7 +276,7 @@ def draw_face(svg, face):
         if button["kind"] == "group":
             draw_group_key(svg, r)
         else:
-            draw_key(svg, r, theme["keys"][button["kind"]], button["label"], LABEL_SIZE[button["kind"]])
+            draw_key(svg, r, theme["keys"][button["kind"]], button["label"], label_size(button))
 
 
 def draw_group_key(svg, r, held=False):
@@ -327,7 +331,7 @@ def draw_sprites(svg, face):
     bar = check_mask("selected_bar", masks["selected_bar"])
     svg.fill(x0 + 8, y1 - 7, x1 - 8, y1 - 4, bar, 1.5)
     comma = face["comma_key"]
-    draw_key(svg, svg.rect(comma["rect"]), theme["keys"][comma["kind"]], comma["label"], LABEL_SIZE["digit"])
+    draw_key(svg, svg.rect(comma["rect"]), theme["keys"][comma["kind"]], comma["label"], label_size(comma))
     draw_unit_boxes(svg, face)
     # Images shown while the tabs and the top-row keys are held.
     for tab in face["tabs"]:
@@ -342,7 +346,7 @@ def draw_sprites(svg, face):
         if button["kind"] == "group":
             draw_group_key(svg, r, held=True)
         else:
-            draw_key(svg, r, theme["keys"][button["kind"]], button["label"], LABEL_SIZE[button["kind"]], held=True)
+            draw_key(svg, r, theme["keys"][button["kind"]], button["label"], label_size(button), held=True)
 
 
 def draw_unit_boxes(svg, face):

@@ -1,0 +1,171 @@
+"""The installed calculator shows its skins: on each screen class the keypad on the
+screen is the skin picture pixel for pixel (the square picture on a square screen,
+doubled on a double-resolution one), memory key a carries the selected mark, the
+display has the skin record's background colour, and a key held down shows the
+pressed overlay ANDed over it. Installed with the setup program into a Wine prefix
+of its own."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import harness  # noqa: E402
+
+sys.path.insert(0, str(harness.SOURCE / "resources" / "abacine-data"))
+from pngfile import read_png  # noqa: E402
+
+BUILD = harness.win_build()
+SETUP = BUILD / "resources" / "setup" / "HandheldSetup.exe"
+PREFIX = BUILD.parent / "e2e-wine" / "calculator"
+FOLDER = "AbacineE2E"
+INSTALLED = PREFIX / "drive_c" / FOLDER
+CLASS = "AbacineMain"
+# Screen size, skin index.
+CASES = [("240x320", 0), ("240x320", 1), ("240x320", 2), ("240x240", 1), ("480x640", 2)]
+# Areas that show the skin unchanged (design coordinates): the digit and operator
+# block, memory keys MR..MC, and the tabs whose text the program does not draw.
+PLAIN_AREAS = [(40, 104, 240, 248), (0, 176, 40, 320), (0, 0, 70, 16), (170, 0, 240, 16)]
+MEMORY_A = (0, 104, 40, 140)
+MEMORY_SELECTED = (0, 52)
+KEY_SEVEN = (40, 104, 80, 140)
+DIGIT_OVERLAY = (0, 356)
+DISPLAY_SPOT = (100, 60)
+
+
+def wine_env():
+    return dict(os.environ, WINEPREFIX=str(PREFIX), WINEARCH="win64", WINEDEBUG="-all", DISPLAY="",
+                WINEDLLOVERRIDES="mscoree,mshtml=")
+
+
+class Screen:
+    """How design coordinates and skin pixels land on a screen class."""
+
+    def __init__(self, size):
+        self.width, self.height = harness.parse_size(size)
+        self.square = self.width == self.height
+        self.factor = 1 if self.width == 240 else 2
+
+    def skin_y(self, y):
+        return y * 3 // 4 if self.square else y
+
+    def area(self, rect):
+        """Skin pixels of a design rectangle: (skin x, skin y) pairs."""
+        x0, y0, x1, y1 = rect
+        return [(x, y) for y in range(self.skin_y(y0), self.skin_y(y1)) for x in range(x0, x1)]
+
+    def screen_point(self, x, y):
+        return x * self.factor, y * self.factor
+
+
+def read_screenshot(path):
+    """A screenshot as rows of (r, g, b), through ImageMagick's plain PPM."""
+    data = subprocess.run(["convert", str(path), "-depth", "8", "ppm:-"], stdout=subprocess.PIPE,
+                          check=True, timeout=60).stdout
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[pos + 1:]
+    return [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+            for y in range(height)]
+
+
+def record_display_colour(index):
+    fields = (BUILD / "abacine-data" / "groupdata.dat").read_bytes().decode("utf-16-le").split(";")
+    value = int(fields[1 + 11 * index + 3], 16)
+    return (value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF)
+
+
+def mismatches(shot, screen, expected):
+    """Skin points whose screen pixels differ from the expected colours."""
+    wrong = []
+    for (x, y), colour in expected.items():
+        sx, sy = screen.screen_point(x, y)
+        if shot[sy][sx] != colour:
+            wrong.append(((x, y), shot[sy][sx], colour))
+    return wrong
+
+
+def anded(skin, screen, rect, source):
+    """The skin pixels of rect with the skin area from source ANDed over them."""
+    x0, y0 = rect[0], screen.skin_y(rect[1])
+    sx, sy = source[0], screen.skin_y(source[1])
+    result = {}
+    for x, y in screen.area(rect):
+        a, b = skin.at(x, y), skin.at(sx + x - x0, sy + y - y0)
+        result[(x, y)] = tuple(p & q for p, q in zip(a, b))
+    return result
+
+
+@unittest.skipUnless(SETUP.exists(), f"no setup program {SETUP}")
+class CalculatorSkinTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        PREFIX.mkdir(parents=True, exist_ok=True)
+        shutil.rmtree(INSTALLED, ignore_errors=True)
+        subprocess.run(["wine", str(SETUP), "/S", "/D=C:\\" + FOLDER], env=wine_env(), check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+        os.environ["WINEPREFIX"] = str(PREFIX)  # the devices run in the same prefix
+
+    @classmethod
+    def tearDownClass(cls):
+        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False, timeout=60)
+
+    def start(self, device, skin_index):
+        settings = INSTALLED / "AbacineData" / "groupnr.dat"
+        settings.write_bytes(f";3;{skin_index};10;2;0;0;0;".encode("utf-16-le"))
+        device.run(INSTALLED / "Abacine.exe")
+        device.wait_window(cls=CLASS)
+
+    def wait_for_face(self, device, screen, expected):
+        """Screenshots until the expected pixels show (the first paint may take a while)."""
+        deadline, wrong = time.time() + 30, None
+        while time.time() < deadline:
+            shot = read_screenshot(device.screenshot(device.work / "face.png"))
+            wrong = mismatches(shot, screen, expected)
+            if not wrong:
+                return shot
+            time.sleep(0.5)
+        self.fail(f"{len(wrong)} pixels differ from the skin, first {wrong[:3]}")
+
+    def test_face_is_the_skin_on_every_screen_class(self):
+        for size, index in CASES:
+            with self.subTest(size=size, skin=index):
+                screen = Screen(size)
+                skin = read_png(BUILD / "abacine-data" / f"{'Qu' if screen.square else ''}Skin{index}.png")
+                expected = {p: skin.at(*p) for rect in PLAIN_AREAS for p in screen.area(rect)}
+                expected.update(anded(skin, screen, MEMORY_A, MEMORY_SELECTED))
+                with harness.Device(size) as device:
+                    self.start(device, index)
+                    shot = self.wait_for_face(device, screen, expected)
+                    sx, sy = screen.screen_point(DISPLAY_SPOT[0], screen.skin_y(DISPLAY_SPOT[1]))
+                    self.assertEqual(shot[sy][sx], record_display_colour(index))
+
+    def test_held_key_shows_the_pressed_overlay(self):
+        screen = Screen("240x320")
+        skin = read_png(BUILD / "abacine-data" / "Skin0.png")
+        with harness.Device("240x320") as device:
+            self.start(device, 0)
+            self.wait_for_face(device, screen, {p: skin.at(*p) for p in screen.area(KEY_SEVEN)})
+            device.pen_down(60, 122)
+            try:
+                self.wait_for_face(device, screen, anded(skin, screen, KEY_SEVEN, DIGIT_OVERLAY))
+            finally:
+                device.pen_up(60, 122)
+            # Released, the key is plain again.
+            self.wait_for_face(device, screen, {p: skin.at(*p) for p in screen.area(KEY_SEVEN)})
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

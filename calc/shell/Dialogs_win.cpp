@@ -58,6 +58,16 @@ void MainWindowOnTop() {
   SetWindowPos(c.window.mainWindow, HWND_TOPMOST, r.left, r.top, 0, 0, SWP_NOSIZE);
 }
 
+// OK and Cancel end the dialog and put the main window back on top. Other commands (the
+// notifications of the dialog's own controls) leave both alone: raising the main window
+// then would hide the dialog behind it.
+INT_PTR EndOnOkOrCancel(HWND dialog, int id) {
+  if (id != IDOK && id != IDCANCEL) return FALSE;
+  EndDialog(dialog, id);
+  MainWindowOnTop();
+  return TRUE;
+}
+
 void WriteNumber(HWND dialog, int control, int value) {
   wchar_t text[16];
   swprintf(text, 16, L"%d", value);
@@ -194,17 +204,16 @@ INT_PTR CALLBACK TextDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_INITDIALOG: {
       InitFullScreenDialog(dialog);
       wchar_t text[sizeof kProductText / sizeof kProductText[0]];
-      swprintf(text, sizeof text / sizeof text[0], L"%s", kProductText);
+      swprintf(text, sizeof text / sizeof text[0], L"%ls", kProductText);
       SetDlgItemTextW(dialog, IDC_ABOUT_TEXT, text);
-      return TRUE;
+      SetFocus(GetDlgItem(dialog, IDOK));  // the text is read, not selected
+      return FALSE;
     }
     case WM_PAINT:
       KeepFullScreen(dialog);
       return FALSE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
-      MainWindowOnTop();
-      return TRUE;
+      return EndOnOkOrCancel(dialog, LOWORD(wParam));
     default:
       return FALSE;
   }
@@ -229,9 +238,7 @@ INT_PTR CALLBACK PictureDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return TRUE;
     }
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
-      MainWindowOnTop();
-      return TRUE;
+      return EndOnOkOrCancel(dialog, LOWORD(wParam));
     default:
       return FALSE;
   }
@@ -243,9 +250,7 @@ INT_PTR CALLBACK PlainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       InitFullScreenDialog(dialog);
       return TRUE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
-      MainWindowOnTop();
-      return TRUE;
+      return EndOnOkOrCancel(dialog, LOWORD(wParam));
     default:
       return FALSE;
   }

@@ -139,6 +139,27 @@ void OnRedraw(HWND window) {
   ReleaseDC(window, dc);
 }
 
+// Shift, Ctrl and Alt alone arrive as keys of their own before the key they modify
+// (Ctrl before the A of Ctrl+A); they are not keys that end the program.
+bool IsModifierKey(WPARAM key) {
+  switch (key) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+    case VK_LMENU:
+    case VK_RMENU:
+    case VK_LWIN:
+    case VK_RWIN:
+      return true;
+    default:
+      return false;
+  }
+}
+
 int32_t PenX(LPARAM lParam) {
   return static_cast<int32_t>(LOWORD(lParam));
 }
@@ -183,7 +204,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       SHHandleWMSettingChange(window, wParam, lParam, &gCalculator.window.activation);
       return 0;
     case WM_KEYDOWN:
-      SendMessageW(window, WM_CLOSE, 0, 0);
+      if (!IsModifierKey(wParam)) SendMessageW(window, WM_CLOSE, 0, 0);
       return 0;
     case WM_COMMAND:
       if (OnCommand(window, LOWORD(wParam))) return 0;

@@ -263,33 +263,28 @@ class WindowTest : public DataFolder {
 
 std::function<bool()> WindowTest::watch;
 
-std::wstring Caption(HWND w) {
-  wchar_t text[64] = {};
-  GetWindowTextW(w, text, 64);
-  return text;
-}
-
 TEST_F(WindowTest, CtrlAOpensThePictureDialog) {
   StartWindow(u";1;0;4;2;0;0;0;");
   BYTE keys[256] = {};
   GetKeyboardState(keys);
   keys[VK_CONTROL] = 0x80;
   SetKeyboardState(keys);
+  PostMessageW(window, WM_KEYDOWN, VK_CONTROL, 0);  // Ctrl comes first and closes nothing
   PostMessageW(window, WM_KEYDOWN, 'A', 0);
-  std::wstring seen;
-  bool settingsControls = true;
+  bool opened = false, pictureOnly = false;
   RunWatching([&] {
     HWND dialog = OpenDialog();
     if (!dialog) return false;
-    seen = Caption(dialog);
-    settingsControls = GetDlgItem(dialog, IDC_CALC_PRECISION) != nullptr;
+    opened = true;
+    pictureOnly =
+        GetDlgItem(dialog, IDOK) && !GetDlgItem(dialog, IDC_CALC_PRECISION) && !GetDlgItem(dialog, IDC_ABOUT_TEXT);
     keys[VK_CONTROL] = 0;
     SetKeyboardState(keys);
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     return true;
   });
-  EXPECT_EQ(seen, L"Abacine");
-  EXPECT_FALSE(settingsControls);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(pictureOnly) << "the picture dialog has an OK button and nothing else";
 }
 
 // Taps on the settings dialog's arrow pictures: the pressable box at their top-left.

@@ -120,15 +120,21 @@ bool DecodeOpenFile(DecodeContext* c) {
 
 bool DecodePng(std::u16string_view path, PngImage& image, std::string* message) {
   image = PngImage{};
-  DecodeContext context{};
-  context.file = OpenDataFile(path, "rb");
-  if (!context.file) {
+  std::FILE* file = OpenDataFile(path, "rb");
+  if (!file) {
     if (message) *message = kPngNotOpened;
     return false;
   }
-  const bool done = DecodeOpenFile(&context);
-  std::fclose(context.file);
-  if (!done) {
+  const bool done = DecodePngStream(file, image, message);
+  std::fclose(file);
+  return done;
+}
+
+bool DecodePngStream(std::FILE* file, PngImage& image, std::string* message) {
+  image = PngImage{};
+  DecodeContext context{};
+  context.file = file;
+  if (!DecodeOpenFile(&context)) {
     if (message) *message = context.message;
     return false;
   }

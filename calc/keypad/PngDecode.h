@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ struct PngImage {
 // is no PNG, is larger than kPngMaxWidth x kPngMaxHeight or cannot be decoded; message (when
 // given) then receives the reason, the library's own text for decoding errors.
 bool DecodePng(std::u16string_view path, PngImage& image, std::string* message = nullptr);
+
+// DecodePng on a file already open for reading at its start; the caller closes it.
+bool DecodePngStream(std::FILE* file, PngImage& image, std::string* message = nullptr);
 
 // Bytes of one bitmap row of the width: 3 x width rounded up to a multiple of four.
 int32_t BitmapRowBytes(int32_t width);

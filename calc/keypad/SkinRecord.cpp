@@ -34,11 +34,16 @@ void StoreRecord(const std::vector<std::u16string_view>& fields, size_t first, S
   }
 }
 
-std::u16string HexText(ColourRef value) {
+// The colour as wcstol reads it back: hexadecimal of the signed 32-bit value.
+std::u16string HexText(ColourRef colour) {
   static const char16_t kDigits[] = u"0123456789ABCDEF";
+  const auto value = static_cast<int32_t>(colour);
+  auto magnitude = value < 0 ? 0u - colour : colour;
   std::u16string text;
-  for (; value != 0 || text.size() < kColourDigits; value >>= 4) text.insert(text.begin(), kDigits[value & 0xF]);
-  return text;
+  for (; magnitude != 0 || text.size() < kColourDigits; magnitude >>= 4) {
+    text.insert(text.begin(), kDigits[magnitude & 0xF]);
+  }
+  return value < 0 ? u"-" + text : text;
 }
 
 }  // namespace

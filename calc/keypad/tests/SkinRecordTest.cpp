@@ -89,6 +89,8 @@ TEST(SkinRecordTest, WrittenRecordsReadBackTheSame) {
   records[1].dialogTextColour = 0x00123456;
   records[1].dialogDarkStyle = 1;
   records[1].colours[3] = 0x00FEDCBA;
+  records[1].colours[4] = 0xFFFFFFFF;  // wcstol reads these back only when written signed
+  records[1].colours[5] = 0x80000000;
   const std::u16string text = BuildSkinRecordText(records, 2);
   EXPECT_EQ(text.substr(0, 30), u";Skin0.png;000000;0;FFFFFF;000");
   EXPECT_EQ(CountSkinRecords(text), 2);

@@ -7,6 +7,7 @@
 #include "keyboard/server/PanelSizing.h"
 #include "keyboard/server/ServerModule_win.h"
 #include "platform/sip/ImRegistry.h"
+#include "platform/sip/MenuBarHeight.h"
 
 namespace zendra {
 namespace {
@@ -59,7 +60,7 @@ void RegisterServerClass() {
 std::int32_t MenuBarHeight() {
   DWORD stored = 0;
   const bool hasStored = imreg::ReadMenuBarHeight(stored);
-  return MenuBarHeightFor(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), hasStored, stored);
+  return sip::MenuBarHeight(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), hasStored, stored);
 }
 
 HWND CreateServerWindow(HWND hwndSip) {

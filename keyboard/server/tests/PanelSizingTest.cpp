@@ -1,26 +1,10 @@
-// The input panel rectangle and the menu bar height.
+// The input panel rectangle.
 #include "keyboard/server/PanelSizing.h"
 
 #include <gtest/gtest.h>
 
 namespace zendra {
 namespace {
-
-TEST(MenuBarHeight, SmallScreensAlways23ElseTheStoredHeightOr52) {
-  struct Row {
-    std::int32_t w, h;
-    bool hasStored;
-    std::uint32_t stored;
-    std::int32_t expected;
-  };
-  const Row rows[] = {
-      {240, 320, true, 40, 23}, {320, 320, false, 0, 23},          {320, 240, true, 99, 23},
-      {480, 640, false, 0, 52}, {480, 640, true, 30, 30},          {321, 320, false, 0, 52},
-      {240, 321, true, 26, 26}, {480, 640, true, 0xFFFFFFFFu, 52},  // not a height
-  };
-  for (const Row& r : rows)
-    EXPECT_EQ(MenuBarHeightFor(r.w, r.h, r.hasStored, r.stored), r.expected) << r.w << "x" << r.h;
-}
 
 TEST(SizePanel, CentredOnTheRememberedBottom) {
   struct Row {

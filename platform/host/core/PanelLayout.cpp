@@ -14,12 +14,6 @@ bool operator==(const Rect& a, const Rect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-int32_t MenuBarHeight(int32_t screenWidth, int32_t screenHeight, bool hasStored, uint32_t stored) {
-  if (screenWidth <= kSmallScreenLimit && screenHeight <= kSmallScreenLimit) return kSmallMenuBarHeight;
-  if (!hasStored) return kDefaultMenuBarHeight;
-  return static_cast<int32_t>(std::min<uint32_t>(stored, INT32_MAX));
-}
-
 PanelState InitialPanel(int32_t screenWidth, int32_t screenHeight, int32_t menuBarHeight) {
   PanelState s;
   s.screenWidth = screenWidth;

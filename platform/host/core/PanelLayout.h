@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/sip/MenuBarHeight.h"
+
 namespace panel {
 
 // Screen rectangle: left, top, right, bottom.
@@ -24,14 +26,10 @@ inline bool operator!=(const Rect& a, const Rect& b) {
 constexpr uint32_t kFlagOn = 0x1;
 constexpr uint32_t kFlagDocked = 0x2;
 
-constexpr int32_t kSmallScreenLimit = 320;     // both sides at most this: a small screen
-constexpr int32_t kSmallMenuBarHeight = 23;    // menu bar on a small screen
-constexpr int32_t kDefaultMenuBarHeight = 52;  // larger screens without a stored value
-constexpr int32_t kDefaultPanelHeight = 80;    // until the input method asks for a size
+constexpr int32_t kDefaultPanelHeight = 80;  // until the input method asks for a size
 
-// The menu bar strip below the panel: 23 on small screens, otherwise the stored
-// "MenuBarHeight" when there is one (hasStored), else 52.
-int32_t MenuBarHeight(int32_t screenWidth, int32_t screenHeight, bool hasStored, uint32_t stored);
+// The menu bar strip below the panel.
+using sip::MenuBarHeight;
 
 // The host's record of its panel.
 struct PanelState {

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "calc/engine/FormatSettings.h"  // kMaxPrecision
+#include "calc/keypad/SkinRecord.h"
 
 namespace abacine {
 
 constexpr char16_t kSettingsFileName[] = u"groupnr.dat";
 constexpr int32_t kSettingsFieldCount = 7;
-constexpr int32_t kMaxSkins = 5;
+constexpr int32_t kMaxSkins = kMaxSkinCount;
 constexpr int32_t kDefaultSkinCount = 3;  // when neither file says how many skins there are
 constexpr int32_t kDefaultCalculationPrecision = 10;
 constexpr int32_t kDefaultCurrencyPrecision = 2;

@@ -321,8 +321,13 @@ void LayoutLine(KeypadContext& c) {
   const Rect& r = c.layout.InputLineRect;
   TextMeasure measure{&c.effects, MeasureThroughEffects};
   LayoutInputLine(c.engine, LineRect{r.left, r.top, r.right, r.bottom}, measure);
-  if (c.pen.selectionState != kSelectionNone && c.engine.line.selectionAnchorX >= 0)
-    c.pen.selectionStartX = c.engine.line.selectionAnchorX;
+  if (c.pen.selectionState == kSelectionNone) return;
+  const LineState& line = c.engine.line;
+  // An anchor scrolled out of view is held at the edge it left by.
+  if (line.selectionAnchorX >= 0)
+    c.pen.selectionStartX = line.selectionAnchorX;
+  else
+    c.pen.selectionStartX = line.selectionAnchor < line.firstVisibleToken ? r.right : r.left;
 }
 
 void PenDown(KeypadContext& c, int32_t x, int32_t y) {

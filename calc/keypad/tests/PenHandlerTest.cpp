@@ -330,6 +330,18 @@ TEST_F(PenHandlerTest, DraggingPastTheLineScrollsIt) {
   EXPECT_EQ(engine.line.cursorFromEnd, 0);
 }
 
+TEST_F(PenHandlerTest, ASelectionEndScrolledOutOfViewIsHeldAtTheEdge) {
+  Keys("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0");
+  Down(203, kLineY);
+  Move(5, kLineY);
+  EXPECT_EQ(pen.selectionStartX, 210);  // the anchor moved right with the text
+  Timer(TIMER_LINE_SCROLL_FWD);
+  Timer(TIMER_LINE_SCROLL_FWD);
+  Timer(TIMER_LINE_SCROLL_FWD);
+  EXPECT_EQ(engine.line.firstVisibleToken, 4);
+  EXPECT_EQ(pen.selectionStartX, 230);
+}
+
 TEST_F(PenHandlerTest, TabsOpenAndCloseTheirLists) {
   TapTab(1);
   EXPECT_TRUE(fx.Has("skin-to-screen 0,464,35,480 @0,0"));

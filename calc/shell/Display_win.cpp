@@ -245,7 +245,7 @@ HFONT MakeDisplayFont(int width, int height, int weight) {
   wcscpy_s(f.lfFaceName, kFontFace);
   HFONT font = CreateFontIndirectW(&f);
   // The old font may still be selected somewhere: every surface takes the new one first.
-  for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupItems})
+  for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupFrame, &d.popupItems})
     if (s->dc) SelectObject(s->dc, font);
   if (d.font) DeleteObject(d.font);
   d.font = font;

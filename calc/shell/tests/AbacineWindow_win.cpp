@@ -29,6 +29,7 @@ constexpr wchar_t kClassName[] = L"AbacineMain";
 constexpr wchar_t kTitle[] = L"Tarvine10";
 constexpr DWORD kStartTimeoutMs = 30000;
 constexpr UINT kWatchPeriodMs = 50;
+constexpr int kMessageBoxTextId = 0xFFFF;  // the text of a message box
 
 std::wstring Widen(const std::string& text) {
   return std::wstring(text.begin(), text.end());
@@ -194,8 +195,14 @@ TEST_F(ProgramTest, EveryEndSavesTheCodeRecordAndTheMemories) {
 // from inside whatever message loop runs (also a dialog's) until it returns true.
 class WindowTest : public DataFolder {
  protected:
+  void SetUp() override {
+    DataFolder::SetUp();
+    pngBoxes.clear();
+    boxCloser = SetTimer(nullptr, 0, kWatchPeriodMs, CloseErrorBoxes);
+  }
   void TearDown() override {
     StopWindow();
+    KillTimer(nullptr, boxCloser);
     DataFolder::TearDown();
   }
 
@@ -230,12 +237,33 @@ class WindowTest : public DataFolder {
 
   static void CALLBACK OnWatch(HWND, UINT, UINT_PTR, DWORD) {
     static int ticks = 0;
-    if (!watch) return;
-    if (watch() || ++ticks > static_cast<int>(kStartTimeoutMs / kWatchPeriodMs)) {
+    static bool busy = false;  // watch may run a modal loop that brings this timer back
+    if (!watch || busy) return;
+    busy = true;
+    bool done = watch();
+    busy = false;
+    if (done || ++ticks > static_cast<int>(kStartTimeoutMs / kWatchPeriodMs)) {
       watch = nullptr;
       ticks = 0;
       PostMessageW(Calculator().window.mainWindow, WM_CLOSE, 0, 0);
     }
+  }
+
+  // Answers every "Error Open PNG" box, keeping its text; runs for the whole test.
+  static void CALLBACK CloseErrorBoxes(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM) {
+          wchar_t caption[32] = {};
+          GetWindowTextW(w, caption, 32);
+          if (std::wstring(caption) != L"Error Open PNG" || !IsWindowVisible(w)) return TRUE;
+          wchar_t text[MAX_PATH] = {};
+          GetDlgItemTextW(w, kMessageBoxTextId, text, MAX_PATH);
+          pngBoxes.push_back(text);
+          PostMessageW(w, WM_COMMAND, IDOK, 0);
+          return TRUE;
+        },
+        0);
   }
 
   // The dialog the main window has open, or null.
@@ -257,11 +285,14 @@ class WindowTest : public DataFolder {
   }
 
   static std::function<bool()> watch;
+  static std::vector<std::wstring> pngBoxes;
+  UINT_PTR boxCloser = 0;
   HINSTANCE instance = nullptr;
   HWND window = nullptr;
 };
 
 std::function<bool()> WindowTest::watch;
+std::vector<std::wstring> WindowTest::pngBoxes;
 
 TEST_F(WindowTest, CtrlAOpensThePictureDialog) {
   StartWindow(u";1;0;4;2;0;0;0;");
@@ -343,6 +374,51 @@ TEST_F(WindowTest, SettingsDialogChangesTheSettingsAndWritesThemOnlyOnOk) {
     StopWindow();
     EXPECT_EQ(shown, c.shownPrecision);
     EXPECT_EQ(wide::toWide(FileText(L"groupnr.dat")), wide::toWide(c.after));
+  }
+}
+
+TEST_F(WindowTest, AMissingPictureShowsItsPathAndAGreySkin) {
+  fs::remove(folder / L"Skin0.png");
+  StartWindow(u";1;0;4;2;0;0;0;");
+  RunWatching([] { return true; });
+  ASSERT_EQ(pngBoxes.size(), 1u);
+  EXPECT_EQ(pngBoxes[0], folder.wstring() + L"\\Skin0.png");
+  EXPECT_EQ(Calculator().drawing.dialogBackground, RGB(127, 127, 127));
+}
+
+// Each skin index keeps its picture: going back to a skin shown before reads no file.
+TEST_F(WindowTest, ASkinShownBeforeIsNotReadAgain) {
+  fs::copy_file(folder / L"Skin0.png", folder / L"Skin1.png");
+  WriteText(folder / L"groupdata.dat",
+            u";Skin0.png;0;0;FFFFFF;0;0;0;0;0;C0C0C0;0;Skin1.png;0;0;000000;0;0;0;0;0;C0C0C0;0;");
+  StartWindow(u";2;0;4;2;0;0;0;");
+  int32_t shownAfterSteps = -1;
+  RunWatching([&] {
+    StepSkin(window, true);
+    fs::remove(folder / L"Skin0.png");
+    StepSkin(window, false);
+    shownAfterSteps = Calculator().settings.skinIndex;
+    return true;
+  });
+  EXPECT_TRUE(pngBoxes.empty()) << "Skin0.png was read again";
+  EXPECT_EQ(shownAfterSteps, 0);
+  EXPECT_EQ(wide::toWide(FileText(L"groupnr.dat")), L";2;0;4;2;0;0;0;");
+}
+
+// Which picture each screen shows, and how much it is stretched.
+TEST(SkinPictureTest, TheLayoutsOwnScalingChoosesThePicture) {
+  struct Case {
+    int width, height;
+    bool quPrefix;
+    int factor;
+  } cases[] = {
+      {240, 320, false, 1}, {240, 240, true, 1}, {320, 240, true, 1},
+      {480, 640, false, 2}, {640, 480, true, 2}, {800, 600, false, 1},
+  };
+  for (const Case& c : cases) {
+    SkinPicture picture = ChooseSkinPicture(c.width, c.height);
+    EXPECT_EQ(picture.quPrefix, c.quPrefix) << c.width << "x" << c.height;
+    EXPECT_EQ(picture.factor, c.factor) << c.width << "x" << c.height;
   }
 }
 

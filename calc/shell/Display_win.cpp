@@ -173,7 +173,10 @@ void EnsureSurfaces(HDC like) {
     Fill(d.display.dc, RECT{0, 0, w, h}, kWhite);
   }
   if (!d.line.dc) CreateSurface(d.line, like, w, kLineSurfaceHeight);
-  if (!d.result.dc) CreateSurface(d.result, like, std::max(1, Width(c.layout.DisplayRect)), kResultSurfaceHeight);
+  // At least as high as the input line, which is taller than that on the large screens.
+  if (!d.result.dc)
+    CreateSurface(d.result, like, std::max(1, Width(c.layout.DisplayRect)),
+                  std::max(kResultSurfaceHeight, Height(c.layout.InputLineRect)));
 }
 
 // Copies the skin area at sprite's top-left, sized as target, onto target of the back buffer.

@@ -193,18 +193,19 @@ def icon(svg, name, cx, cy, h, colour):
 
 # ----- keys -----
 
-def key_body(svg, r, radius):
-    """The key's outline inside its rectangle: a one-pixel gap shows the body around it."""
+def key_body(r):
+    """The key's outline inside its rectangle (a one-pixel gap shows the body around
+    it) and its corner radius."""
     x0, y0, x1, y1 = r
-    return x0 + 1, y0 + 1, x1 - 1, y1 - 1, radius
+    return x0 + 1, y0 + 1, x1 - 1, y1 - 1, 4 if y1 - y0 > 20 else 3
 
 
 def draw_key(svg, r, style, label, size, held=False):
     theme = svg.theme
-    x0, y0, x1, y1, radius = key_body(svg, r, 4 if r[3] - r[1] > 20 else 3)
-    border = theme["border_width"]
+    x0, y0, x1, y1, radius = key_body(r)
+    # Keys of the top row are too low for a wide border around their labels.
+    border = theme["border_width"] if r[3] - r[1] > 16 else 1
     if held:
-        fill = text = None
         top_colour = bottom_colour = theme["held"]["fill"]
         label_colour = theme["held"]["text"]
     else:
@@ -224,8 +225,8 @@ def draw_label(svg, r, label, size, colour, drop=0):
     if not label:
         return
     if label.startswith("icon:"):
-        icon(svg, label[5:], cx, cy, min(y1 - y0, 16 if not svg.square else 12) if (y1 - y0) <= 16
-             else (y1 - y0) * 0.7, colour)
+        height = y1 - y0
+        icon(svg, label[5:], cx, cy, height if height <= 16 else height * 0.7, colour)
         return
     runs = label_runs(label)
     room = x1 - x0 - 6
@@ -306,7 +307,7 @@ def overlay_shape(svg, r, body, edge):
     """An AND mask: white (no change) around the key, body inside, edge at its top."""
     x0, y0, x1, y1 = r
     svg.fill(x0, y0, x1, y1, "#FFFFFF")
-    bx0, by0, bx1, by1, radius = key_body(svg, r, 4 if y1 - y0 > 20 else 3)
+    bx0, by0, bx1, by1, radius = key_body(r)
     svg.fill(bx0, by0, bx1, by1, body, radius)
     if edge:
         svg.fill(bx0 + 2, by0, bx1 - 2, by0 + 2, edge)

@@ -207,7 +207,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       if (!IsModifierKey(wParam)) SendMessageW(window, WM_CLOSE, 0, 0);
       return 0;
     case WM_COMMAND:
-      if (OnCommand(window, LOWORD(wParam))) return 0;
+      if (gShutDown || OnCommand(window, LOWORD(wParam))) return 0;  // no dialogs after the files are saved
       break;
     case WM_TIMER:
       OnTimer(window, wParam);

@@ -303,10 +303,12 @@ TEST_F(WindowTest, CtrlAOpensThePictureDialog) {
   PostMessageW(window, WM_KEYDOWN, VK_CONTROL, 0);  // Ctrl comes first and closes nothing
   PostMessageW(window, WM_KEYDOWN, 'A', 0);
   bool opened = false, pictureOnly = false;
+  std::size_t savedMemories = 0;
   RunWatching([&] {
     HWND dialog = OpenDialog();
     if (!dialog) return false;
     opened = true;
+    savedMemories = ReadBytes(folder / L"memory.mem").size();  // written only at shut-down
     pictureOnly =
         GetDlgItem(dialog, IDOK) && !GetDlgItem(dialog, IDC_CALC_PRECISION) && !GetDlgItem(dialog, IDC_ABOUT_TEXT);
     keys[VK_CONTROL] = 0;
@@ -316,6 +318,7 @@ TEST_F(WindowTest, CtrlAOpensThePictureDialog) {
   });
   EXPECT_TRUE(opened);
   EXPECT_TRUE(pictureOnly) << "the picture dialog has an OK button and nothing else";
+  EXPECT_EQ(savedMemories, 0u) << "Ctrl alone ended the program";
 }
 
 // Taps on the settings dialog's arrow pictures: the pressable box at their top-left.

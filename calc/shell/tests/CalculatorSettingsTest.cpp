@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -128,20 +129,33 @@ TEST_F(SettingsFileTest, FailedSaveKeepsTheOldFile) {
   EXPECT_FALSE(SaveSettings(DataPath(Directory(), u"missing\\groupnr.dat"), s));
 }
 
+// Saving into a folder that cannot be written fails and the old file stays.
+void ExpectReadOnlySaveFails(const std::filesystem::path& directory) {
+  const std::filesystem::path file = directory / "groupnr.dat";
+  const std::string old = TempFolder::ReadAll(file);
+  EXPECT_FALSE(SaveSettings(DataPath(directory.u16string(), kSettingsFileName), DefaultSettings(3)));
+  EXPECT_EQ(TempFolder::ReadAll(file), old);
+  EXPECT_FALSE(std::filesystem::exists(directory / "groupnr.dat.new"));
+}
+
 TEST_F(SettingsFileTest, ReadOnlyFolderFailsTheSaveAndKeepsTheOldFile) {
-  const std::string old = FileBytesFromText(u";3;1;4;2;0;0;0;");
-  TempFolder::WriteAll(FilePath(), old);
+  TempFolder::WriteAll(FilePath(), FileBytesFromText(u";3;1;4;2;0;0;0;"));
   namespace fs = std::filesystem;
   fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  // A user who may write anyway (an administrator) cannot show this.
+  // An administrator writes anyway, and Windows ignores the read-only mark of a folder.
   const bool stillWritable = std::ofstream(folder.path() / "probe").is_open();
-  if (!stillWritable) {
-    EXPECT_FALSE(SaveSettings(File(), DefaultSettings(3)));
-  }
+  if (!stillWritable) ExpectReadOnlySaveFails(folder.path());
   fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
-  EXPECT_EQ(TempFolder::ReadAll(FilePath()), old);
-  if (stillWritable) GTEST_SKIP() << "this user writes into read-only folders";
+  if (stillWritable) GTEST_SKIP() << "this folder stays writable for this user";
+}
+
+// A folder prepared outside the test that this user cannot write, holding a groupnr.dat
+// (under Wine: a Unix folder the Wine user may not write).
+TEST(SettingsReadOnlyFolderTest, PreparedFolderFailsTheSaveAndKeepsTheOldFile) {
+  const char* prepared = std::getenv("ABACINE_READONLY_FOLDER");
+  if (!prepared || !*prepared) GTEST_SKIP() << "ABACINE_READONLY_FOLDER not set";
+  ExpectReadOnlySaveFails(std::filesystem::path(prepared));
 }
 
 }  // namespace

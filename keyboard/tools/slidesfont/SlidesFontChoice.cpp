@@ -1,0 +1,72 @@
+// The slides font chooser's rules and its writes to the options.
+#include "keyboard/tools/slidesfont/SlidesFontChoice.h"
+
+namespace zendra {
+namespace {
+
+constexpr char16_t kVerticalMark = u'@';
+
+}  // namespace
+
+bool UsableFaceName(const std::u16string& name) {
+  return !name.empty() && name.size() < kFaceNameCapacity && name.find(u'\0') == std::u16string::npos;
+}
+
+bool ListedFontFamily(const std::u16string& name) {
+  return UsableFaceName(name) && name[0] != kVerticalMark;
+}
+
+SlidesFontChoice LoadSlidesFontChoice(SettingsStore& store, KeyboardSettings& settings) {
+  LoadKeyboardSettings(store, settings);
+  SlidesFontChoice choice;
+  std::u16string face;
+  if (ReadSlidesFontName(store, &face) && UsableFaceName(face)) {
+    choice.face = face;
+    choice.points = settings.slidesFontSize;
+    choice.bold = settings.slidesFontBold != 0;
+    choice.italic = settings.slidesFontItalic != 0;
+  } else {
+    choice.face = kDefaultSlidesFace;
+  }
+  return choice;
+}
+
+std::u16string PreviewText(const SlidesFontChoice& choice) {
+  return choice.face;
+}
+
+std::u16string SizeText(std::uint32_t points) {
+  std::u16string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + points % 10));
+    points /= 10;
+  } while (points != 0);
+  return digits;
+}
+
+bool ChooseFace(ToolStore& store, SlidesFontChoice& choice, const std::u16string& name) {
+  if (!UsableFaceName(name)) return false;
+  choice.face = name;
+  store.WriteString(kOptionsKeyPath, kSlidesFontNameValue, name);
+  store.Flush();
+  return true;
+}
+
+bool ChooseSize(ToolStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= kSlidesFontSizeCount) return false;
+  choice.points = kSlidesFontSizes[index];
+  SetOption(store, settings, u"Slides font size", choice.points);
+  return true;
+}
+
+void ChooseBold(ToolStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked) {
+  choice.bold = ticked;
+  SetOption(store, settings, u"Slides font bold", ticked ? 1 : 0);
+}
+
+void ChooseItalic(ToolStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked) {
+  choice.italic = ticked;
+  SetOption(store, settings, u"Slides font italic", ticked ? 1 : 0);
+}
+
+}  // namespace zendra

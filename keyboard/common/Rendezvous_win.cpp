@@ -20,6 +20,7 @@ constexpr int kClassNameMax = 64;
 
 bool OpenRendezvousBlock(MessageSink& boxes) {
   if (view) return true;
+  SetLastError(ERROR_SUCCESS);  // a new section need not reset it
   mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kRendezvousBlockSize,
                                wide::toWide(kRendezvousSectionName).c_str());
   if (!mapping) {

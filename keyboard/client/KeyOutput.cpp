@@ -282,4 +282,10 @@ void ResetOneShots(KeyOutput& out) {
   out.keys.accent = 0;
 }
 
+void ResetKeyboardState(KeyOutput& out) {
+  out.keys = KeyboardState{};
+  const std::uint16_t modifiers[] = {ActionCaps, ActionShift, ActionControl, ActionAlt};
+  for (std::uint16_t code : modifiers) SendToServer(out, code, 0);
+}
+
 }  // namespace zendra

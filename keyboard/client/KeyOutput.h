@@ -39,6 +39,10 @@ void SendToServer(KeyOutput& out, std::uint16_t code, std::uint16_t parameter);
 // Turns off Shift, Control and Alt (telling the server) and clears the accent mode.
 void ResetOneShots(KeyOutput& out);
 
+// Clears the whole keyboard state (as the pen-input window's creation and destruction
+// do) and tells the server that Caps Lock, Shift, Control and Alt are off.
+void ResetKeyboardState(KeyOutput& out);
+
 // Whether the listener's copy of an action is also performed by the client.
 bool AlsoPerformedWithListener(std::uint16_t code);
 

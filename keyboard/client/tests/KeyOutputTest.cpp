@@ -172,6 +172,15 @@ TEST(PerformAction, OneShotModifiersApplyToTheNextOutputOnly) {
   EXPECT_EQ(f.keys.alt + f.keys.control + f.keys.shift, 0);
 }
 
+TEST(ResetKeyboardState, ClearsEveryStateAndTellsTheServerTheModifiersAreOff) {
+  ClientFixture f;
+  f.Perform({{5, 0}, {34, 0}, {3, 0}, {37, 0}, {8, 0}});
+  f.log.lines.clear();
+  ResetKeyboardState(f.out);
+  EXPECT_EQ(Narrow(f.log.lines), (Lines{"server 5 0", "server 34 0", "server 10 0", "server 3 0"}));
+  EXPECT_EQ(f.keys.capsLock + f.keys.shift + f.keys.control + f.keys.alt + f.keys.mode + f.keys.accent, 0);
+}
+
 TEST(PerformAction, WhichOutputsResetTheOneShots) {
   struct Row {
     Action action;

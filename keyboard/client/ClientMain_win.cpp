@@ -1,0 +1,45 @@
+// ZendraClient.exe: the keyboard's client program, started by the input method server.
+// One client runs at a time, and only while the server's window exists.
+#include <windows.h>
+
+#include "keyboard/client/ClientApp_win.h"
+#include "keyboard/client/MainWindow_win.h"
+#include "keyboard/common/Rendezvous_win.h"
+
+namespace {
+
+constexpr wchar_t kServerMissingText[] = L"Zendra server is not running";
+constexpr wchar_t kZendraBoxCaption[] = L"Zendra";
+
+int RunMessageLoop() {
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
+  using namespace zendra;
+  // A word left by a client that died without its window's clean-up names no window.
+  if (CheckedWindow(GetRendezvousWord(RendezvousClientWindow), kClientWindowClass)) return 0;
+  if (!CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass)) {
+    MessageBoxW(nullptr, kServerMissingText, kZendraBoxCaption, MB_OK);
+    return 0;
+  }
+  ClientApp& app = App();
+  app.instance = instance;
+  if (!RegisterMainWindowClass(instance)) return 0;
+  LoadClientSettings(app);
+  RequestPanelSize(app);
+  HWND window = CreateMainWindow(app);
+  if (!window) return 0;
+  // The server places a client window it knows of: ask again now that it exists.
+  RequestPanelSize(app);
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  UpdateWindow(window);
+  return RunMessageLoop();
+}

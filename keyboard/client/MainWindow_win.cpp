@@ -1,0 +1,152 @@
+// The client's main window and its private messages.
+#include "keyboard/client/MainWindow_win.h"
+
+#include "keyboard/client/ChoiceListWindow_win.h"
+#include "keyboard/client/KeyboardFonts_win.h"
+#include "keyboard/client/PanelGeometry.h"
+#include "keyboard/client/SensorWindow_win.h"
+#include "keyboard/common/ErrorBox_win.h"
+#include "keyboard/common/Rendezvous_win.h"
+
+namespace zendra {
+namespace {
+
+std::int32_t Width(const ClientApp& app) {
+  return KeyboardWidth(app.layoutSettings.keyboardSize);
+}
+
+std::int32_t Height(const ClientApp& app) {
+  return KeyboardHeight(app.layoutSettings.keyboardSize);
+}
+
+void CreateSlidesFont(ClientApp& app) {
+  app.slidesFont = MakeSlidesFont(app.store, app.settings);
+  SetChoiceListFont(app.listWindow, app.slidesFont);
+}
+
+void DeleteSlidesFont(ClientApp& app) {
+  if (app.slidesFont) DeleteObject(app.slidesFont);
+  app.slidesFont = nullptr;
+}
+
+void LoadSlideFile(ClientApp& app) {
+  ErrorBoxSink boxes;
+  LoadSlides(app.parser, app.slides, app.store, app.settings.useSlidesFor, boxes);
+}
+
+void OnCreate(ClientApp& app, HWND window) {
+  app.mainWindow = window;
+  SetRendezvousWord(RendezvousClientWindow, WordFromWindow(window));
+  SetRendezvousWord(RendezvousClientCommandMsg, kClientCommandMsg);
+  SetRendezvousWord(RendezvousClientSettingsMsg, kClientSettingsMsg);
+  SetRendezvousWord(RendezvousClientFontMsg, kClientFontMsg);
+  SetRendezvousWord(RendezvousClientSlidesMsg, kClientSlidesMsg);
+  CreateSensorWindow(app);
+  app.listWindow = CreateChoiceListWindow(app.instance);
+  CreateSlidesFont(app);
+  LoadSlideFile(app);
+}
+
+void OnDestroy(ClientApp& app, HWND window) {
+  DeleteSlidesFont(app);
+  if (app.listWindow) DestroyWindow(app.listWindow);
+  app.listWindow = nullptr;
+  FreeSlides(app.slides);
+  if (GetRendezvousWord(RendezvousClientWindow) == WordFromWindow(window)) {
+    SetRendezvousWord(RendezvousClientWindow, 0);
+  }
+  app.mainWindow = nullptr;
+  PostQuitMessage(0);
+}
+
+void OnCommand(ClientApp& app, WPARAM wParam, LPARAM lParam) {
+  KeyOutput out = OutputOf(app);
+  PerformAction(out, static_cast<std::uint16_t>(wParam & 0xFFFF), static_cast<std::uint16_t>(lParam & 0xFFFF));
+}
+
+// New options: the panel, the window and the keyboard follow the size and layout.
+void OnSettings(ClientApp& app, HWND window) {
+  LoadClientSettings(app);
+  RequestPanelSize(app);
+  const POINT origin = MainWindowOrigin();
+  SetWindowPos(window, nullptr, origin.x, origin.y, Width(app), Height(app),
+               SWP_NOOWNERZORDER | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window, nullptr, TRUE);
+  DestroySensorWindow(app);
+  CreateSensorWindow(app);
+}
+
+void OnFont(ClientApp& app) {
+  LoadClientSettings(app);
+  DeleteSlidesFont(app);
+  CreateSlidesFont(app);
+}
+
+void OnSlides(ClientApp& app) {
+  LoadClientSettings(app);
+  FreeSlides(app.slides);
+  LoadSlideFile(app);
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  ClientApp& app = App();
+  switch (message) {
+    case WM_CREATE:
+      OnCreate(app, window);
+      return 0;
+    case WM_DESTROY:
+      OnDestroy(app, window);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case kClientCommandMsg:
+      OnCommand(app, wParam, lParam);
+      return 0;
+    case kClientSettingsMsg:
+      OnSettings(app, window);
+      return 0;
+    case kClientFontMsg:
+      OnFont(app);
+      return 0;
+    case kClientSlidesMsg:
+      OnSlides(app);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+bool RegisterMainWindowClass(HINSTANCE instance) {
+  WNDCLASSW wc{};
+  if (GetClassInfoW(instance, kClientWindowClass, &wc)) return true;
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = MainWindowProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = kClientWindowClass;
+  return RegisterClassW(&wc) != 0;
+}
+
+POINT MainWindowOrigin() {
+  POINT origin{0, 0};
+  RECT r{};
+  HWND server = CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass);
+  if (server && GetWindowRect(server, &r)) origin = POINT{r.left, r.top};
+  return origin;
+}
+
+HWND CreateMainWindow(ClientApp& app) {
+  const POINT origin = MainWindowOrigin();
+  return CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClientWindowClass, kClientWindowTitle,
+                         WS_POPUP | WS_VISIBLE, origin.x, origin.y, Width(app), Height(app), nullptr, nullptr,
+                         app.instance, nullptr);
+}
+
+void RequestPanelSize(const ClientApp& app) {
+  PostThroughBlock(RendezvousServerWindow, RendezvousServerResizeMsg, kServerWindowClass,
+                   static_cast<WPARAM>(Width(app)), static_cast<LPARAM>(Height(app)));
+}
+
+}  // namespace zendra

@@ -124,7 +124,7 @@ struct SkinPicture {
   bool quPrefix;
   int factor;
 };
-SkinPicture ChooseSkinPicture(int screenWidth, int screenHeight);
+SkinPicture ChooseSkinPicture(int screenHeight);
 // A bitmap of the PNG directory\name through a DIB section; on failure the "Error Open PNG"
 // box with the path and a grey bitmap of the design size.
 HBITMAP LoadPngBitmap(HWND window, const std::wstring& directory, const std::wstring& name, bool quPicture, int& width,

@@ -29,6 +29,16 @@ void CopyText(wchar_t* buffer, int capacity, const std::u16string& text) {
   wide::toWide(buffer, static_cast<std::size_t>(capacity), text);
 }
 
+// The settings record takes the formats as the engine holds them now.
+void TakeFormats(CalculatorState& c) {
+  const FormatSettings& f = c.engine.format;
+  c.settings.calculationPrecision = f.calculationPrecision;
+  c.settings.currencyPrecision = f.currencyPrecision;
+  c.settings.scientificSetting = f.scientificSetting != 0;
+  c.settings.groupingSetting = f.groupingSetting != 0;
+  c.settings.decimalComma = f.decimalComma;
+}
+
 }  // namespace
 
 bool GetDataDirectory(wchar_t* buffer, int capacity) {
@@ -88,16 +98,6 @@ void LoadSettingsFile() {
   f.groupingSetting = c.settings.groupingSetting ? 1 : 0;
   f.decimalComma = c.settings.decimalComma;
   UpdateWorkingFormat(f, c.engine.unitsMode != 0);
-}
-
-// The settings record takes the formats as the engine holds them now.
-void TakeFormats(CalculatorState& c) {
-  const FormatSettings& f = c.engine.format;
-  c.settings.calculationPrecision = f.calculationPrecision;
-  c.settings.currencyPrecision = f.currencyPrecision;
-  c.settings.scientificSetting = f.scientificSetting != 0;
-  c.settings.groupingSetting = f.groupingSetting != 0;
-  c.settings.decimalComma = f.decimalComma;
 }
 
 bool SaveSettingsFile() {

@@ -167,6 +167,16 @@ int32_t PenY(LPARAM lParam) {
   return static_cast<int32_t>(HIWORD(lParam));
 }
 
+// The engine's message boxes and line redraws, on the main window.
+void ShowEngineMessageBox(void*, const char16_t* text, const char16_t* caption) {
+  MessageBoxW(gCalculator.window.mainWindow, reinterpret_cast<const wchar_t*>(text),
+              reinterpret_cast<const wchar_t*>(caption), MB_OK);
+}
+
+void RedrawEngineLine(void*) {
+  RedrawInputLine(gCalculator.window.mainWindow);
+}
+
 }  // namespace
 
 CalculatorState& Calculator() {
@@ -286,15 +296,6 @@ int RunMessageLoop(HINSTANCE instance) {
     DispatchMessageW(&msg);
   }
   return static_cast<int>(msg.wParam);
-}
-
-void ShowEngineMessageBox(void*, const char16_t* text, const char16_t* caption) {
-  MessageBoxW(gCalculator.window.mainWindow, reinterpret_cast<const wchar_t*>(text),
-              reinterpret_cast<const wchar_t*>(caption), MB_OK);
-}
-
-void RedrawEngineLine(void*) {
-  RedrawInputLine(gCalculator.window.mainWindow);
 }
 
 void ResetCalculator(HINSTANCE instance) {

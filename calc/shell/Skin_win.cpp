@@ -50,7 +50,7 @@ void CopyScreenArea(Surface& to, const Surface& from) {
 // The cached picture of the current skin index, loaded on first use.
 SkinCacheEntry& CachedPicture(HDC dc, HWND window) {
   CalculatorState& c = Calculator();
-  SkinPicture choice = ChooseSkinPicture(c.layout.screenWidth, c.layout.screenHeight);
+  SkinPicture choice = ChooseSkinPicture(c.layout.screenHeight);
   int index = std::clamp(c.settings.skinIndex, 0, kMaxSkins - 1);
   SkinCacheEntry& entry = c.drawing.cache[index];
   if (entry.picture.dc) return entry;
@@ -69,8 +69,7 @@ SkinCacheEntry& CachedPicture(HDC dc, HWND window) {
 
 }  // namespace
 
-SkinPicture ChooseSkinPicture(int screenWidth, int screenHeight) {
-  (void)screenWidth;
+SkinPicture ChooseSkinPicture(int screenHeight) {
   bool quarterHeight = screenHeight == kScreenHeightSmall || screenHeight == kScreenHeightLarge;
   int factor = ScaleX(1, screenHeight);
   return SkinPicture{quarterHeight, factor > 0 ? factor : 1};

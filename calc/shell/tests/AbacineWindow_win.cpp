@@ -419,7 +419,7 @@ TEST(SkinPictureTest, TheLayoutsOwnScalingChoosesThePicture) {
       {480, 640, false, 2}, {640, 480, true, 2}, {800, 600, false, 1},
   };
   for (const Case& c : cases) {
-    SkinPicture picture = ChooseSkinPicture(c.width, c.height);
+    SkinPicture picture = ChooseSkinPicture(c.height);
     EXPECT_EQ(picture.quPrefix, c.quPrefix) << c.width << "x" << c.height;
     EXPECT_EQ(picture.factor, c.factor) << c.width << "x" << c.height;
   }

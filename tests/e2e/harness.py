@@ -18,6 +18,7 @@ from pathlib import Path
 SOURCE = Path(os.environ.get("HH_SOURCE", Path(__file__).resolve().parents[2]))
 SIZES = ("240x320", "320x240", "240x240", "480x640", "640x480")
 HOST_EXE = "platform/host/InputPanelHost.exe"
+STARTUP_EXE = "platform/startup/DeviceStartup.exe"  # runs HKLM "Software\\Handheld\\Startup"
 PROBE_EXE = "tests/e2e/Probe.exe"
 WAIT_STEP = 0.1
 
@@ -141,6 +142,7 @@ class Device:
                 self.run(HOST_EXE, "--show")
                 self.wait_for(lambda: self.wait_window(cls="InputPanel")[4] == 1, timeout=30,
                               what="the input panel")
+                self.run_startup_entries()
         except BaseException:
             self.stop()
             raise
@@ -226,6 +228,14 @@ class Device:
             raise DeviceError(f"no program {path}")
         argv = ["wine", "explorer", f"/desktop={self.name},{self.width}x{self.height}", windows_path(path)]
         return self._spawn(argv + [str(a) for a in args], path.stem)
+
+    def run_startup_entries(self):
+        """Runs the device's start-up entries, as a handheld does once its shell is up;
+        False when the build has no start-up runner."""
+        if not (self.build / STARTUP_EXE).exists():
+            return False
+        self.run(STARTUP_EXE)
+        return True
 
     def probe(self, *args, check=True):
         """Runs the probe on the device; returns (exit status, its output line)."""

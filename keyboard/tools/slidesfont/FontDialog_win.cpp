@@ -64,9 +64,22 @@ void ShowChoice(HWND dialog, FontDialogApp& app) {
   ShowPreview(dialog, app);
 }
 
+// The preview stays where it is but ends inside a dialog narrower than its template.
+void KeepPreviewInside(HWND dialog) {
+  HWND preview = GetDlgItem(dialog, IDC_PREVIEW);
+  RECT client, box;
+  GetClientRect(dialog, &client);
+  GetWindowRect(preview, &box);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&box), 2);
+  const LONG right = client.right - box.left;  // the same margin as on the left
+  if (box.right <= right || right <= box.left) return;
+  SetWindowPos(preview, nullptr, 0, 0, right - box.left, box.bottom - box.top, SWP_NOMOVE | SWP_NOZORDER);
+}
+
 void PlaceDialog(HWND dialog) {
   const RECT area = FitVisibleArea();
   MoveWindow(dialog, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
+  KeepPreviewInside(dialog);
 }
 
 void InitializeDialog(HWND dialog, FontDialogApp& app) {

@@ -1,8 +1,11 @@
-"""ZendraServer.dll in the input panel host: made current, it puts its window in the
-panel and copes with the missing keyboard client (the box, then an empty panel); a
+"""ZendraServer.dll in the input panel host, installed in a folder without the keyboard
+client: made current, it puts its window in the panel and copes with the missing
+client (the box, then an empty panel); a
 size request sizes the panel, centred above the menu bar; commands type into the
 focused program; switching away deselects it."""
 
+import shutil
+import subprocess
 import sys
 import time
 import unittest
@@ -18,6 +21,7 @@ TEST_DLL = "tests/e2e/TestInputMethod.dll"
 REQUEST_EXE = "tests/e2e/ServerRequest.exe"
 MISSING_CLIENT_BOX = ("#32770", "Zendra")
 SMALL_MENU_BAR = 23
+PRODUCT_KEY = "HKCU\\Software\\Durnwell Solutions\\Zendra"
 
 
 def sip_info(device):
@@ -33,6 +37,13 @@ class ZendraServerTest(unittest.TestCase):
         cls.device.start()
         try:
             device = cls.device
+            # An installation folder without ZendraClient.exe.
+            empty = device.work / "install-without-client"
+            shutil.rmtree(empty, ignore_errors=True)
+            empty.mkdir(parents=True)
+            subprocess.run(["wine", "reg", "add", PRODUCT_KEY, "/v", "Installation directory", "/t", "REG_SZ",
+                            "/d", harness.windows_path(empty), "/f"], env=device.env, check=True, timeout=60,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             device.probe("register", ZENDRA_IM, "Zendra", harness.windows_path(device.build / SERVER_DLL))
             device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / TEST_DLL))
             device.probe("setim", TEST_IM, check=False)  # remembered for the host's start

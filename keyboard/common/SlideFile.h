@@ -13,7 +13,8 @@
 
 namespace zendra {
 
-inline constexpr std::size_t kSlideLineBufferSize = 2000;  // a read takes at most 1999 characters
+inline constexpr std::size_t kSlideLineBufferSize = 2000;                     // a read takes at most 1999 characters
+inline constexpr std::size_t kMaxSlideLineLength = kSlideLineBufferSize - 1;  // without the LF
 inline constexpr std::size_t kMaxPathLength = 259;
 inline constexpr char16_t kPilcrow = 0x00B6;
 inline constexpr char16_t kCarriageReturn = 0x000D;
@@ -46,8 +47,14 @@ const char16_t* SlideFileName(std::uint32_t useSlidesFor);
 bool LoadSlides(SlideParser& parser, SlideStore& store, SettingsStore& settingsStore, std::uint32_t useSlidesFor,
                 MessageSink& messages);
 
-// The store as a slide file (each character below 256 one byte).
-std::string WriteSlideBytes(const SlideStore& store);
+// The store as a slide file (each character below 256 one byte). No line is longer than
+// kMaxSlideLineLength: the separator shrinks to one tab where two would not fit, and a
+// slide that does not fit even so is left out and counted in *tooLong (when given).
+std::string WriteSlideBytes(const SlideStore& store, std::size_t* tooLong = nullptr);
+
+// The length of a slide's line as written with a one-tab separator, LF not counted
+// (0 for a key that cannot be written).
+std::size_t SlideLineLength(std::uint16_t code, std::uint16_t parameter, std::u16string_view text);
 
 // Writes the store to a file; false if it could not be written.
 bool WriteSlideFile(const SlideStore& store, const std::u16string& path);

@@ -1,5 +1,6 @@
 // Writing the slide store as a slide file, the way the slides editor saves it: a
-// section per run of one direction, then one line per slide: key, two tabs, text.
+// section per run of one direction, then one line per slide: key, two tabs, text (one
+// tab when two would make the line longer than the reader takes in one read).
 #include <string>
 #include <string_view>
 
@@ -50,19 +51,27 @@ bool AppendKey(std::string& out, const Slide& s) {
   return true;
 }
 
-void AppendSlide(std::string& out, const Slide& s) {
-  std::string line;
-  if (!AppendKey(line, s)) return;
-  line += "\t\t";
-  for (std::size_t i = 0; i < s.text.size(); ++i) AppendTextChar(line, s.text, i);
-  line += '\n';
-  out += line;
+// Appends one slide's line; false when even a one-tab line would be longer than a
+// read takes (the reader would split it), and nothing is appended.
+bool AppendSlide(std::string& out, const Slide& s) {
+  std::string key;
+  if (!AppendKey(key, s)) return true;
+  std::string text;
+  for (std::size_t i = 0; i < s.text.size(); ++i) AppendTextChar(text, s.text, i);
+  const std::size_t separator = key.size() + 2 + text.size() <= kMaxSlideLineLength ? 2 : 1;
+  if (key.size() + separator + text.size() > kMaxSlideLineLength) return false;
+  out += key;
+  out.append(separator, '\t');
+  out += text;
+  out += '\n';
+  return true;
 }
 
 }  // namespace
 
-std::string WriteSlideBytes(const SlideStore& store) {
+std::string WriteSlideBytes(const SlideStore& store, std::size_t* tooLong) {
   std::string out;
+  if (tooLong != nullptr) *tooLong = 0;
   std::uint32_t section = DirectionNone;
   for (std::int32_t i = store.first; i != kNoSlide; i = store.slides[i].next) {
     const Slide& s = store.slides[i];
@@ -74,9 +83,20 @@ std::string WriteSlideBytes(const SlideStore& store) {
       out += "\n\n";
       section = s.direction;
     }
-    AppendSlide(out, s);
+    if (!AppendSlide(out, s) && tooLong != nullptr) ++*tooLong;
   }
   return out;
+}
+
+std::size_t SlideLineLength(std::uint16_t code, std::uint16_t parameter, std::u16string_view text) {
+  Slide s;
+  s.code = code;
+  s.parameter = parameter;
+  std::string line;
+  if (!AppendKey(line, s)) return 0;
+  line += '\t';
+  for (std::size_t i = 0; i < text.size(); ++i) AppendTextChar(line, text, i);
+  return line.size();
 }
 
 bool WriteSlideFile(const SlideStore& store, const std::u16string& path) {

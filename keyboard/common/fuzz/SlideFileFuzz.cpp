@@ -1,5 +1,6 @@
 // Feeds any bytes to the slide file reader, twice with one parser (its direction
-// carries over), then checks the store's chain and writes it back and reads it again.
+// carries over), then checks the store's chain, writes it back and reads it again: the
+// second store must hold the same slides in the same order.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +36,20 @@ void CheckChain(const zendra::SlideStore& store) {
   if (store.last != previous || count != store.slides.size()) std::abort();
 }
 
+// Aborts unless both chains hold the same slides in the same order.
+void CheckSameSlides(const zendra::SlideStore& a, const zendra::SlideStore& b) {
+  std::int32_t i = a.first;
+  std::int32_t j = b.first;
+  for (; i != zendra::kNoSlide && j != zendra::kNoSlide; i = a.slides[i].next, j = b.slides[j].next) {
+    const zendra::Slide& x = a.slides[i];
+    const zendra::Slide& y = b.slides[j];
+    if (x.direction != y.direction || x.code != y.code || x.parameter != y.parameter || x.text != y.text) {
+      std::abort();
+    }
+  }
+  if (i != j) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -49,5 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zendra::SlideStore reread;
   zendra::ParseSlideBytes(again, reread, zendra::WriteSlideBytes(store), messages);
   CheckChain(reread);
+  CheckSameSlides(store, reread);
   return 0;
 }

@@ -1,0 +1,355 @@
+// The slides editor's process and main window: single-instance start, the compass of
+// direction buttons and the two Define buttons, the shared dialog helpers, and the exit
+// sequence that saves the slides and tells the keyboard to reload them.
+#include "keyboard/slides/SlidesEditor_win.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cwchar>
+
+#include "keyboard/common/ErrorBox_win.h"
+#include "keyboard/common/RegistrySettingsStore_win.h"
+#include "keyboard/common/Rendezvous_win.h"
+#include "keyboard/slides/EditorFonts_win.h"
+#include "keyboard/slides/SlidesResources.h"
+#include "platform/WideText.h"
+#include "platform/shell/HandheldShell.h"
+#include "platform/sip/InputPanel.h"
+
+namespace zendra {
+namespace {
+
+SlidesEditor gEditor;
+SHACTIVATEINFO gMainActivation = ActivationRecord();
+
+constexpr int kDirectionButtonWidth = 23;
+constexpr int kDirectionButtonHeight = 14;
+constexpr int kCompassWidth = 41;
+constexpr int kCompassHeight = 39;
+constexpr int kLabelLeft = 15;
+constexpr int kLandscapeLabelGap = 18;
+constexpr int kDefineLabelGap = 3;
+
+// No-break spaces keep the labels in one piece.
+constexpr wchar_t kSlidesByLabel[] = L"Slides\u00A0by\u00A0";
+constexpr wchar_t kDirectionLabel[] = L"Direction:";
+constexpr wchar_t kByLetterLabel[] = L"By\u00A0Letter:";
+constexpr wchar_t kSpecialsLabel[] = L"Specials:";
+
+// Where each direction button sits around the compass, in compass corners/centres:
+// column -1 left of it, 0 centred, 1 right; row likewise.
+struct ButtonPlace {
+  int column;
+  int row;
+};
+constexpr ButtonPlace kButtonPlaces[kDirectionCount] = {
+    {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1},
+};
+
+// ---- shared helpers ---------------------------------------------------------------
+
+void ShowRefusal(const wchar_t* text, const wchar_t* caption) {
+  MessageBoxW(nullptr, text, caption, MB_OKCANCEL | MB_SETFOREGROUND);
+}
+
+// ---- main window --------------------------------------------------------------------
+
+void DrawDirectionButton(const DRAWITEMSTRUCT& item) {
+  const int direction = static_cast<int>(item.CtlID) - IDC_DIRECTION_FIRST + 1;
+  const std::wstring name = wide::toWide(DirectionShortName(static_cast<std::uint32_t>(direction)));
+  RECT r = item.rcItem;
+  FillRect(item.hDC, &r, GetSysColorBrush(COLOR_WINDOW));
+  FrameRect(item.hDC, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  HGDIOBJ old = SelectObject(item.hDC, gEditor.tahoma9Bold);
+  SetBkMode(item.hDC, TRANSPARENT);
+  DrawTextW(item.hDC, name.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  SelectObject(item.hDC, old);
+  if (item.itemState & ODS_SELECTED) {
+    InflateRect(&r, -1, -1);
+    InvertRect(item.hDC, &r);
+  }
+}
+
+// The centre picture: a letter "a" with eight arrows pointing away from it.
+void DrawCompass(const DRAWITEMSTRUCT& item) {
+  const RECT& r = item.rcItem;
+  FillRect(item.hDC, &r, GetSysColorBrush(COLOR_WINDOW));
+  const int cx = (r.left + r.right) / 2;
+  const int cy = (r.top + r.bottom) / 2;
+  static const int kDx[kDirectionCount] = {0, 1, 1, 1, 0, -1, -1, -1};
+  static const int kDy[kDirectionCount] = {-1, -1, 0, 1, 1, 1, 0, -1};
+  for (std::size_t i = 0; i < kDirectionCount; ++i) {
+    const int x0 = cx + kDx[i] * 8;
+    const int y0 = cy + kDy[i] * 8;
+    const int x1 = cx + kDx[i] * 18;
+    const int y1 = cy + kDy[i] * 17;
+    MoveToEx(item.hDC, x0, y0, nullptr);
+    LineTo(item.hDC, x1, y1);
+    // The arrow head: two short strokes back from the tip.
+    const int hx = kDx[i] == 0 ? 3 : 0;
+    const int hy = kDy[i] == 0 ? 3 : 0;
+    MoveToEx(item.hDC, x1 - kDx[i] * 3 + hx, y1 - kDy[i] * 3 + hy, nullptr);
+    LineTo(item.hDC, x1, y1);
+    LineTo(item.hDC, x1 - kDx[i] * 3 - hx + (kDx[i] != 0 && kDy[i] != 0 ? 0 : 0), y1 - kDy[i] * 3 - hy);
+  }
+  RECT letter{cx - 7, cy - 8, cx + 7, cy + 8};
+  HGDIOBJ old = SelectObject(item.hDC, gEditor.tahoma10Bold);
+  SetBkMode(item.hDC, TRANSPARENT);
+  DrawTextW(item.hDC, L"a", 1, &letter, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  SelectObject(item.hDC, old);
+}
+
+SIZE LabelSize(HWND dialog, int id) {
+  wchar_t text[64] = {};
+  GetDlgItemTextW(dialog, id, text, 64);
+  SIZE s = TextSize(dialog, gEditor.tahoma10Bold, text);
+  s.cx += 2 * GetSystemMetrics(SM_CXBORDER);
+  return s;
+}
+
+SIZE DefineButtonSize(HWND dialog, int id) {
+  wchar_t text[64] = {};
+  GetDlgItemTextW(dialog, id, text, 64);
+  SIZE s = TextSize(dialog, gEditor.tahoma9Bold, text);
+  return SIZE{s.cx + 16, s.cy + 8};
+}
+
+void Move(HWND dialog, int id, int x, int y, int w, int h) {
+  MoveWindow(GetDlgItem(dialog, id), x, y, w, h, TRUE);
+}
+
+// The compass's picture at (x, y) with the eight buttons around it.
+void PlaceCompass(HWND dialog, int x, int y) {
+  Move(dialog, IDC_COMPASS, x, y, kCompassWidth, kCompassHeight);
+  for (std::size_t i = 0; i < kDirectionCount; ++i) {
+    const ButtonPlace& p = kButtonPlaces[i];
+    const int bx = p.column < 0   ? x - kDirectionButtonWidth
+                   : p.column > 0 ? x + kCompassWidth
+                                  : x + (kCompassWidth - kDirectionButtonWidth) / 2;
+    const int by = p.row < 0   ? y - kDirectionButtonHeight
+                   : p.row > 0 ? y + kCompassHeight
+                               : y + (kCompassHeight - kDirectionButtonHeight) / 2;
+    Move(dialog, IDC_DIRECTION_FIRST + static_cast<int>(i), bx, by, kDirectionButtonWidth, kDirectionButtonHeight);
+  }
+}
+
+void LayOutPortrait(HWND dialog, int width, int height) {
+  const SIZE slidesBy = LabelSize(dialog, IDC_LABEL_SLIDES_BY);
+  const SIZE direction = LabelSize(dialog, IDC_LABEL_DIRECTION);
+  const SIZE byLetter = LabelSize(dialog, IDC_LABEL_BY_LETTER);
+  const SIZE specials = LabelSize(dialog, IDC_LABEL_SPECIALS);
+  const SIZE letter = DefineButtonSize(dialog, IDC_DEFINE_LETTER);
+  const SIZE special = DefineButtonSize(dialog, IDC_DEFINE_SPECIAL);
+  const int widest = std::max({slidesBy.cx, direction.cx, byLetter.cx, specials.cx});
+  const int centre = widest + kLabelLeft + (width - widest - kLabelLeft) / 2;
+  const int gap = (height - 2 * kDirectionButtonHeight - kCompassHeight - letter.cy - special.cy) / 4;
+  const int compassTop = kDirectionButtonHeight + gap;
+  PlaceCompass(dialog, centre - kCompassWidth / 2, compassTop);
+  const int middle = compassTop + kCompassWidth / 2 + 1;
+  Move(dialog, IDC_LABEL_SLIDES_BY, kLabelLeft, middle - slidesBy.cy, slidesBy.cx, slidesBy.cy);
+  Move(dialog, IDC_LABEL_DIRECTION, kLabelLeft, middle, direction.cx, direction.cy);
+  const int letterTop = kCompassHeight + 2 * kDirectionButtonHeight + 2 * gap;
+  const int specialTop = letterTop + letter.cy + gap;
+  Move(dialog, IDC_DEFINE_LETTER, centre - letter.cx / 2, letterTop, letter.cx, letter.cy);
+  Move(dialog, IDC_DEFINE_SPECIAL, centre - special.cx / 2, specialTop, special.cx, special.cy);
+  Move(dialog, IDC_LABEL_BY_LETTER, kLabelLeft, letterTop + letter.cy - byLetter.cy, byLetter.cx, byLetter.cy);
+  Move(dialog, IDC_LABEL_SPECIALS, kLabelLeft, specialTop + special.cy - specials.cy, specials.cx, specials.cy);
+}
+
+void LayOutLandscape(HWND dialog, int width, int height) {
+  const SIZE slidesBy = LabelSize(dialog, IDC_LABEL_SLIDES_BY);
+  const SIZE direction = LabelSize(dialog, IDC_LABEL_DIRECTION);
+  const SIZE byLetter = LabelSize(dialog, IDC_LABEL_BY_LETTER);
+  const SIZE specials = LabelSize(dialog, IDC_LABEL_SPECIALS);
+  const SIZE letter = DefineButtonSize(dialog, IDC_DEFINE_LETTER);
+  const SIZE special = DefineButtonSize(dialog, IDC_DEFINE_SPECIAL);
+  const int compassLeft = kDirectionButtonWidth + std::max(slidesBy.cx, direction.cx) + kLandscapeLabelGap;
+  const int compassTop = (height - kCompassHeight) / 2;
+  PlaceCompass(dialog, compassLeft, compassTop);
+  const int middle = compassTop + kCompassWidth / 2 + 1;
+  Move(dialog, IDC_LABEL_SLIDES_BY, kLabelLeft, middle - slidesBy.cy, slidesBy.cx, slidesBy.cy);
+  Move(dialog, IDC_LABEL_DIRECTION, kLabelLeft, middle, direction.cx, direction.cy);
+  const int left = compassLeft + kCompassWidth + kDirectionButtonWidth;
+  const int centre = left + (width - left) / 2;
+  const int gap = (height - byLetter.cy - letter.cy - specials.cy - special.cy - 2 * kDefineLabelGap) / 3;
+  int y = gap;
+  Move(dialog, IDC_LABEL_BY_LETTER, centre - byLetter.cx / 2, y, byLetter.cx, byLetter.cy);
+  y += byLetter.cy + kDefineLabelGap;
+  Move(dialog, IDC_DEFINE_LETTER, centre - letter.cx / 2, y, letter.cx, letter.cy);
+  y += letter.cy + gap;
+  Move(dialog, IDC_LABEL_SPECIALS, centre - specials.cx / 2, y, specials.cx, specials.cy);
+  y += specials.cy + kDefineLabelGap;
+  Move(dialog, IDC_DEFINE_SPECIAL, centre - special.cx / 2, y, special.cx, special.cy);
+}
+
+void LayOutMain(HWND dialog) {
+  PlaceWindow(dialog);
+  RECT client;
+  GetClientRect(dialog, &client);
+  if (GetSystemMetrics(SM_CXSCREEN) < GetSystemMetrics(SM_CYSCREEN)) {
+    LayOutPortrait(dialog, client.right, client.bottom);
+  } else {
+    LayOutLandscape(dialog, client.right, client.bottom);
+  }
+  InvalidateRect(dialog, nullptr, TRUE);
+}
+
+void SetFonts(HWND dialog) {
+  for (int id = IDC_DIRECTION_FIRST; id <= IDC_DIRECTION_LAST; ++id)
+    SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(gEditor.tahoma9Bold), FALSE);
+  for (int id : {IDC_DEFINE_LETTER, IDC_DEFINE_SPECIAL})
+    SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(gEditor.tahoma9Bold), FALSE);
+  for (int id : {IDC_LABEL_SLIDES_BY, IDC_LABEL_DIRECTION, IDC_LABEL_BY_LETTER, IDC_LABEL_SPECIALS})
+    SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(gEditor.tahoma10Bold), FALSE);
+}
+
+void InitMain(HWND dialog) {
+  RegistrySettingsStore registry;
+  LoadKeyboardSettings(registry, gEditor.settings);
+  StoreEditorWindow(dialog);
+  SetWindowTextW(dialog, L"Zendra Slides");
+  gEditor.slidesFont = MakeSlidesFont(registry, gEditor.settings);
+  gEditor.tahoma9Bold = MakeFont(L"Tahoma", 9, true, false);
+  gEditor.tahoma10Bold = MakeFont(L"Tahoma", 10, true, false);
+  SetUpDialog(dialog, 0, L"Zendra Slides");
+  SHSipPreference(dialog, SIP_UP);
+  SetDlgItemTextW(dialog, IDC_LABEL_SLIDES_BY, kSlidesByLabel);
+  SetDlgItemTextW(dialog, IDC_LABEL_DIRECTION, kDirectionLabel);
+  SetDlgItemTextW(dialog, IDC_LABEL_BY_LETTER, kByLetterLabel);
+  SetDlgItemTextW(dialog, IDC_LABEL_SPECIALS, kSpecialsLabel);
+  SetFonts(dialog);
+  LayOutMain(dialog);
+  ErrorBoxSink boxes;
+  LoadCustomSlides(gEditor.slides, registry, boxes);
+}
+
+// Saves, reminds of the option when the custom slides are not in use, and tells the
+// keyboard to reload.
+void ExitSequence() {
+  ErrorBoxSink boxes;
+  SaveCustomSlides(gEditor.slides, boxes);
+  if (gEditor.settings.useSlidesFor != 0) ShowErrorBox(kNotInUseText, kSlidesEditorCaption);
+  PostThroughBlock(RendezvousClientWindow, RendezvousClientSlidesMsg, kClientWindowClass, 0, 0);
+  DeleteObject(gEditor.tahoma9Bold);
+  DeleteObject(gEditor.tahoma10Bold);
+  DeleteObject(gEditor.slidesFont);
+  gEditor.tahoma9Bold = gEditor.tahoma10Bold = gEditor.slidesFont = nullptr;
+  FreeSlides(gEditor.slides.store);
+}
+
+void OnMainCommand(HWND dialog, int id) {
+  if (id >= IDC_DIRECTION_FIRST && id <= IDC_DIRECTION_LAST) {
+    RunSlideList(dialog, ByDirection, DirectionFilter(static_cast<std::uint32_t>(id - IDC_DIRECTION_FIRST + 1)));
+  } else if (id == IDC_DEFINE_LETTER) {
+    RunSlideList(dialog, ByLetter, KeyFilter(7, gEditor.rememberedLetter));
+  } else if (id == IDC_DEFINE_SPECIAL) {
+    RunSlideList(dialog, BySpecial, KeyFilter(gEditor.rememberedSpecialCode, gEditor.rememberedSpecialParameter));
+  } else if (id == IDOK || id == IDCANCEL) {
+    EndDialog(dialog, IDOK);
+    return;
+  } else {
+    return;
+  }
+  StoreEditorWindow(dialog);
+}
+
+INT_PTR CALLBACK MainProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      InitMain(dialog);
+      return TRUE;
+    case WM_COMMAND:
+      OnMainCommand(dialog, LOWORD(wParam));
+      return TRUE;
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item.CtlID == IDC_COMPASS) {
+        DrawCompass(item);
+      } else {
+        DrawDirectionButton(item);
+      }
+      return TRUE;
+    }
+    case WM_ACTIVATE:
+      SHHandleWMActivate(dialog, wParam, lParam, &gMainActivation, 0);
+      return FALSE;
+    case WM_SETTINGCHANGE:
+      if (wParam == kSettingSipInfo || wParam == kSettingChangeReset) LayOutMain(dialog);
+      SHHandleWMSettingChange(dialog, wParam, lParam, &gMainActivation);
+      return FALSE;
+    case WM_DESTROY:
+      ExitSequence();
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+SlidesEditor& Editor() {
+  return gEditor;
+}
+
+INT_PTR RunDialog(int templateId, HWND owner, DLGPROC procedure, LPARAM parameter) {
+  HRSRC found = FindResourceW(gEditor.instance, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
+  HGLOBAL loaded = found ? LoadResource(gEditor.instance, found) : nullptr;
+  auto* dialog = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
+  if (dialog == nullptr) return -1;
+  return DialogBoxIndirectParamW(gEditor.instance, dialog, owner, procedure, parameter);
+}
+
+void StoreEditorWindow(HWND window) {
+  SetRendezvousWord(RendezvousSlidesEditorWindow, WordFromWindow(window));
+}
+
+void PlaceWindow(HWND window) {
+  const RECT r = FitVisibleArea();
+  MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
+HWND SetUpDialog(HWND dialog, int menuId, const wchar_t* caption) {
+  SHINITDLGINFO init{SHIDIM_FLAGS, dialog, SHIDIF_DONEBUTTON};
+  if (!SHInitDialog(&init)) ShowRefusal(L"SHInitDialog failed", caption);
+  SHMENUBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  bar.hwndParent = dialog;
+  bar.hInstRes = gEditor.instance;
+  bar.dwFlags = menuId == 0 ? SHCMBF_EMPTYBAR : SHCMBF_HMENU;
+  bar.nToolBarId = static_cast<UINT>(menuId);
+  if (!SHCreateMenuBar(&bar)) ShowRefusal(L"SHCreateMenuBar failed", caption);
+  return bar.hwndMB;
+}
+
+SIZE TextSize(HWND window, HFONT font, const wchar_t* text) {
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return size;
+}
+
+int ShowBox(HWND owner, const std::u16string& text, const wchar_t* caption, UINT flags) {
+  return MessageBoxW(owner, wide::toWide(text).c_str(), caption, flags);
+}
+
+int RunSlidesEditor(HINSTANCE instance) {
+  if (HWND running = CheckedWindow(GetRendezvousWord(RendezvousSlidesEditorWindow), L"#32770")) {
+    SetForegroundWindow(running);
+    ShowWindow(running, SW_SHOW);
+    return 0;
+  }
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  gEditor.instance = instance;
+  RunDialog(IDD_SLIDES_MAIN, nullptr, MainProc, 0);
+  SetRendezvousWord(RendezvousSlidesEditorWindow, 0);
+  return 0;
+}
+
+}  // namespace zendra

@@ -1,0 +1,398 @@
+// The slide list window: a header field that chooses the direction, letter or special
+// key, and the list of the matching slides (a virtual list view over the rows kept in
+// SlideListState) with the commands Edit, Add, Del, Move up and Move down.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "keyboard/common/RendezvousBlock.h"
+#include "keyboard/common/Rendezvous_win.h"
+#include "keyboard/slides/SlideDefinition.h"
+#include "keyboard/slides/SlidesEditor_win.h"
+#include "keyboard/slides/SlidesResources.h"
+#include "platform/WideText.h"
+#include "platform/shell/HandheldShell.h"
+#include "platform/sip/InputPanel.h"
+
+namespace zendra {
+namespace {
+
+constexpr int kLabelLeft = 3;
+constexpr int kDirectionFieldTop = 12;
+constexpr int kKeyFieldTop = 10;
+constexpr int kDirectionFieldGap = 15;
+constexpr int kKeyFieldGap = 13;
+constexpr int kMoveImageSize = 16;
+constexpr UINT_PTR kFieldSubclassId = 1;
+
+constexpr wchar_t kNoSlideSelected[] = L"No slide is selected";
+
+SlideListState* gList = nullptr;
+SHACTIVATEINFO gActivation = ActivationRecord();
+
+SlideStore& Store() {
+  return Editor().slides.store;
+}
+
+std::ptrdiff_t SelectedRow() {
+  return ListView_GetNextItem(gList->list, -1, LVNI_SELECTED);
+}
+
+void SetColumnWidths() {
+  RECT r;
+  GetClientRect(gList->list, &r);
+  const int width = r.right - r.left;
+  ListView_SetColumnWidth(gList->list, 0, width / 4);
+  ListView_SetColumnWidth(gList->list, 1, width - width / 4);
+}
+
+void Refill() {
+  gList->rows = BuildListRows(Store(), gList->mode, gList->filter);
+  ShowListRows(*gList, -1);
+}
+
+// ---- header fields ----------------------------------------------------------------
+
+void SelectAll(HWND field) {
+  SendMessageW(field, EM_SETSEL, 0, -1);
+}
+
+void OnLetterChanged(HWND field) {
+  wchar_t text[4] = {};
+  GetWindowTextW(field, text, 4);
+  if (text[0] == 0) return;
+  gList->filter = KeyFilter(7, static_cast<std::uint16_t>(text[0]));
+  Editor().rememberedLetter = static_cast<std::uint16_t>(text[0]);
+  Refill();
+}
+
+// A key tapped on the keyboard while the special field has the focus.
+void OnListenedKey(HWND field, WPARAM code, LPARAM parameter) {
+  const std::u16string name = KeyNameText(static_cast<std::uint16_t>(code), static_cast<std::uint16_t>(parameter));
+  if (name.empty()) return;
+  gList->filter = KeyFilter(static_cast<std::uint16_t>(code), static_cast<std::uint16_t>(parameter));
+  Editor().rememberedSpecialCode = static_cast<std::uint16_t>(code);
+  Editor().rememberedSpecialParameter = static_cast<std::uint16_t>(parameter);
+  SetWindowTextW(field, wide::toWide(name).c_str());
+  SelectAll(field);
+  Refill();
+}
+
+LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+  const bool letter = GetDlgCtrlID(field) == IDC_LIST_LETTER;
+  switch (message) {
+    case WM_KEYDOWN:
+      if (letter && wParam == VK_DELETE) return 0;
+      break;
+    case WM_CHAR:
+      if (letter && wParam == VK_BACK) return 0;
+      if (letter && !IsLetterKey(static_cast<char16_t>(wParam))) {
+        if (wParam == L' ')
+          MessageBoxW(GetParent(field), reinterpret_cast<const wchar_t*>(kSpaceKeyText), L"Set Letter", MB_OK);
+        return 0;
+      }
+      break;
+    case WM_KEYUP:
+    case WM_LBUTTONUP: {
+      const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+      SelectAll(field);
+      return result;
+    }
+    case WM_SETFOCUS:
+      SHSipPreference(GetParent(field), SIP_UP);
+      if (!letter) {
+        SetRendezvousWord(RendezvousKeyListenerWindow, WordFromWindow(field));
+        SetRendezvousWord(RendezvousKeyListenerMsg, kKeyListenerMsg);
+      }
+      break;
+    case WM_KILLFOCUS:
+      if (letter) SHSipPreference(GetParent(field), SIP_DOWN);
+      if (!letter) {
+        SetRendezvousWord(RendezvousKeyListenerWindow, 0);
+        SetRendezvousWord(RendezvousKeyListenerMsg, 0);
+      }
+      break;
+    case kKeyListenerMsg:
+      if (!letter) OnListenedKey(field, wParam, lParam);
+      return 0;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(field, FieldProc, id);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(field, message, wParam, lParam);
+}
+
+void SetUpHeader(HWND dialog) {
+  HWND combo = GetDlgItem(dialog, IDC_LIST_DIRECTION);
+  HWND letter = GetDlgItem(dialog, IDC_LIST_LETTER);
+  HWND special = GetDlgItem(dialog, IDC_LIST_SPECIAL);
+  ShowWindow(combo, gList->mode == ByDirection ? SW_SHOW : SW_HIDE);
+  ShowWindow(letter, gList->mode == ByLetter ? SW_SHOW : SW_HIDE);
+  ShowWindow(special, gList->mode == BySpecial ? SW_SHOW : SW_HIDE);
+  const wchar_t* label = gList->mode == ByDirection ? L"Set\u00A0Direction:"
+                         : gList->mode == ByLetter  ? L"Set\u00A0Letter:"
+                                                    : L"Set\u00A0Special:";
+  SetDlgItemTextW(dialog, IDC_LIST_LABEL, label);
+  for (HWND w : {GetDlgItem(dialog, IDC_LIST_LABEL), combo, letter, special})
+    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(Editor().tahoma10Bold), FALSE);
+  if (gList->mode == ByDirection) {
+    for (const DirectionName& d : kDirectionNames) {
+      const LRESULT item =
+          SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide::toWide(d.longName).c_str()));
+      SendMessageW(combo, CB_SETITEMDATA, static_cast<WPARAM>(item), d.code);
+    }
+    SendMessageW(combo, CB_SETCURSEL, gList->filter.direction - 1, 0);
+    return;
+  }
+  HWND field = gList->mode == ByLetter ? letter : special;
+  SetWindowSubclass(field, FieldProc, kFieldSubclassId, 0);
+  if (gList->mode == ByLetter) {
+    SendMessageW(field, EM_LIMITTEXT, 1, 0);
+    if (gList->filter.parameter != kAnyParameter) {
+      const wchar_t text[2] = {static_cast<wchar_t>(gList->filter.parameter), 0};
+      SetWindowTextW(field, text);
+    }
+  } else {
+    SetWindowTextW(field, wide::toWide(KeyNameText(gList->filter.code, gList->filter.parameter)).c_str());
+  }
+  SelectAll(field);
+  SetFocus(field);
+}
+
+void SetUpList(HWND dialog) {
+  gList->list = GetDlgItem(dialog, IDC_SLIDES);
+  ListView_SetExtendedListViewStyle(gList->list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  SendMessageW(gList->list, WM_SETFONT, reinterpret_cast<WPARAM>(Editor().slidesFont), FALSE);
+  LVCOLUMNW column{};
+  column.mask = LVCF_WIDTH;
+  column.cx = 40;
+  ListView_InsertColumn(gList->list, 0, &column);
+  ListView_InsertColumn(gList->list, 1, &column);
+}
+
+// The two arrow buttons after a separator on the menu bar, with their tips.
+void AddMoveButtons(HWND bar) {
+  if (bar == nullptr) return;
+  const int image = CommandBar_AddBitmap(bar, Editor().instance, IDB_MOVE_ARROWS, 2, kMoveImageSize, kMoveImageSize);
+  TBBUTTON buttons[3] = {};
+  buttons[0].fsStyle = BTNS_SEP;
+  buttons[1] = TBBUTTON{image, IDC_CMD_MOVE_UP, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, -1};
+  buttons[2] = TBBUTTON{image + 1, IDC_CMD_MOVE_DOWN, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, -1};
+  SendMessageW(bar, TB_ADDBUTTONSW, 3, reinterpret_cast<LPARAM>(buttons));
+  const wchar_t* tips[] = {L"", L"", L"", L"Move up", L"Move down"};
+  SendMessageW(bar, TB_SETTOOLTIPS, 5, reinterpret_cast<LPARAM>(tips));
+}
+
+void LayOut(HWND dialog) {
+  PlaceWindow(dialog);
+  RECT client;
+  GetClientRect(dialog, &client);
+  HFONT font = Editor().tahoma10Bold;
+  wchar_t label[40] = {};
+  GetDlgItemTextW(dialog, IDC_LIST_LABEL, label, 40);
+  const SIZE labelSize = TextSize(dialog, font, label);
+  const int border = GetSystemMetrics(SM_CXEDGE);
+  const SIZE text = TextSize(dialog, font, L"W");
+  const int fieldHeight = text.cy + 2 * border + text.cy / 4;
+  int fieldTop = kKeyFieldTop;
+  int fieldBottom = 0;
+  if (gList->mode == ByDirection) {
+    fieldTop = kDirectionFieldTop;
+    const int width = GetSystemMetrics(SM_CXVSCROLL) + 2 * border + TextSize(dialog, font, L"South_west").cx;
+    HWND combo = GetDlgItem(dialog, IDC_LIST_DIRECTION);
+    MoveWindow(combo, labelSize.cx + kDirectionFieldGap, fieldTop, width, 200, TRUE);
+    RECT r;
+    GetWindowRect(combo, &r);
+    fieldBottom = fieldTop + (r.bottom - r.top);
+  } else {
+    const int id = gList->mode == ByLetter ? IDC_LIST_LETTER : IDC_LIST_SPECIAL;
+    const int width =
+        gList->mode == ByLetter ? text.cx + 2 * border : TextSize(dialog, font, L"<wideright>x").cx + 2 * border;
+    MoveWindow(GetDlgItem(dialog, id), labelSize.cx + kKeyFieldGap, fieldTop, width, fieldHeight, TRUE);
+    fieldBottom = fieldTop + fieldHeight;
+  }
+  MoveWindow(GetDlgItem(dialog, IDC_LIST_LABEL), kLabelLeft, fieldBottom - labelSize.cy, labelSize.cx, labelSize.cy,
+             TRUE);
+  const int listTop = fieldBottom + (gList->mode == ByDirection ? kDirectionFieldTop : kKeyFieldTop);
+  MoveWindow(gList->list, 0, listTop, client.right, client.bottom - listTop, TRUE);
+  SetColumnWidths();
+}
+
+// ---- commands ---------------------------------------------------------------------
+
+void Define(HWND dialog, bool add) {
+  DefinitionRequest request;
+  request.add = add;
+  request.directionChoosable = gList->mode != ByDirection;
+  request.direction = gList->filter.direction;
+  request.code = gList->filter.code;
+  request.parameter = gList->filter.parameter;
+  request.list = gList;
+  if (!add) {
+    request.row = SelectedRow();
+    if (request.row < 0) {
+      MessageBoxW(dialog, kNoSlideSelected, L"Cannot edit", MB_OK);
+      return;
+    }
+    request.index = gList->rows[static_cast<std::size_t>(request.row)].index;
+    const Slide* s = GetSlide(Store(), request.index);
+    request.direction = s->direction;
+    request.code = s->code;
+    request.parameter = s->parameter;
+  }
+  RunDefinitionDialog(dialog, request);
+  StoreEditorWindow(dialog);
+  SetFocus(gList->list);
+}
+
+void Delete(HWND dialog) {
+  const std::ptrdiff_t row = SelectedRow();
+  if (row < 0) {
+    MessageBoxW(dialog, kNoSlideSelected, L"Cannot delete", MB_OK);
+    return;
+  }
+  if (MessageBoxW(dialog, L"Are you sure you want to delete the selected slide definition?", L"Confirm delete",
+                  MB_YESNO) != IDYES) {
+    return;
+  }
+  RemoveSlide(Store(), gList->rows[static_cast<std::size_t>(row)].index);
+  gList->rows.erase(gList->rows.begin() + row);
+  ShowListRows(*gList, -1);
+  SetFocus(gList->list);
+}
+
+void Move(HWND dialog, bool up) {
+  const std::ptrdiff_t row = SelectedRow();
+  std::u16string message;
+  std::u16string caption;
+  if (MoveRow(Store(), gList->rows, row, up, &message, &caption) != MoveResult::Moved) {
+    ShowBox(dialog, message, wide::toWide(caption).c_str());
+    return;
+  }
+  ShowListRows(*gList, up ? row - 1 : row + 1);
+}
+
+void OnCommand(HWND dialog, int id, int notification) {
+  switch (id) {
+    case IDC_CMD_EDIT:
+      return Define(dialog, false);
+    case IDC_CMD_ADD:
+      return Define(dialog, true);
+    case IDC_CMD_DELETE:
+      return Delete(dialog);
+    case IDC_CMD_MOVE_UP:
+      return Move(dialog, true);
+    case IDC_CMD_MOVE_DOWN:
+      return Move(dialog, false);
+    case IDC_LIST_DIRECTION:
+      if (notification == CBN_SELCHANGE) {
+        const LRESULT item = SendDlgItemMessageW(dialog, id, CB_GETCURSEL, 0, 0);
+        gList->filter = DirectionFilter(
+            static_cast<std::uint32_t>(SendDlgItemMessageW(dialog, id, CB_GETITEMDATA, static_cast<WPARAM>(item), 0)));
+        Refill();
+      }
+      return;
+    case IDC_LIST_LETTER:
+      if (notification == EN_CHANGE) OnLetterChanged(GetDlgItem(dialog, id));
+      return;
+    case IDOK:
+    case IDCANCEL:
+      EndDialog(dialog, IDOK);
+      return;
+    default:
+      return;
+  }
+}
+
+void OnListNotify(HWND dialog, NMHDR* header) {
+  if (header->code == LVN_GETDISPINFOW) {
+    auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
+    if (!(info->item.mask & LVIF_TEXT) || info->item.iItem < 0 ||
+        static_cast<std::size_t>(info->item.iItem) >= gList->rows.size()) {
+      return;
+    }
+    const ListRow& row = gList->rows[static_cast<std::size_t>(info->item.iItem)];
+    const Slide* s = GetSlide(Store(), row.index);
+    const std::u16string& text = info->item.iSubItem == 0 ? row.keyText : (s ? s->text : row.keyText);
+    wide::copyBounded(info->item.pszText, static_cast<std::size_t>(info->item.cchTextMax), std::u16string_view(text));
+  } else if (header->code == NM_DBLCLK) {
+    if (SelectedRow() < 0) {
+      ListView_SetItemState(gList->list, -1, 0, LVIS_FOCUSED);
+    } else {
+      Define(dialog, false);
+    }
+  } else if (header->code == NM_CLICK && SelectedRow() < 0) {
+    ListView_SetItemState(gList->list, -1, 0, LVIS_FOCUSED);
+  }
+}
+
+void Init(HWND dialog, SlideListState* list) {
+  gList = list;
+  gList->window = dialog;
+  StoreEditorWindow(dialog);
+  SetWindowTextW(dialog, L"Zendra Slides");
+  AddMoveButtons(SetUpDialog(dialog, IDM_SLIDE_LIST, L"Zendra Slides"));
+  SHSipPreference(dialog, SIP_UP);
+  SetUpList(dialog);
+  SetUpHeader(dialog);
+  LayOut(dialog);
+  Refill();
+}
+
+INT_PTR CALLBACK ListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      Init(dialog, reinterpret_cast<SlideListState*>(lParam));
+      return gList->mode == ByDirection ? TRUE : FALSE;
+    case WM_COMMAND:
+      OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+      return TRUE;
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      if (header->idFrom == IDC_SLIDES) OnListNotify(dialog, header);
+      return TRUE;
+    }
+    case WM_ACTIVATE:
+      SHHandleWMActivate(dialog, wParam, lParam, &gActivation, 0);
+      return FALSE;
+    case WM_SETTINGCHANGE:
+      if (wParam == kSettingSipInfo || wParam == kSettingChangeReset) LayOut(dialog);
+      SHHandleWMSettingChange(dialog, wParam, lParam, &gActivation);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+void ShowListRows(SlideListState& list, std::ptrdiff_t select) {
+  ListView_SetItemCountEx(list.list, static_cast<int>(list.rows.size()), 0);
+  ListView_SetItemState(list.list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  if (select >= 0) {
+    ListView_SetItemState(list.list, static_cast<int>(select), LVIS_SELECTED | LVIS_FOCUSED,
+                          LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_EnsureVisible(list.list, static_cast<int>(select), FALSE);
+  }
+  InvalidateRect(list.list, nullptr, TRUE);
+  RECT r;
+  GetClientRect(list.list, &r);
+  const int width = r.right - r.left;
+  ListView_SetColumnWidth(list.list, 0, width / 4);
+  ListView_SetColumnWidth(list.list, 1, width - width / 4);
+}
+
+void RunSlideList(HWND owner, SlideListMode mode, const ListFilter& filter) {
+  SlideListState list;
+  list.mode = mode;
+  list.filter = filter;
+  SlideListState* outer = gList;
+  RunDialog(IDD_SLIDE_LIST, owner, ListProc, reinterpret_cast<LPARAM>(&list));
+  gList = outer;
+}
+
+}  // namespace zendra

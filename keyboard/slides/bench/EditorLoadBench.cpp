@@ -1,0 +1,90 @@
+// Opening the editor's store on a file of 100 000 slides and building the list of the
+// busiest letter, beside reading the same file line by line and nothing else.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+
+#include "keyboard/common/FileBytes.h"
+#include "keyboard/common/KeyboardSettings.h"
+#include "keyboard/common/MemorySettingsStore.h"
+#include "keyboard/slides/CustomSlides.h"
+#include "keyboard/slides/SlideEditing.h"
+
+namespace zendra {
+namespace {
+
+constexpr std::size_t kSlides = 100000;
+
+class NoMessages : public MessageSink {
+ public:
+  void ShowMessage(const std::u16string&, const std::u16string&) override {}
+};
+
+struct Fixture {
+  std::filesystem::path folder;
+  std::u16string path;
+  std::uint16_t busiest = 0;
+};
+
+// A file as the editor writes it: random letters (some far more common), directions and
+// texts with references and line breaks.
+const Fixture& File() {
+  static Fixture f = [] {
+    Fixture out;
+    out.folder = std::filesystem::temp_directory_path() / "zendra-editor-bench";
+    std::filesystem::create_directories(out.folder / "Zendra slidefiles");
+    std::mt19937 rng(7);
+    const std::u16string texts[] = {u"the ", u"and\r", u"<enter>", u"\u20AC uro", u"caf\u00E9 au lait"};
+    SlideStore store;
+    std::map<std::uint16_t, std::size_t> counts;
+    for (std::size_t i = 0; i < kSlides; ++i) {
+      const std::uint16_t letter = static_cast<std::uint16_t>(u'a' + (rng() % 3 == 0 ? rng() % 5 : rng() % 26));
+      ++counts[letter];
+      AddSlide(store, 1 + rng() % 8, 7, letter, texts[rng() % 5] + texts[rng() % 5]);
+    }
+    for (const auto& [letter, count] : counts) {
+      if (count > counts[out.busiest]) out.busiest = letter;
+    }
+    out.path = (out.folder / "Zendra slidefiles" / "CustomSlides.txt").u16string();
+    WriteFileBytes(out.path, WriteSlideBytes(store));
+    return out;
+  }();
+  return f;
+}
+
+void BM_OpenStoreAndBusiestLetterList(benchmark::State& state) {
+  const Fixture& f = File();
+  MemorySettingsStore settings;
+  settings.SetString(kProductKeyPath, kInstallationDirectoryValue, f.folder.u16string());
+  NoMessages messages;
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    CustomSlides slides;
+    LoadCustomSlides(slides, settings, messages);
+    rows = BuildListRows(slides.store, ByLetter, KeyFilter(7, f.busiest)).size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_OpenStoreAndBusiestLetterList)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLinesOnly(benchmark::State& state) {
+  const Fixture& f = File();
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    std::ifstream in(std::filesystem::path(f.path), std::ios::binary);
+    std::string line;
+    lines = 0;
+    while (std::getline(in, line)) ++lines;
+    benchmark::DoNotOptimize(lines);
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_ReadLinesOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zendra

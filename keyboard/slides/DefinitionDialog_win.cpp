@@ -72,6 +72,7 @@ void SetUpDirection(HWND dialog) {
 
 void SetUpKey(HWND dialog) {
   HWND field = GetDlgItem(dialog, IDC_DEF_KEY);
+  SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   if (gDefinition->code != ActionChar) {
     SetWindowTextW(field, wide::toWide(KeyNameText(gDefinition->code, gDefinition->parameter)).c_str());
     SendMessageW(field, EM_SETREADONLY, TRUE, 0);

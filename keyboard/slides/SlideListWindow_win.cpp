@@ -149,6 +149,7 @@ void SetUpHeader(HWND dialog) {
     return;
   }
   HWND field = gList->mode == ByLetter ? letter : special;
+  SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   SetWindowSubclass(field, FieldProc, kFieldSubclassId, 0);
   if (gList->mode == ByLetter) {
     SendMessageW(field, EM_LIMITTEXT, 1, 0);
@@ -177,6 +178,8 @@ void SetUpList(HWND dialog) {
 // The two arrow buttons after a separator on the menu bar, with their tips.
 void AddMoveButtons(HWND bar) {
   if (bar == nullptr) return;
+  // Narrow text buttons, so that the arrows fit beside them on a small screen.
+  SendMessageW(bar, TB_SETPADDING, 0, MAKELPARAM(2, 6));
   const int image = CommandBar_AddBitmap(bar, Editor().instance, IDB_MOVE_ARROWS, 2, kMoveImageSize, kMoveImageSize);
   TBBUTTON buttons[3] = {};
   buttons[0].fsStyle = BTNS_SEP;
@@ -185,6 +188,7 @@ void AddMoveButtons(HWND bar) {
   SendMessageW(bar, TB_ADDBUTTONSW, 3, reinterpret_cast<LPARAM>(buttons));
   const wchar_t* tips[] = {L"", L"", L"", L"Move up", L"Move down"};
   SendMessageW(bar, TB_SETTOOLTIPS, 5, reinterpret_cast<LPARAM>(tips));
+  SendMessageW(bar, TB_AUTOSIZE, 0, 0);
 }
 
 void LayOut(HWND dialog) {
@@ -340,6 +344,14 @@ void Init(HWND dialog, SlideListState* list) {
   SetUpList(dialog);
   SetUpHeader(dialog);
   LayOut(dialog);
+  // The field's text again at its final size, so that it shows from its start.
+  if (gList->mode != ByDirection) {
+    HWND field = GetDlgItem(dialog, gList->mode == ByLetter ? IDC_LIST_LETTER : IDC_LIST_SPECIAL);
+    wchar_t text[32] = {};
+    GetWindowTextW(field, text, 32);
+    SetWindowTextW(field, text);
+    SelectAll(field);
+  }
   Refill();
 }
 

@@ -1,11 +1,14 @@
 // Opens one of the editor's windows in a running ZendraSlides.exe by posting the
 // commands a user would give, so that the window can be looked at on a device:
-//   slides_tour direction|letter|special|define|pick|box
+//   slides_tour direction|letter|special|define|box
+// and "slides_tour pick" shows Pick Unicode in its own process.
 #include <windows.h>
 
 #include <cwchar>
 
 #include "keyboard/common/Rendezvous_win.h"
+#include "keyboard/slides/EditorFonts_win.h"
+#include "keyboard/slides/SlidesEditor_win.h"
 #include "keyboard/slides/SlidesResources.h"
 
 namespace {
@@ -23,19 +26,25 @@ void Command(HWND window, int id) {
   PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
-void Key(WORD key) {
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_KEYBOARD;
-  input[0].ki.wVk = input[1].ki.wVk = key;
-  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, input, sizeof(INPUT));
-  Sleep(300);
-}
-
 }  // namespace
+
+// Pick Unicode in this process, with the editor's fonts and templates.
+int ShowPickUnicode() {
+  zendra::SlidesEditor& editor = zendra::Editor();
+  editor.instance = GetModuleHandleW(nullptr);
+  editor.tahoma9Bold = zendra::MakeFont(L"Tahoma", 9, true, false);
+  editor.slidesFont = zendra::MakeFont(L"Tahoma", 9, true, false);
+  editor.pickerPageStart = 0x20;
+  std::u16string result;
+  zendra::RunPickUnicode(nullptr, &result);
+  DeleteObject(editor.tahoma9Bold);
+  DeleteObject(editor.slidesFont);
+  return 0;
+}
 
 int wmain(int argc, wchar_t** argv) {
   const wchar_t* step = argc > 1 ? argv[1] : L"main";
+  if (std::wcscmp(step, L"pick") == 0) return ShowPickUnicode();
   HWND main = WaitForTop(nullptr);
   if (main == nullptr || std::wcscmp(step, L"main") == 0) return main == nullptr ? 1 : 0;
   const bool byDirection = std::wcscmp(step, L"direction") == 0;
@@ -52,12 +61,5 @@ int wmain(int argc, wchar_t** argv) {
   HWND definition = WaitForTop(list);
   if (definition == nullptr) return 1;
   SetDlgItemTextW(definition, IDC_DEF_TEXT, L"Good morning,\r\n&#8364; 20");
-  if (std::wcscmp(step, L"define") == 0) return 0;
-  // The Specials menu, its first submenu and its first item, "unicode".
-  SetForegroundWindow(definition);
-  Command(definition, IDC_CMD_SPECIALS);
-  Sleep(800);
-  Key(VK_RETURN);
-  Key(VK_RETURN);
-  return WaitForTop(definition) == nullptr ? 1 : 0;
+  return 0;
 }

@@ -11,6 +11,8 @@
 namespace zendra {
 namespace {
 
+constexpr UINT kRaiseMsg = WM_APP + 1;  // the window's own: back above the input panel
+
 std::int32_t Width(const ClientApp& app) {
   return KeyboardWidth(app.layoutSettings.keyboardSize);
 }
@@ -88,6 +90,18 @@ void OnSlides(ClientApp& app) {
   LoadSlideFile(app);
 }
 
+// The input panel host raises its panel whenever it moves it; the keyboard goes back
+// on top once the move that placed it over the panel is over.
+void KeepAbovePanel(HWND window, const WINDOWPOS& position) {
+  const UINT unchanged = SWP_NOMOVE | SWP_NOSIZE;
+  if ((position.flags & unchanged) == unchanged && (position.flags & SWP_SHOWWINDOW) == 0) return;
+  PostMessageW(window, kRaiseMsg, 0, 0);
+}
+
+void Raise(HWND window) {
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   ClientApp& app = App();
   switch (message) {
@@ -99,6 +113,12 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
+    case kRaiseMsg:
+      Raise(window);
+      return 0;
+    case WM_WINDOWPOSCHANGED:
+      KeepAbovePanel(window, *reinterpret_cast<const WINDOWPOS*>(lParam));
+      return DefWindowProcW(window, message, wParam, lParam);
     case kClientCommandMsg:
       OnCommand(app, wParam, lParam);
       return 0;
@@ -140,8 +160,8 @@ POINT MainWindowOrigin() {
 HWND CreateMainWindow(ClientApp& app) {
   const POINT origin = MainWindowOrigin();
   return CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClientWindowClass, kClientWindowTitle,
-                         WS_POPUP | WS_VISIBLE, origin.x, origin.y, Width(app), Height(app), nullptr, nullptr,
-                         app.instance, nullptr);
+                         WS_POPUP, origin.x, origin.y, Width(app), Height(app), nullptr, nullptr, app.instance,
+                         nullptr);
 }
 
 void RequestPanelSize(const ClientApp& app) {

@@ -32,6 +32,9 @@ constexpr int kCompassHeight = 39;
 constexpr int kLabelLeft = 15;
 constexpr int kLandscapeLabelGap = 18;
 constexpr int kDefineLabelGap = 3;
+constexpr wchar_t kEditorMutexName[] = L"ZendraSlidesEditorRunning";
+constexpr int kStartWaitSteps = 100;  // up to 5 s for a starting editor's window
+constexpr DWORD kStartWaitStep = 50;
 
 // No-break spaces keep the labels in one piece.
 constexpr wchar_t kSlidesByLabel[] = L"Slides\u00A0by\u00A0";
@@ -338,10 +341,24 @@ int ShowBox(HWND owner, const std::u16string& text, const wchar_t* caption, UINT
   return MessageBoxW(owner, wide::toWide(text).c_str(), caption, flags);
 }
 
+// The topmost window of a running editor, waiting a little for one that is still
+// starting (it holds the mutex but has not yet published its window).
+HWND RunningEditorWindow(bool starting) {
+  for (int i = 0; i < (starting ? kStartWaitSteps : 1); ++i) {
+    if (HWND running = CheckedWindow(GetRendezvousWord(RendezvousSlidesEditorWindow), L"#32770")) return running;
+    if (starting) Sleep(kStartWaitStep);
+  }
+  return nullptr;
+}
+
 int RunSlidesEditor(HINSTANCE instance) {
-  if (HWND running = CheckedWindow(GetRendezvousWord(RendezvousSlidesEditorWindow), L"#32770")) {
+  // The mutex closes the gap between two starts at once, before either has a window.
+  HANDLE once = CreateMutexW(nullptr, FALSE, kEditorMutexName);
+  const bool another = once != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;
+  if (HWND running = RunningEditorWindow(another)) {
     SetForegroundWindow(running);
     ShowWindow(running, SW_SHOW);
+    if (once != nullptr) CloseHandle(once);
     return 0;
   }
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
@@ -349,6 +366,7 @@ int RunSlidesEditor(HINSTANCE instance) {
   gEditor.instance = instance;
   RunDialog(IDD_SLIDES_MAIN, nullptr, MainProc, 0);
   SetRendezvousWord(RendezvousSlidesEditorWindow, 0);
+  if (once != nullptr) CloseHandle(once);
   return 0;
 }
 

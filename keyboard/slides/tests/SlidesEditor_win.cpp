@@ -105,6 +105,43 @@ class SlidesEditorProcess : public ::testing::Test {
   std::u16string file_;
 };
 
+// How many main windows of the editor are open.
+int EditorWindows() {
+  int count = 0;
+  EnumWindows(
+      [](HWND window, LPARAM found) -> BOOL {
+        wchar_t title[32] = {};
+        wchar_t name[16] = {};
+        GetWindowTextW(window, title, 32);
+        GetClassNameW(window, name, 16);
+        if (IsWindowVisible(window) && std::wstring(title) == L"Zendra Slides" && std::wstring(name) == L"#32770")
+          ++*reinterpret_cast<int*>(found);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+TEST_F(SlidesEditorProcess, TwoStartsAtOnceGiveOneEditor) {
+  ASSERT_TRUE(WriteFileBytes(file_, "\n[NORTH]\n\na\t\tfirst\n"));
+  PROCESS_INFORMATION first = StartEditor();
+  PROCESS_INFORMATION second = StartEditor();
+  HWND main = WaitForTopWindow(nullptr);
+  ASSERT_NE(main, nullptr);
+  HANDLE both[2] = {first.hProcess, second.hProcess};
+  // One of the two ends by itself; the other keeps the one window.
+  const DWORD ended = WaitForMultipleObjects(2, both, FALSE, 15000);
+  ASSERT_TRUE(ended == WAIT_OBJECT_0 || ended == WAIT_OBJECT_0 + 1);
+  Sleep(500);
+  EXPECT_EQ(EditorWindows(), 1);
+  PostMessageW(main, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(WaitForMultipleObjects(2, both, TRUE, 20000), WAIT_OBJECT_0);
+  for (const PROCESS_INFORMATION& p : {first, second}) {
+    CloseHandle(p.hThread);
+    CloseHandle(p.hProcess);
+  }
+}
+
 TEST_F(SlidesEditorProcess, AddsASlideThroughTheDialogsAndSavesAtExit) {
   ASSERT_TRUE(WriteFileBytes(file_, "\n[NORTH]\n\na\t\tfirst\n\n[EAST]\n\na\t\teast\n"));
   PROCESS_INFORMATION editor = StartEditor();

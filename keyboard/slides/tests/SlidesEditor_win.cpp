@@ -90,9 +90,19 @@ PROCESS_INFORMATION StartEditor() {
   return process;
 }
 
+// A string value of the current user's registry, and whether it was there.
+bool GetString(const wchar_t* key, const wchar_t* name, std::wstring* value) {
+  wchar_t text[MAX_PATH] = {};
+  DWORD size = sizeof text - sizeof(wchar_t);
+  if (RegGetValueW(HKEY_CURRENT_USER, key, name, RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS) return false;
+  *value = text;
+  return true;
+}
+
 class SlidesEditorProcess : public ::testing::Test {
  protected:
   void SetUp() override {
+    hadDirectory_ = GetString(kProductKey, L"Installation directory", &oldDirectory_);
     folder_ = TempFolder(L"zendra-slides-editor");
     CreateDirectoryW((folder_ + L"\\Zendra slidefiles").c_str(), nullptr);
     file_ = wide::fromWide(folder_ + L"\\Zendra slidefiles\\CustomSlides.txt");
@@ -100,7 +110,17 @@ class SlidesEditorProcess : public ::testing::Test {
     PutNumber(kOptionsKey, L"Use slides for", 0);
     SetRendezvousWord(RendezvousSlidesEditorWindow, 0);
   }
-  void TearDown() override { DeleteFileW(wide::toWide(file_).c_str()); }
+  // The installation directory as it was, for whoever uses this prefix next.
+  void TearDown() override {
+    DeleteFileW(wide::toWide(file_).c_str());
+    if (hadDirectory_) {
+      PutString(kProductKey, L"Installation directory", oldDirectory_);
+    } else {
+      RegDeleteKeyValueW(HKEY_CURRENT_USER, kProductKey, L"Installation directory");
+    }
+  }
+  bool hadDirectory_ = false;
+  std::wstring oldDirectory_;
   std::wstring folder_;
   std::u16string file_;
 };

@@ -90,6 +90,19 @@ Section "Abacine calculator" SecAbacine
   ; The settings file is the user's: a new installation does not reset it.
   SetOverwrite off
   File "${ABACINE_DATA}\groupnr.dat"
+  ; Function groups and unit categories with their rates are the user's as well.
+  File "${ABACINE_DATA}\DynaSkin.dat"
+  File "${ABACINE_DATA}\unitList.dat"
+  File "${ABACINE_DATA}\Length.dat"
+  File "${ABACINE_DATA}\Area.dat"
+  File "${ABACINE_DATA}\Volume.dat"
+  File "${ABACINE_DATA}\Mass.dat"
+  File "${ABACINE_DATA}\Speed.dat"
+  File "${ABACINE_DATA}\Time.dat"
+  File "${ABACINE_DATA}\Data size.dat"
+  File "${ABACINE_DATA}\Energy.dat"
+  File "${ABACINE_DATA}\Pressure.dat"
+  File "${ABACINE_DATA}\Currency.dat"
   SetOverwrite on
   WriteRegStr HKLM "${ABACINE_KEY}" "path" "$INSTDIR\${DATA_FOLDER}"
 SectionEnd

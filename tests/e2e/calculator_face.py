@@ -1,0 +1,109 @@
+"""Where the calculator's design coordinates (the 240 x 320 face) land on a device
+screen, and screenshots read as pixels."""
+
+import subprocess
+
+import harness
+
+# Skin areas the program draws nothing over (design coordinates), one at each corner
+# of the face: the digit and operator block, the memory keys below key b, the outer tabs.
+PLAIN_AREAS = [(40, 104, 240, 248), (0, 176, 40, 320), (0, 0, 70, 16), (170, 0, 240, 16)]
+SAMPLE_STEP = 3
+
+# Popup list metrics in design units: margin, close row, row height, side width.
+POPUP_MARGIN = 4
+POPUP_CLOSE_ROW = 12
+POPUP_ROW = 20
+POPUP_SIDE = 15
+
+
+class Shot:
+    """A screenshot's pixels as (r, g, b)."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def at(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+
+def read_screenshot(path):
+    data = subprocess.run(["convert", str(path), "-depth", "8", "ppm:-"], stdout=subprocess.PIPE,
+                          check=True, timeout=60).stdout
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    return Shot(int(fields[1]), int(fields[2]), data[pos + 1:])
+
+
+def region(shot, rect):
+    """The pixels of a screen rectangle, row by row."""
+    left, top, right, bottom = rect
+    return [shot.at(x, y) for y in range(top, bottom) for x in range(left, right)]
+
+
+def region_changed(before, after, rect):
+    return region(before, rect) != region(after, rect)
+
+
+class Face:
+    """Scaling by screen height: x doubles on 480 and 640; y is 3/4, 1, 3/2 or 2 times."""
+
+    Y_SCALE = {240: (3, 4), 320: (1, 1), 480: (3, 2), 640: (2, 1)}
+
+    def __init__(self, size):
+        self.width, self.height = harness.parse_size(size)
+        self.factor = 2 if self.height >= 480 else 1
+        self.quarter = self.height in (240, 480)  # the "Qu" picture, laid out for y x 3/4
+
+    def x(self, v):
+        return v * self.factor
+
+    def y(self, v):
+        num, den = self.Y_SCALE[self.height]
+        return v * num // den
+
+    def point(self, x, y):
+        return self.x(x), self.y(y)
+
+    def rect(self, r):
+        return self.x(r[0]), self.y(r[1]), self.x(r[2]), self.y(r[3])
+
+    def centre(self, r):
+        left, top, right, bottom = self.rect(r)
+        return (left + right) // 2, (top + bottom) // 2
+
+    def popup_rect(self, popup, rows):
+        """The screen rectangle of a popup list (design origin, width in pixels) of so many rows."""
+        x0, y0, width = popup
+        left, top = self.point(x0, y0)
+        right = left + width + 2 * self.x(POPUP_SIDE) + 2 * self.x(POPUP_MARGIN)
+        bottom = top + self.y(POPUP_CLOSE_ROW) + 2 * self.y(POPUP_MARGIN) + rows * self.y(POPUP_ROW)
+        return left, top, right, bottom
+
+    def popup_row(self, popup, row):
+        """A point inside row `row` of an open popup list."""
+        x0, y0, _ = popup
+        left, top = self.point(x0, y0)
+        rows_top = top + self.y(POPUP_MARGIN) + self.y(POPUP_CLOSE_ROW) - 1
+        return (left + self.x(POPUP_MARGIN) + self.x(POPUP_SIDE) + 10,
+                rows_top + row * self.y(POPUP_ROW) + self.y(POPUP_ROW) // 2)
+
+    def corner_mismatches(self, shot, skin):
+        """Sampled skin pixels of the plain areas that the screen does not show unchanged."""
+        wrong = []
+        for x0, y0, x1, y1 in PLAIN_AREAS:
+            top, bottom = (y0 * 3 // 4, y1 * 3 // 4) if self.quarter else (y0, y1)
+            for y in range(top, bottom, SAMPLE_STEP):
+                for x in range(x0, x1, SAMPLE_STEP):
+                    sx, sy = x * self.factor, y * self.factor
+                    if shot.at(sx, sy) != skin.at(x, y):
+                        wrong.append((x, y))
+        return wrong

@@ -1,0 +1,222 @@
+"""The installed calculator driven with the pen on one device of every screen class:
+the face is the whole skin, taps on scaled design positions compute the right result
+(read back from memory.mem and CodeRecord.cod after the program closes, and from the
+pixels of the result area), a long press on memory key a opens the memory list, a drag
+over the input line selects tokens that Left Delete removes, and the history list
+recalls an earlier line. Installed with the setup program into a Wine prefix of its own."""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import harness  # noqa: E402
+from calculator_face import Face, read_screenshot, region, region_changed  # noqa: E402
+
+sys.path.insert(0, str(harness.SOURCE / "resources" / "abacine-data"))
+from pngfile import read_png  # noqa: E402
+
+BUILD = harness.win_build()
+SETUP = BUILD / "resources" / "setup" / "HandheldSetup.exe"
+PREFIX = BUILD.parent / "e2e-wine" / "calculator-pen"
+FOLDER = "AbacinePen"
+INSTALLED = PREFIX / "drive_c" / FOLDER
+DATA = INSTALLED / "AbacineData"
+CLASS = "AbacineMain"
+
+# Keypad design rectangles of the keys the tests press (left, top, right, bottom).
+KEYS = {
+    "0": (40, 212, 80, 248), "1": (40, 176, 80, 212), "2": (80, 176, 120, 212), "3": (120, 176, 160, 212),
+    "4": (40, 140, 80, 176), "5": (80, 140, 120, 176), "6": (120, 140, 160, 176), "7": (40, 104, 80, 140),
+    "8": (80, 104, 120, 140), "9": (120, 104, 160, 140), ".": (80, 212, 120, 248), "(": (120, 212, 160, 248),
+    ")": (160, 212, 200, 248), "+": (160, 140, 200, 176), "-": (200, 140, 240, 176), "*": (160, 176, 200, 212),
+    "/": (200, 176, 240, 212), "=": (200, 212, 240, 248),
+    "memory a": (0, 104, 40, 140), "store": (0, 248, 40, 284),
+    "history": (0, 88, 40, 104), "left delete": (190, 88, 215, 104), "clear": (215, 88, 240, 104),
+    "exit tab": (205, 0, 240, 16),
+}
+RESULT_RECT = (10, 32, 230, 54)
+INPUT_LINE = (10, 54, 230, 88)
+# Popup lists: design origin and list width in screen pixels.
+MEMORY_LIST = (50, 16, 70)
+HISTORY_LIST = (0, 104, 200)
+POPUP_BACKGROUND = (200, 200, 200)
+
+# One device per screen class; each computes a different line so that, together, every
+# digit and operator key is hit on some screen: (size, keys, expected value).
+CASES = [
+    ("240x320", "7*6=", 42.0),
+    ("320x240", "(8-3)/4=", 1.25),
+    ("240x240", "1.5+2.5=", 4.0),
+    ("480x640", "90/9*3=", 30.0),
+    ("640x480", "12-0.25=", 11.75),
+]
+ONES = "111111"
+ANSWER_SLOT = 10
+MEMORY_TO_CHOOSE = 3
+
+
+def wine_env():
+    return dict(os.environ, WINEPREFIX=str(PREFIX), WINEARCH="win64", WINEDEBUG="-all", DISPLAY="",
+                WINEDLLOVERRIDES="mscoree,mshtml=")
+
+
+def read_memories():
+    """(twelve slot values, (active button, index a, index b)) from memory.mem."""
+    data = (DATA / "memory.mem").read_bytes()
+    values = [struct.unpack_from("<d", data, 40 * i)[0] for i in range(12)]
+    return values, struct.unpack_from("<3i", data, 480), len(data)
+
+
+def read_code_record():
+    """(history count, input line) from CodeRecord.cod."""
+    fields = (DATA / "CodeRecord.cod").read_bytes().decode("utf-16-le").split(";")
+    return int(fields[1]), fields[5]
+
+
+@unittest.skipUnless(SETUP.exists(), f"no setup program {SETUP}")
+class CalculatorPenTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        PREFIX.mkdir(parents=True, exist_ok=True)
+        shutil.rmtree(INSTALLED, ignore_errors=True)
+        subprocess.run(["wine", str(SETUP), "/S", "/D=C:\\" + FOLDER], env=wine_env(), check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+        os.environ["WINEPREFIX"] = str(PREFIX)  # the devices run in the same prefix
+
+    @classmethod
+    def tearDownClass(cls):
+        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False, timeout=60)
+
+    # ----- steps -----
+
+    def start(self, device, face):
+        for name in ("CodeRecord.cod", "memory.mem", "DynaSkin.dat"):
+            (DATA / name).unlink(missing_ok=True)
+        (DATA / "groupnr.dat").write_bytes(";3;0;10;2;0;0;0;".encode("utf-16-le"))
+        device.run(INSTALLED / "Abacine.exe")
+        device.wait_window(cls=CLASS)
+        skin = read_png(DATA / f"{'Qu' if face.quarter else ''}Skin0.png")
+        return self.wait_for(device, "the whole face", lambda shot: not face.corner_mismatches(shot, skin))
+
+    def shot(self, device, name):
+        return read_screenshot(device.screenshot(device.work / f"{name}.png"))
+
+    def wait_for(self, device, what, condition, timeout=20):
+        """Screenshots until condition(shot) holds; returns that shot."""
+        deadline = time.time() + timeout
+        while True:
+            shot = self.shot(device, "wait")
+            if condition(shot):
+                return shot
+            if time.time() > deadline:
+                device.screenshot(device.work / "failed.png")
+                self.fail(f"timed out waiting for {what} (see {device.work / 'failed.png'})")
+            time.sleep(0.3)
+
+    def press(self, device, face, keys):
+        for key in keys:
+            device.tap(*face.centre(KEYS[key]))
+            time.sleep(0.15)
+
+    def result_settles(self, device, face, before):
+        """The shot once the result area differs from before and has stopped changing."""
+        self.wait_for(device, "a new result", lambda s: region_changed(before, s, face.rect(RESULT_RECT)))
+        time.sleep(0.5)
+        return self.shot(device, "settled")
+
+    def close_and_wait(self, device, face):
+        device.tap(*face.centre(KEYS["exit tab"]))
+        device.wait_for(lambda: device.probe("count", CLASS, check=False)[1].strip() == "0", timeout=30,
+                        what="Abacine to close")
+
+    # ----- the test -----
+
+    def test_pen_sequences_on_every_screen_class(self):
+        for size, line, value in CASES:
+            with self.subTest(size=size):
+                face = Face(size)
+                with harness.Device(size, name=f"pen{size}") as device:
+                    self.run_device(device, face, line, value)
+
+    def run_device(self, device, face, line, value):
+        shots = device.work
+        blank = self.start(device, face)
+        device.screenshot(shots / "face.png")
+
+        # A line typed with the pen and evaluated shows its result.
+        self.press(device, face, line)
+        first = self.result_settles(device, face, blank)
+        first_area = region(first, face.rect(RESULT_RECT))
+        device.screenshot(shots / "result.png")
+
+        # The line is right-aligned and drawn in the display font whatever the screen's
+        # scale: a drag from 38 to 18 pixels left of its end covers some middle ones;
+        # Left Delete removes them, so "=" gives a shorter run of ones.
+        self.press(device, face, ["clear"] + list(ONES))
+        typed = self.wait_for(device, "the typed ones",
+                              lambda s: region_changed(first, s, face.rect(INPUT_LINE)))
+        line_rect = face.rect(INPUT_LINE)
+        y = (line_rect[1] + line_rect[3]) // 2
+        device.pen_down(line_rect[2] - 38, y)
+        for x in range(34, 17, -4):
+            time.sleep(0.1)
+            device.pen_move(line_rect[2] - x, y)
+        device.pen_up(line_rect[2] - 18, y)
+        selected = self.wait_for(device, "the selection",
+                                 lambda s: region_changed(typed, s, face.rect(INPUT_LINE)))
+        device.screenshot(shots / "selection.png")
+        self.press(device, face, ["left delete", "="])
+        shorter = self.result_settles(device, face, selected)
+        self.assertNotEqual(region(shorter, face.rect(RESULT_RECT)), first_area)
+
+        # Held for a second, memory key a opens the memory list; a row binds the key to
+        # that memory and store puts the result into it.
+        press_at = face.centre(KEYS["memory a"])
+        device.pen_down(*press_at)
+        time.sleep(1.0)
+        device.pen_up(*press_at)
+        list_rect = face.popup_rect(MEMORY_LIST, rows=10)
+        opened = self.wait_for(device, "the memory list",
+                               lambda s: region(s, list_rect).count(POPUP_BACKGROUND) > 100)
+        device.screenshot(shots / "memory-list.png")
+        self.assertTrue(region_changed(shorter, opened, list_rect))
+        device.tap(*face.popup_row(MEMORY_LIST, MEMORY_TO_CHOOSE))
+        self.wait_for(device, "the memory list to close",
+                      lambda s: region(s, list_rect).count(POPUP_BACKGROUND) == 0)
+        self.press(device, face, ["store"])
+
+        # The history list's second row (newest first) is the first line; evaluated
+        # again it shows the same result pixel for pixel.
+        self.press(device, face, ["history"])
+        history_rect = face.popup_rect(HISTORY_LIST, rows=2)
+        self.wait_for(device, "the history list",
+                      lambda s: region(s, history_rect).count(POPUP_BACKGROUND) > 100)
+        device.screenshot(shots / "history-list.png")
+        device.tap(*face.popup_row(HISTORY_LIST, 1))
+        time.sleep(0.5)
+        self.press(device, face, ["="])
+        self.wait_for(device, "the first result again",
+                      lambda s: region(s, face.rect(RESULT_RECT)) == first_area)
+        device.screenshot(shots / "recalled.png")
+
+        self.close_and_wait(device, face)
+        values, buttons, length = read_memories()
+        self.assertEqual(length, 492)
+        self.assertEqual(values[ANSWER_SLOT], value)
+        self.assertEqual(buttons[1], MEMORY_TO_CHOOSE)
+        stored = values[MEMORY_TO_CHOOSE]
+        digits = str(int(stored))
+        self.assertTrue(set(digits) == {"1"} and len(digits) < len(ONES) and stored == int(stored),
+                        f"memory {MEMORY_TO_CHOOSE} holds {stored}")
+        count, _ = read_code_record()
+        self.assertEqual(count, 3)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,18 +1,16 @@
 // Screen geometry of the shell: the screen rectangle and the menu bar strip.
 #include "platform/shell/ShellScreen_win.h"
 #include "platform/sip/ImRegistry.h"
+#include "platform/sip/MenuBarHeight.h"
 
 namespace {
 
-constexpr int kSmallScreenLimit = 320;
-constexpr int kSmallMenuBarHeight = 23;
-constexpr int kLargeMenuBarHeight = 52;
+// Stored heights outside 1..kLargestStoredHeight are no heights: the default is taken.
+constexpr DWORD kLargestStoredHeight = 0x7FFF;
 
-// The registry value, or the default when the key or value cannot be read.
-int RegistryMenuBarHeight() {
-  DWORD value = 0;
-  if (!imreg::ReadMenuBarHeight(value) || value == 0 || value > 0x7FFF) return kLargeMenuBarHeight;
-  return static_cast<int>(value);
+// The stored "MenuBarHeight" when it can be read and is a usable height.
+bool ReadUsableMenuBarHeight(DWORD& value) {
+  return imreg::ReadMenuBarHeight(value) && value != 0 && value <= kLargestStoredHeight;
 }
 
 }  // namespace
@@ -24,8 +22,9 @@ RECT ShellScreenRect() {
 
 int ShellMenuBarHeight() {
   RECT screen = ShellScreenRect();
-  if (screen.right <= kSmallScreenLimit && screen.bottom <= kSmallScreenLimit) return kSmallMenuBarHeight;
-  return RegistryMenuBarHeight();
+  DWORD stored = 0;
+  bool usable = ReadUsableMenuBarHeight(stored);
+  return sip::MenuBarHeight(screen.right, screen.bottom, usable, stored);
 }
 
 RECT ShellMenuBarRect() {

@@ -43,6 +43,7 @@ HFONT FontFor(HelpViewer& viewer, const TextStyle& s) {
   f.lfItalic = (s.style & kItalic) ? TRUE : FALSE;
   f.lfUnderline = s.link ? TRUE : FALSE;
   f.lfCharSet = DEFAULT_CHARSET;
+  f.lfPitchAndFamily = (s.style & kMonospace) ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH;
   wcscpy_s(f.lfFaceName, (s.style & kMonospace) ? kMonoFace : kFace);
   viewer.fonts[slot] = CreateFontIndirectW(&f);
   return viewer.fonts[slot];
@@ -149,6 +150,21 @@ void FollowLink(HelpViewer& viewer, int link) {
 
 // ---- painting ----------------------------------------------------------------
 
+// The advance of each character as the layout measured it. Without them GDI may space
+// the glyphs of a run its own way, and a run drawn wider than measured covers the space
+// before the next run.
+std::vector<INT> MeasuredAdvances(HelpViewer& viewer, HFONT font, const std::wstring& text) {
+  std::vector<INT> advances(text.size());
+  if (text.empty()) return advances;
+  SelectObject(viewer.measureDC, font);
+  SIZE size{};
+  if (!GetTextExtentExPointW(viewer.measureDC, text.c_str(), static_cast<int>(text.size()), 0, nullptr, advances.data(),
+                             &size))
+    return {};
+  for (std::size_t i = advances.size() - 1; i > 0; --i) advances[i] -= advances[i - 1];
+  return advances;
+}
+
 void DrawPiece(HelpViewer& viewer, HDC dc, const Piece& p, int top) {
   if (p.kind == PieceKind::Rule) {
     RECT r{p.x, p.y - top, p.x + p.width, p.y - top + p.height};
@@ -157,10 +173,12 @@ void DrawPiece(HelpViewer& viewer, HDC dc, const Piece& p, int top) {
     DeleteObject(brush);
     return;
   }
-  SelectObject(dc, FontFor(viewer, p.textStyle));
+  HFONT font = FontFor(viewer, p.textStyle);
+  SelectObject(dc, font);
   SetTextColor(dc, p.textStyle.link ? kLinkColour : kTextColour);
   std::wstring text = wide::toWide(p.text);
-  ExtTextOutW(dc, p.x, p.y - top, 0, nullptr, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+  std::vector<INT> advances = MeasuredAdvances(viewer, font, text);
+  ExtTextOutW(dc, p.x, p.y - top, 0, nullptr, text.c_str(), static_cast<UINT>(text.size()), advances.data());
 }
 
 void Paint(HelpViewer& viewer) {
@@ -171,15 +189,8 @@ void Paint(HelpViewer& viewer) {
   HDC dc = CreateCompatibleDC(screen);
   HBITMAP buffer = CreateCompatibleBitmap(screen, std::max(1L, client.right), std::max(1L, client.bottom));
   HGDIOBJ oldBitmap = SelectObject(dc, buffer);
-  HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
-  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SetBkMode(dc, TRANSPARENT);
-  for (const Piece& p : viewer.layout.pieces) {
-    if (p.y + p.height < viewer.scrollY || p.y > viewer.scrollY + client.bottom) continue;
-    DrawPiece(viewer, dc, p, viewer.scrollY);
-  }
+  DrawPage(viewer, dc, client);
   BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-  SelectObject(dc, oldFont);
   SelectObject(dc, oldBitmap);
   DeleteObject(buffer);
   DeleteDC(dc);
@@ -301,6 +312,17 @@ LRESULT CALLBACK HelpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 }  // namespace
+
+void DrawPage(HelpViewer& viewer, HDC dc, const RECT& client) {
+  HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
+  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetBkMode(dc, TRANSPARENT);
+  for (const Piece& p : viewer.layout.pieces) {
+    if (p.y + p.height < viewer.scrollY || p.y > viewer.scrollY + client.bottom) continue;
+    DrawPiece(viewer, dc, p, viewer.scrollY);
+  }
+  SelectObject(dc, oldFont);
+}
 
 bool LoadHelpDocument(HelpViewer& viewer, const std::u16string& path) {
   std::string bytes;

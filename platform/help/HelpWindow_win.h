@@ -32,6 +32,9 @@ bool LoadHelpDocument(HelpViewer& viewer, const std::u16string& path);
 // Scrolls so that the named anchor is at the top; false when there is no such anchor.
 bool JumpToAnchor(HelpViewer& viewer, std::u16string_view anchor);
 
+// Draws the page as scrolled into dc, over the client rectangle.
+void DrawPage(HelpViewer& viewer, HDC dc, const RECT& client);
+
 // Registers the class and creates the viewer's window over the whole screen.
 HWND CreateHelpWindow(HelpViewer& viewer, HINSTANCE instance);
 

@@ -3,7 +3,12 @@
 ; list of installed programs.
 ;
 ; makensis -DOUTFILE=<setup.exe> -DABACINE_EXE=<Abacine.exe> -DABACINE_DATA=<folder>
-;          -DDATA_FOLDER=<name> -DDATA_PATH_MAX=<characters> Setup.nsi
+;          -DDATA_FOLDER=<name> -DDATA_PATH_MAX=<characters>
+;          -DZENDRA_SLIDEFILES=<folder> [keyboard parts] Setup.nsi
+; Keyboard parts, each left out when not defined: -DZENDRA_SERVER_DLL, -DZENDRA_CLIENT_EXE,
+; -DZENDRA_SLIDES_EXE, -DZENDRA_OPTIONS_EXE, -DZENDRA_SLIDESFONT_EXE, -DZENDRA_STARTUP_EXE,
+; -DPEGHELP_EXE (files), -DZENDRA_BITMAPS=<folder with small, medium, large>,
+; -DZENDRA_HELP=<ZendraHelpContents.htm>.
 
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -21,10 +26,20 @@ RequestExecutionLevel admin
 !insertmacro Required ABACINE_DATA
 !insertmacro Required DATA_FOLDER
 !insertmacro Required DATA_PATH_MAX
+!insertmacro Required ZENDRA_SLIDEFILES
 
 !define PRODUCT "Abacine and Zendra"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\HandheldPrograms"
 !define ABACINE_KEY "Software\Tarvine\Abacine"
+!define ZENDRA_KEY "Software\Durnwell Solutions\Zendra"
+!define ZENDRA_CLSID "{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
+!define ZENDRA_CLASS_KEY "CLSID\${ZENDRA_CLSID}"
+; The input panel host's remembered input method.
+!define SIP_KEY "ControlPanel\Sip"
+; Device start-up entries: one string value per program, its command line.
+!define STARTUP_KEY "Software\Handheld\Startup"
+!define SLIDES_FOLDER "Zendra slidefiles"
+!define BITMAPS_FOLDER "Zendra bitmaps"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -107,6 +122,61 @@ Section "Abacine calculator" SecAbacine
   WriteRegStr HKLM "${ABACINE_KEY}" "path" "$INSTDIR\${DATA_FOLDER}"
 SectionEnd
 
+; A keyboard program, when the build has it.
+!macro KeyboardFile DEFINED NAME
+  !ifdef ${DEFINED}
+    File "/oname=${NAME}" "${${DEFINED}}"
+  !endif
+!macroend
+
+Section "Zendra keyboard" SecZendra
+  SetOutPath "$INSTDIR"
+  !insertmacro KeyboardFile ZENDRA_SERVER_DLL ZendraServer.dll
+  !insertmacro KeyboardFile ZENDRA_CLIENT_EXE ZendraClient.exe
+  !insertmacro KeyboardFile ZENDRA_SLIDES_EXE ZendraSlides.exe
+  !insertmacro KeyboardFile ZENDRA_OPTIONS_EXE ZendraOptions.exe
+  !insertmacro KeyboardFile ZENDRA_SLIDESFONT_EXE ZendraSlidesFont.exe
+  !insertmacro KeyboardFile ZENDRA_STARTUP_EXE ZendraStartup.exe
+  ; The client starts the viewer by name with the document's name; the viewer looks
+  ; for the document in its own folder.
+  !insertmacro KeyboardFile PEGHELP_EXE peghelp.exe
+  !ifdef ZENDRA_HELP
+    File "/oname=ZendraHelpContents.htm" "${ZENDRA_HELP}"
+  !endif
+  WriteRegStr HKCU "${ZENDRA_KEY}" "Installation directory" "$INSTDIR"
+  !ifdef ZENDRA_SERVER_DLL
+    ; The input method: an in-process server the host loads on its own thread.
+    WriteRegStr HKCR "${ZENDRA_CLASS_KEY}" "" "Zendra"
+    WriteRegStr HKCR "${ZENDRA_CLASS_KEY}\InprocServer32" "" "$INSTDIR\ZendraServer.dll"
+    WriteRegStr HKCR "${ZENDRA_CLASS_KEY}\InprocServer32" "ThreadingModel" "Apartment"
+    WriteRegStr HKCR "${ZENDRA_CLASS_KEY}\IsSIPInputMethod" "" "1"
+  !endif
+  !ifdef ZENDRA_STARTUP_EXE
+    WriteRegStr HKLM "${STARTUP_KEY}" "ZendraStartup" '"$INSTDIR\ZendraStartup.exe"'
+  !endif
+SectionEnd
+
+Section "Zendra slidefiles" SecZendraSlides
+  SetOutPath "$INSTDIR\${SLIDES_FOLDER}"
+  File "${ZENDRA_SLIDEFILES}\CapsOnlySlides.txt"
+  File "${ZENDRA_SLIDEFILES}\MinimumSlides.txt"
+  ; The user's own slides: a new installation does not reset them.
+  SetOverwrite off
+  File "${ZENDRA_SLIDEFILES}\CustomSlides.txt"
+  SetOverwrite on
+SectionEnd
+
+!ifdef ZENDRA_BITMAPS
+Section "Zendra bitmaps" SecZendraBitmaps
+  SetOutPath "$INSTDIR\${BITMAPS_FOLDER}\small"
+  File "${ZENDRA_BITMAPS}\small\*.png"
+  SetOutPath "$INSTDIR\${BITMAPS_FOLDER}\medium"
+  File "${ZENDRA_BITMAPS}\medium\*.png"
+  SetOutPath "$INSTDIR\${BITMAPS_FOLDER}\large"
+  File "${ZENDRA_BITMAPS}\large\*.png"
+SectionEnd
+!endif
+
 Section "un.Abacine calculator"
   Delete "$INSTDIR\Abacine.exe"
   ; What the installer put there and the files the calculator writes itself;
@@ -122,6 +192,46 @@ Section "un.Abacine calculator"
   RMDir "$INSTDIR\${DATA_FOLDER}"
   DeleteRegKey HKLM "${ABACINE_KEY}"
   DeleteRegKey /ifempty HKLM "Software\Tarvine"
+SectionEnd
+
+Section "un.Zendra keyboard"
+  Delete "$INSTDIR\ZendraServer.dll"
+  Delete "$INSTDIR\ZendraClient.exe"
+  Delete "$INSTDIR\ZendraSlides.exe"
+  Delete "$INSTDIR\ZendraOptions.exe"
+  Delete "$INSTDIR\ZendraSlidesFont.exe"
+  Delete "$INSTDIR\ZendraStartup.exe"
+  Delete "$INSTDIR\peghelp.exe"
+  Delete "$INSTDIR\ZendraHelpContents.htm"
+  DeleteRegKey HKCR "${ZENDRA_CLASS_KEY}"
+  ; The host must not look for the removed input method at its next start.
+  ReadRegStr $0 HKCU "${SIP_KEY}" "DefaultIm"
+  ${If} $0 == "${ZENDRA_CLSID}"
+    DeleteRegValue HKCU "${SIP_KEY}" "DefaultIm"
+  ${EndIf}
+  DeleteRegValue HKLM "${STARTUP_KEY}" "ZendraStartup"
+  DeleteRegKey /ifempty HKLM "${STARTUP_KEY}"
+  DeleteRegKey /ifempty HKLM "Software\Handheld"
+  ; The product key with the options the keyboard's programs stored.
+  DeleteRegKey HKCU "${ZENDRA_KEY}"
+  DeleteRegKey /ifempty HKCU "Software\Durnwell Solutions"
+SectionEnd
+
+Section "un.Zendra slidefiles"
+  Delete "$INSTDIR\${SLIDES_FOLDER}\CustomSlides.txt"
+  Delete "$INSTDIR\${SLIDES_FOLDER}\CapsOnlySlides.txt"
+  Delete "$INSTDIR\${SLIDES_FOLDER}\MinimumSlides.txt"
+  RMDir "$INSTDIR\${SLIDES_FOLDER}"
+SectionEnd
+
+Section "un.Zendra bitmaps"
+  Delete "$INSTDIR\${BITMAPS_FOLDER}\small\*.png"
+  Delete "$INSTDIR\${BITMAPS_FOLDER}\medium\*.png"
+  Delete "$INSTDIR\${BITMAPS_FOLDER}\large\*.png"
+  RMDir "$INSTDIR\${BITMAPS_FOLDER}\small"
+  RMDir "$INSTDIR\${BITMAPS_FOLDER}\medium"
+  RMDir "$INSTDIR\${BITMAPS_FOLDER}\large"
+  RMDir "$INSTDIR\${BITMAPS_FOLDER}"
 SectionEnd
 
 Section "-un.Common"

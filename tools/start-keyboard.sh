@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the setup program, installs silently into the build's Wine prefix (tools/env.sh)
+# and starts a device with the input panel host, the Zendra keyboard current and raised,
+# and a program to type into (tests/e2e/EditTarget.exe).
+#   tools/start-keyboard.sh [--size WxH] [--xvfb] [--wait S] [--shot FILE]
+# Sizes: 240x320 (default), 320x240, 240x240, 480x640, 640x480. Zendra becomes current
+# through the device's start-up entry (ZendraStartup); a "Startup Input Method" stored
+# before is kept. On your display the device runs until its desktop closes or Ctrl+C;
+# without a display (or with --xvfb) it runs on its own Xvfb, saves a screenshot, says
+# where, and stops.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+root="${HH_BUILD_ROOT:-$top/build}"
+sizes=(240x320 320x240 240x240 480x640 640x480)
+zendra_im="{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
+product_key='HKCU\Software\Durnwell Solutions\Zendra'
+
+usage() { sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
+
+size=240x320
+wait=10  # the first start in a new Wine server takes a while
+device_args=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --size) [ $# -ge 2 ] || usage 2; size=$2; shift 2 ;;
+    --xvfb) device_args+=("$1"); shift ;;
+    --wait) [ $# -ge 2 ] || usage 2; wait=$2; shift 2 ;;
+    --shot) [ $# -ge 2 ] || usage 2; device_args+=("$1" "$2"); shift 2 ;;
+    -h|--help) usage ;;
+    *) echo "start-keyboard: unknown argument $1" >&2; usage 2 ;;
+  esac
+done
+case " ${sizes[*]} " in
+  *" $size "*) ;;
+  *) echo "start-keyboard: size $size is none of ${sizes[*]}" >&2; exit 2 ;;
+esac
+
+"$top/tools/setup.sh"
+(cd "$top" && cmake --preset win -B "$root/win" >/dev/null)
+cmake --build "$root/win" --target HandheldSetup InputPanelHost DeviceStartup Probe EditTarget
+
+. "$top/tools/env.sh"
+setup="$root/win/resources/setup/HandheldSetup.exe"
+echo "start-keyboard: installing with $setup into the Wine prefix $WINEPREFIX"
+DISPLAY= wine "$setup" /S || { echo "start-keyboard: the setup program failed ($?)" >&2; exit 1; }
+folder="$WINEPREFIX/drive_c/Program Files/Handheld"
+for name in ZendraServer.dll ZendraClient.exe; do
+  [ -f "$folder/$name" ] || { echo "start-keyboard: $folder/$name was not installed" >&2; exit 1; }
+done
+
+# The input method the device's start-up makes current, as the options program stores it.
+if ! DISPLAY= wine reg query "$product_key" /v "Startup Input Method" >/dev/null 2>&1; then
+  DISPLAY= wine reg add "$product_key" /v "Startup Input Method" /t REG_SZ /d "$zendra_im" /f >/dev/null
+fi
+# Without the start-up tool, the host's remembered input method.
+if [ ! -f "$folder/ZendraStartup.exe" ]; then
+  DISPLAY= wine reg add 'HKCU\ControlPanel\Sip' /v DefaultIm /t REG_SZ /d "$zendra_im" /f >/dev/null
+fi
+
+echo "start-keyboard: Zendra on a $size screen"
+exec "$top/tools/device.sh" --size "$size" --wait "$wait" --host "${device_args[@]}" tests/e2e/EditTarget.exe

@@ -16,6 +16,7 @@ constexpr COLORREF kPlainBackground = RGB(255, 255, 255);
 constexpr COLORREF kPlainFrame = RGB(0, 0, 0);
 constexpr COLORREF kPlainText = RGB(0, 0, 0);
 constexpr wchar_t kSpaceLabel[] = L"space";
+constexpr LONG kHalfLabelMargin = 2;  // pixels between a half cell's label and its frame
 
 std::int32_t PanelWidthOf(const Panel& p) {
   return p.right - p.left + 1;
@@ -60,8 +61,8 @@ void DrawPlainKey(HDC dc, const Panel& panel, std::int32_t cell, const KeySpan& 
   DeleteObject(frame);
   if (panel.halfCells != 0) {
     // Map A in the upper left half, map B in the lower right.
-    RECT upper{r.left + 1, r.top, r.right, r.bottom - (r.bottom - r.top) / 2};
-    RECT lower{r.left, r.top + (r.bottom - r.top) / 2, r.right - 1, r.bottom};
+    RECT upper{r.left + kHalfLabelMargin, r.top + kHalfLabelMargin, r.right, r.bottom - (r.bottom - r.top) / 2};
+    RECT lower{r.left, r.top + (r.bottom - r.top) / 2, r.right - kHalfLabelMargin, r.bottom - kHalfLabelMargin};
     DrawLabel(dc, upper, CellLabel(panel, panel.mapA[cell]), DT_LEFT | DT_TOP);
     DrawLabel(dc, lower, CellLabel(panel, panel.mapB[cell]), DT_RIGHT | DT_BOTTOM);
     return;

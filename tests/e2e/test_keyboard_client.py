@@ -194,7 +194,7 @@ class KeyboardClientTest(unittest.TestCase):
     def wait_box(self):
         """Waits until a box captioned "Zendra" is shown."""
         self.device.wait_for(lambda: self.device.wait_window(cls=BOX_CLASS, title="Zendra")[4] == 1,
-                             what="the box")
+                             timeout=40, what="the box")
 
     def count_clients(self):
         return int(self.device.probe("count", CLIENT_CLASS)[1])
@@ -271,11 +271,26 @@ class KeyboardClientTest(unittest.TestCase):
         self.wait_text(before + "oka")
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
 
-    def test_7_a_second_client_exits_and_hiding_hides_the_keyboard(self):
+    def test_7_a_second_client_exits_the_menu_starts_help_and_hiding_hides_the_keyboard(self):
         proc = self.device.run(self.install / "ZendraClient.exe")
         self.assertEqual(proc.wait(timeout=60), 0)
         self.assertEqual(self.count_clients(), 1)
         kb = self.keyboard()
+        # The menu opens upwards from the keyboard; its first item starts the help viewer.
+        self.tap(kb.bar_key(4))  # info
+        menu = self.device.wait_window(cls="#32768")
+        self.assertLessEqual(menu[3], kb.y0 + 2)
+        self.shot("keyboard-menu.png")
+        self.tap((menu[0] + 20, menu[1] + 8))
+        self.device.wait_for(lambda: self.device.wait_window(cls="HelpViewer")[4] == 1, timeout=30,
+                             what="the help viewer")
+        self.shot("help-viewer.png")
+        self.device.probe("close", "HelpViewer")
+        self.device.wait_for(lambda: self.device.probe("find", "HelpViewer", "-", 0, check=False)[0] != 0,
+                             what="the help viewer to close")
+        self.tap((100, 45))  # the viewer had the focus: back into the edit control, caret at the end
+        self.device.key("End")
+        self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
         self.tap(kb.bar_key(0))  # hide
         self.device.wait_for(lambda: self.client_rect()[4] == 0, what="the keyboard hidden")
         self.device.probe("sipshow", 1)

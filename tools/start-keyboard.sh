@@ -4,8 +4,8 @@
 # and a program to type into (tests/e2e/EditTarget.exe).
 #   tools/start-keyboard.sh [--size WxH] [--xvfb] [--wait S] [--shot FILE]
 # Sizes: 240x320 (default), 320x240, 240x240, 480x640, 640x480. Zendra becomes current
-# through the device's start-up entry (ZendraStartup); a "Startup Input Method" stored
-# before is kept. On your display the device runs until its desktop closes or Ctrl+C;
+# through the device's start-up entry (ZendraStartup); a "Startup Input Method" or
+# "Keyboard size" stored before is kept (else the size that fits the screen's width). On your display the device runs until its desktop closes or Ctrl+C;
 # without a display (or with --xvfb) it runs on its own Xvfb, saves a screenshot, says
 # where, and stops.
 set -euo pipefail
@@ -51,6 +51,16 @@ done
 # The input method the device's start-up makes current, as the options program stores it.
 if ! DISPLAY= wine reg query "$product_key" /v "Startup Input Method" >/dev/null 2>&1; then
   DISPLAY= wine reg add "$product_key" /v "Startup Input Method" /t REG_SZ /d "$zendra_im" /f >/dev/null
+fi
+# The keyboard size that fits the screen's width (1 small: 240, 2 medium: 322, 3 large:
+# 480 pixels), unless one is stored.
+options_key="$product_key\\Options"
+if ! DISPLAY= wine reg query "$options_key" /v "Keyboard size" >/dev/null 2>&1; then
+  width=${size%x*}
+  keyboard_size=1
+  [ "$width" -ge 322 ] && keyboard_size=2
+  [ "$width" -ge 480 ] && keyboard_size=3
+  DISPLAY= wine reg add "$options_key" /v "Keyboard size" /t REG_DWORD /d "$keyboard_size" /f >/dev/null
 fi
 # Without the start-up tool, the host's remembered input method.
 if [ ! -f "$folder/ZendraStartup.exe" ]; then

@@ -1,0 +1,293 @@
+// Drawing and start-up figures of the calculator window, measured under Wine:
+//   AbacineBench.exe <installed Abacine.exe> <report file>
+// Run it on a 480 x 640 device with the calculator installed (tools/bench-calculator.sh).
+// It times Abacine's start to its first idle message loop (after the first paint) against
+// notepad's, the full redraw against one full-screen copy at 480 x 640 and 240 x 320, counts
+// the pixels the caret blink, the auto-repeat and popup scrolling copy to the window, and
+// the PNG files a skin switch opens. Copies and file opens are counted by replacing the
+// program's own import entries for BitBlt and _wfopen.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "calc/shell/CalculatorWindow_win.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using abacine::Calculator;
+using abacine::Rect;
+
+constexpr int kStartRuns = 5;
+constexpr DWORD kStartTimeoutMs = 30000;
+constexpr int kRedrawRuns = 200;
+constexpr int kCountedSteps = 10;
+constexpr int kLineKeys = 30;
+constexpr int kButtonDigitSeven = 8;
+constexpr int kButtonGoRight = 43;
+constexpr int kButtonFirstFunction = 27;
+constexpr UINT_PTR kTimerFunctionHold = 14;
+constexpr UINT_PTR kTimerListScrollDelay = 12;
+constexpr UINT_PTR kTimerListScroll = 13;
+constexpr UINT_PTR kTimerRepeatDelay = 20;
+constexpr UINT_PTR kTimerRepeat = 21;
+
+using BitBltFn = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, DWORD);
+using OpenFn = FILE*(__cdecl*)(const wchar_t*, const wchar_t*);
+
+BitBltFn gRealBitBlt = nullptr;
+OpenFn gRealOpen = nullptr;
+long long gScreenPixels = 0;
+int gScreenCopies = 0;
+int gPngOpens = 0;
+
+BOOL WINAPI CountingBitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD rop) {
+  if (GetObjectType(dst) != OBJ_MEMDC) {
+    gScreenPixels += static_cast<long long>(w) * h;
+    ++gScreenCopies;
+  }
+  return gRealBitBlt(dst, x, y, w, h, src, sx, sy, rop);
+}
+
+FILE* __cdecl CountingOpen(const wchar_t* name, const wchar_t* mode) {
+  size_t n = std::wcslen(name);
+  if (n >= 4 && _wcsicmp(name + n - 4, L".png") == 0) ++gPngOpens;
+  return gRealOpen(name, mode);
+}
+
+// Replaces the named import of this program (from any DLL); returns the old address.
+void* HookImport(const char* function, void* replacement) {
+  auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+  auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+  auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  auto* desc = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress);
+  for (; desc->Name; ++desc) {
+    auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + desc->OriginalFirstThunk);
+    auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + desc->FirstThunk);
+    for (; names->u1.AddressOfData; ++names, ++slots) {
+      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+      auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+      if (std::strcmp(reinterpret_cast<const char*>(byName->Name), function) != 0) continue;
+      DWORD old = 0;
+      VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &old);
+      void* previous = reinterpret_cast<void*>(slots->u1.Function);
+      slots->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
+      VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, old, &old);
+      return previous;
+    }
+  }
+  return nullptr;
+}
+
+double Seconds(Clock::time_point from) {
+  return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+struct Report {
+  FILE* file;
+  void Line(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (file) std::fprintf(file, "%s\n", text);
+  }
+};
+
+// ---- start-up ----
+
+BOOL CALLBACK CloseProcessWindow(HWND window, LPARAM processId) {
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == static_cast<DWORD>(processId) && IsWindowVisible(window)) PostMessageW(window, WM_CLOSE, 0, 0);
+  return TRUE;
+}
+
+// Seconds from CreateProcess to the program's first wait for input, or a negative value.
+double TimeStart(const std::wstring& program) {
+  std::wstring command = L"\"" + program + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  Clock::time_point t0 = Clock::now();
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return -1;
+  double seconds = WaitForInputIdle(process.hProcess, kStartTimeoutMs) == 0 ? Seconds(t0) : -1;
+  EnumWindows(CloseProcessWindow, static_cast<LPARAM>(process.dwProcessId));
+  if (WaitForSingleObject(process.hProcess, kStartTimeoutMs) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return seconds;
+}
+
+void MeasureStart(Report& report, const std::wstring& abacine) {
+  std::vector<double> own, notepad;
+  for (int i = 0; i < kStartRuns; ++i) {
+    own.push_back(TimeStart(abacine));
+    notepad.push_back(TimeStart(L"C:\\windows\\system32\\notepad.exe"));
+  }
+  double a = Median(own), n = Median(notepad);
+  report.Line("start to first paint: Abacine %.3f s, notepad %.3f s, ratio %.2f (target <= 1.5)", a, n,
+              n > 0 ? a / n : 0.0);
+}
+
+// ---- drawing ----
+
+void Pump() {
+  MSG msg;
+  Clock::time_point t0 = Clock::now();
+  while (Seconds(t0) < 0.5) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    Sleep(10);
+  }
+}
+
+LPARAM Centre(const Rect& r) {
+  return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void Tap(HWND window, LPARAM at) {
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(window, WM_LBUTTONUP, 0, at);
+}
+
+// Uses a layout of another screen size in the same window: the surfaces follow it.
+void UseScreen(HWND window, int width, int height) {
+  abacine::DrawingState& d = Calculator().drawing;
+  for (abacine::Surface* s : {&d.backBuffer, &d.skin, &d.display, &d.line, &d.result}) abacine::ReleaseSurface(*s);
+  Calculator().layout = abacine::ComputeLayout(width, height);
+  MoveWindow(window, 0, 0, width, height, TRUE);
+  HDC dc = GetDC(window);
+  abacine::CreateSurface(d.backBuffer, dc, width, height);
+  abacine::RedrawAll(dc, window, 1);
+  ReleaseDC(window, dc);
+}
+
+void MeasureRedraw(Report& report, HWND window) {
+  const abacine::KeypadLayout& layout = Calculator().layout;
+  int w = layout.screenWidth, h = layout.screenHeight;
+  HDC dc = GetDC(window);
+  Clock::time_point t0 = Clock::now();
+  for (int i = 0; i < kRedrawRuns; ++i) {
+    abacine::RedrawAll(dc, window, 1);
+    GdiFlush();
+  }
+  double redraw = Seconds(t0) / kRedrawRuns;
+  t0 = Clock::now();
+  for (int i = 0; i < kRedrawRuns; ++i) {
+    BitBlt(dc, 0, 0, w, h, Calculator().drawing.backBuffer.dc, 0, 0, SRCCOPY);
+    GdiFlush();
+  }
+  double copy = Seconds(t0) / kRedrawRuns;
+  ReleaseDC(window, dc);
+  report.Line("RedrawAll %dx%d: %.3f ms, full-screen BitBlt %.3f ms, ratio %.2f (target <= 8)", w, h, redraw * 1e3,
+              copy * 1e3, copy > 0 ? redraw / copy : 0.0);
+}
+
+long long Area(const Rect& r) {
+  return static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
+}
+
+void CountSteps(Report& report, const char* what, HWND window, UINT message, WPARAM wParam, const Rect& own) {
+  gScreenPixels = 0;
+  gScreenCopies = 0;
+  for (int i = 0; i < kCountedSteps; ++i) {
+    if (message == WM_TIMER && wParam == 0) {
+      abacine::BlinkCaret(window);
+    } else {
+      SendMessageW(window, message, wParam, 0);
+    }
+  }
+  const abacine::KeypadLayout& layout = Calculator().layout;
+  long long screen = static_cast<long long>(layout.screenWidth) * layout.screenHeight;
+  report.Line("%s: %lld pixels in %d copies per step; its rectangle %lld, the screen %lld", what,
+              gScreenPixels / kCountedSteps, gScreenCopies / kCountedSteps, Area(own), screen);
+}
+
+void MeasureCopies(Report& report, HWND window) {
+  const abacine::KeypadLayout& layout = Calculator().layout;
+  for (int i = 0; i < kLineKeys; ++i) Tap(window, Centre(layout.ButtonRects[kButtonDigitSeven]));
+  CountSteps(report, "caret blink", window, WM_TIMER, 0, layout.InputLineRect);
+
+  LPARAM right = Centre(layout.ButtonRects[kButtonGoRight]);
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, right);
+  SendMessageW(window, WM_TIMER, kTimerRepeatDelay, 0);
+  CountSteps(report, "auto-repeat tick", window, WM_TIMER, kTimerRepeat, layout.InputLineRect);
+  SendMessageW(window, WM_LBUTTONUP, 0, right);
+
+  LPARAM function = Centre(layout.ButtonRects[kButtonFirstFunction]);
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, function);
+  SendMessageW(window, WM_TIMER, kTimerFunctionHold, 0);
+  SendMessageW(window, WM_LBUTTONUP, 0, function);
+  const abacine::PopupGeometry& g = Calculator().popup.geometry;
+  LPARAM down = Centre(g.downArrow);
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, down);
+  SendMessageW(window, WM_TIMER, kTimerListScrollDelay, 0);
+  CountSteps(report, "popup scroll step", window, WM_TIMER, kTimerListScroll, g.whole);
+  SendMessageW(window, WM_LBUTTONUP, 0, down);
+}
+
+void MeasureSkinSwitch(Report& report, HWND window) {
+  const char* steps[] = {"to the next skin (first time)", "back to the first skin", "to the next skin again"};
+  const bool forward[] = {true, false, true};
+  for (int i = 0; i < 3; ++i) {
+    gPngOpens = 0;
+    Clock::time_point t0 = Clock::now();
+    abacine::StepSkin(window, forward[i]);
+    SendMessageW(window, abacine::WM_CALC_REDRAW, 0, 0);
+    report.Line("skin switch %s: %d PNG files opened, %.1f ms", steps[i], gPngOpens, Seconds(t0) * 1e3);
+  }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 3) {
+    std::fputs("usage: AbacineBench.exe <installed Abacine.exe> <report file>\n", stderr);
+    return 2;
+  }
+  Report report{_wfopen(argv[2], L"w")};
+  MeasureStart(report, argv[1]);
+
+  gRealBitBlt = reinterpret_cast<BitBltFn>(HookImport("BitBlt", reinterpret_cast<void*>(&CountingBitBlt)));
+  gRealOpen = reinterpret_cast<OpenFn>(HookImport("_wfopen", reinterpret_cast<void*>(&CountingOpen)));
+  if (!gRealBitBlt || !gRealOpen) report.Line("warning: BitBlt or _wfopen import not found; counts are 0");
+  if (!gRealBitBlt) gRealBitBlt = &BitBlt;
+  if (!gRealOpen) gRealOpen = &_wfopen;
+
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  abacine::ResetCalculator(instance);
+  HWND window = abacine::CreateMainWindow(instance, SW_SHOW);
+  if (!window) {
+    report.Line("the calculator window could not be created");
+    return 1;
+  }
+  Pump();
+  const abacine::KeypadLayout& layout = Calculator().layout;
+  report.Line("screen %dx%d", layout.screenWidth, layout.screenHeight);
+  MeasureRedraw(report, window);
+  UseScreen(window, 240, 320);
+  MeasureRedraw(report, window);
+  MeasureCopies(report, window);
+  MeasureSkinSwitch(report, window);
+  SendMessageW(window, WM_CLOSE, 0, 0);
+  if (report.file) std::fclose(report.file);
+  return 0;
+}

@@ -14,6 +14,7 @@
 #include "calc/shell/CalculatorSettings.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataDirectory.h"
+#include "calc/units/UnitsWindow_win.h"
 #include "platform/WideText.h"
 
 namespace abacine {
@@ -122,12 +123,14 @@ void LoadCalculatorFiles() {
   CalculatorState& c = Calculator();
   LoadCodeRecord(FilePath(kCodeRecordFileName), c.engine);
   LoadMemories(FilePath(kMemoryFileName), c.engine.memory);
+  LoadUnitFiles();
 }
 
 void SaveCalculatorFiles() {
   CalculatorState& c = Calculator();
   SaveCodeRecord(FilePath(kCodeRecordFileName), c.engine);
   SaveMemories(FilePath(kMemoryFileName), c.engine.memory);
+  SaveUnitFiles();
 }
 
 }  // namespace abacine

@@ -27,7 +27,7 @@ void StepSettingsSkin(bool forward);
 // The record of the current skin from the skin record file.
 void ReadCurrentSkinRecord();
 
-// Code record and memories, at start-up and shut-down.
+// Code record, memories, function buttons and unit categories, at start-up and shut-down.
 void LoadCalculatorFiles();
 void SaveCalculatorFiles();
 

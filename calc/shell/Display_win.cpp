@@ -10,6 +10,7 @@
 #include "calc/engine/NumberFormat.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/LineDrawing_win.h"
+#include "calc/units/UnitsWindow_win.h"
 #include "platform/WideText.h"
 
 namespace abacine {
@@ -204,7 +205,10 @@ void DrawDisplayContents() {
   const KeypadLayout& l = c.layout;
   HDC display = c.drawing.display.dc;
   Fill(display, ToRect(l.DisplayRect), Colour(c, kDisplayBack));
-  DrawResultArea(c.window.mainWindow);
+  if (c.engine.unitsMode)
+    DrawConvertedValue();
+  else
+    DrawResultArea(c.window.mainWindow);
   DrawInputLine();
   BitBlt(c.drawing.backBuffer.dc, l.DisplayRect.left, l.DisplayRect.top, Width(l.DisplayRect), Height(l.DisplayRect),
          display, l.DisplayRect.left, l.DisplayRect.top, SRCAND);
@@ -297,8 +301,11 @@ void RedrawAll(HDC dc, HWND window, int) {
   const KeypadLayout& l = c.layout;
   BitBlt(d.backBuffer.dc, 0, 0, l.screenWidth, l.screenHeight, d.skin.dc, 0, 0, SRCCOPY);
   FillBesideFace();
-  Fill(d.backBuffer.dc, ToRect(l.DisplayRect), kWhite);
   EnsureSurfaces(d.backBuffer.dc);
+  if (c.engine.unitsMode)
+    DrawUnitsFrame();
+  else
+    Fill(d.backBuffer.dc, ToRect(l.DisplayRect), kWhite);
   DrawKeypadOverlays();
   SelectFont(d.backBuffer.dc, BaseWidth() / 2, BaseHeight() / 2, kNormal);
   DrawTextIn(d.backBuffer.dc, wide::toWide(c.unitCategoryName), ToRect(l.TabRects[kTab3]), kBlack, kWhite,
@@ -349,6 +356,7 @@ void ReleaseDrawing() {
     ReleaseSurface(*s);
   if (d.font) DeleteObject(d.font);
   d.font = nullptr;
+  ReleaseRateTable();
   ReleaseSkins();
 }
 

@@ -7,6 +7,7 @@
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/WindowEffects_win.h"
+#include "calc/units/UnitsWindow_win.h"
 #include "resources/abacine/AbacineResources.h"
 
 namespace abacine {
@@ -113,7 +114,10 @@ bool OnCommand(HWND window, int id) {
     case kCommandEditUnitValue:
     case kCommandAddUnitItem:
       KillTimer(window, TIMER_CARET);
-      RunDialog(id == kCommandEditUnitValue ? IDD_UNIT_VALUE : IDD_UNIT_ITEM, PlainDialogProc);
+      if (id == kCommandEditUnitValue)
+        RunDialog(IDD_UNIT_VALUE, RateEditorDialogProc);
+      else
+        RunDialog(IDD_UNIT_ITEM, UnitItemEditDialogProc);
       StartCaretTimer(window);
       break;
     default:

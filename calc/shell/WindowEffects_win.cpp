@@ -115,9 +115,4 @@ int32_t WindowEffects::MeasureText(std::u16string_view text, FontSize size) {
   return width;
 }
 
-void WindowEffects::FillUnitPopup(int32_t popupId, PopupItemBuffer& items) {
-  const PopupMenuSpec* menu = FindPopupMenu(popupId);
-  ClearPopupItems(items, menu ? menu->textWidth : 1);
-}
-
 }  // namespace abacine

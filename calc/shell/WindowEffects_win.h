@@ -24,13 +24,12 @@ class WindowEffects : public KeypadEffects {
   void CloseProgram() override;
   void StepSkin(bool forward) override;
   int32_t MeasureText(std::u16string_view text, FontSize size) override;
-  // Units mode, its display and its lists belong to the units code; until it exists
-  // they change nothing and the unit lists are empty.
-  void ToggleUnitsMode() override {}
-  void UnitsPenDown(int32_t, int32_t) override {}
-  void UnitsPenUp(int32_t, int32_t) override {}
+  // Units mode, its display and its lists (calc/units/UnitsWindow_win.cpp).
+  void ToggleUnitsMode() override;
+  void UnitsPenDown(int32_t x, int32_t y) override;
+  void UnitsPenUp(int32_t x, int32_t y) override;
   void FillUnitPopup(int32_t popupId, PopupItemBuffer& items) override;
-  void UnitPopupChosen(int32_t, int32_t) override {}
+  void UnitPopupChosen(int32_t popupId, int32_t item) override;
 };
 
 }  // namespace abacine

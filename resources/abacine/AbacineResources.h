@@ -46,5 +46,15 @@
 #define IDC_POINT 1046
 #define IDC_GROUPING 1087
 
+// "Unit Item Edit" dialog controls
+#define IDC_UNIT_CHANGE 1088
+#define IDC_UNIT_CATEGORY 1089
+#define IDC_UNIT_ADD 1090
+
+// Rate table dialog controls
+#define IDC_RATE_FIELD 1002
+#define IDC_SHOW_KEYBOARD 1072
+#define IDC_RATE_SCROLL 1080
+
 // Text dialog control
 #define IDC_ABOUT_TEXT 1057

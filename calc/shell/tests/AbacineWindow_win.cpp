@@ -409,6 +409,62 @@ TEST_F(WindowTest, ASkinShownBeforeIsNotReadAgain) {
 }
 
 // Which picture each screen shows, and how much it is stretched.
+// ---- unit dialogs ----
+
+TEST_F(WindowTest, UnitItemEditAddsACategoryWithItsFile) {
+  WriteText(folder / L"unitList.dat", u";Length;");
+  StartWindow(u";1;0;4;2;0;0;0;");
+  PostMessageW(window, WM_COMMAND, kCommandAddUnitItem, 0);
+  int listed = -1;
+  RunWatching([&] {
+    HWND dialog = OpenDialog();
+    if (!dialog) return false;
+    listed = static_cast<int>(SendDlgItemMessageW(dialog, IDC_UNIT_CATEGORY, CB_GETCOUNT, 0, 0));
+    SetDlgItemTextW(dialog, IDC_UNIT_CATEGORY, L"Speed/h");
+    SendMessageW(dialog, WM_COMMAND, IDC_UNIT_ADD, 0);
+    SetDlgItemTextW(dialog, IDC_UNIT_CATEGORY, L"");  // empty: nothing happens
+    SendMessageW(dialog, WM_COMMAND, IDC_UNIT_ADD, 0);
+    SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  StopWindow();
+  EXPECT_EQ(listed, 1);
+  EXPECT_EQ(wide::toWide(FileText(L"unitList.dat")), L";Length;Speed/h;");
+  // The name is kept; its file stays in the data folder.
+  std::u16string added = FileText(L"Speed%002Fh.dat");
+  EXPECT_EQ(wide::toWide(added.substr(0, 29)), L";0;0;0;0;Speed/h 0;1;--;Speed");
+}
+
+TEST_F(WindowTest, RateTableSavesOnOkAndDiscardsOnCancel) {
+  const std::u16string rates = u";0;0;1;0;EUR;1;--;USD;0.9;--;" + std::u16string(54, u';') + u";";
+  for (int close : {IDOK, IDCANCEL}) {
+    SCOPED_TRACE(close);
+    WriteText(folder / L"unitList.dat", u";Currency;");
+    WriteText(folder / L"Currency.dat", rates);
+    StartWindow(u";1;0;4;2;0;0;0;");
+    PostMessageW(window, WM_COMMAND, kCommandEditUnitValue, 0);
+    RunWatching([&] {
+      HWND dialog = OpenDialog();
+      if (!dialog) return false;
+      // The editing field starts on the first unit's name.
+      SetDlgItemTextW(dialog, IDC_RATE_FIELD, L"Euro");
+      SendMessageW(dialog, WM_COMMAND, static_cast<WPARAM>(close), 0);
+      return true;
+    });
+    StopWindow();
+    std::vector<std::u16string_view> fields = SplitFields(FileText(L"Currency.dat"));
+    ASSERT_EQ(fields.size(), 64u);
+    if (close == IDOK) {
+      EXPECT_EQ(wide::toWide(std::u16string(fields[4])), L"Euro");
+      EXPECT_EQ(fields[6], u"--");  // OK commits without a date
+      EXPECT_EQ(fields[8], u"0.9");
+    } else {
+      EXPECT_EQ(fields[4], u"EUR");
+      EXPECT_EQ(fields[8], u"0.9");
+    }
+  }
+}
+
 TEST(SkinPictureTest, TheLayoutsOwnScalingChoosesThePicture) {
   struct Case {
     int width, height;

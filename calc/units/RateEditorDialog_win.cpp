@@ -1,0 +1,325 @@
+// The rate table dialog: the table drawn on a surface of its own, the editing field moved
+// over the current cell, scrolling, the base choice and its highlight.
+#include <windows.h>
+
+#include <string>
+
+#include "calc/engine/NumberFormat.h"
+#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/units/RateEditor.h"
+#include "calc/units/UnitConversion.h"
+#include "calc/units/UnitsWindow_win.h"
+#include "platform/WideText.h"
+#include "platform/sip/InputPanel.h"
+#include "resources/abacine/AbacineResources.h"
+
+namespace abacine {
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kLabelGrey = RGB(0xC8, 0xC8, 0xC8);
+constexpr COLORREF kHighlight = RGB(0xFF, 0xFF, 0x00);
+constexpr COLORREF kArrowGrey = RGB(0xA0, 0xA0, 0xA0);
+constexpr int kTextFontWidth = 5;
+constexpr int kTextFontHeight = 12;
+constexpr int kArrowInset = 2;
+constexpr int kFieldChars = 90;  // 89 characters and the terminator
+constexpr int kRateDialogWorkingPrecision = 14;
+constexpr int kFirstGreyLabel = 5;
+
+RateEditor gEditor;
+Surface gTable;
+
+RECT ToRect(const Rect& r) {
+  return RECT{r.left, r.top, r.right, r.bottom};
+}
+
+void Box(HDC dc, const Rect& r, COLORREF fill) {
+  RECT area = ToRect(r);
+  HBRUSH brush = CreateSolidBrush(fill);
+  FillRect(dc, &area, brush);
+  DeleteObject(brush);
+  FrameRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
+
+void CentredText(HDC dc, const Rect& r, const std::u16string& text, COLORREF back) {
+  RECT area = ToRect(r);
+  std::wstring w = wide::toWide(text);
+  SetBkColor(dc, back);
+  SetTextColor(dc, kBlack);
+  DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+std::u16string WithName(const wchar_t* format, const std::u16string& name) {
+  wchar_t text[128];
+  swprintf(text, 128, format, wide::toWide(name).c_str());
+  return wide::fromWide(text);
+}
+
+std::u16string CategoryName() {
+  const UnitCategories& list = Units().list;
+  return list.current >= 0 && list.current < list.count ? std::u16string(list.names[list.current]) : std::u16string();
+}
+
+std::u16string LabelText(int label) {
+  const UnitCategory& r = Units().record;
+  switch (label) {
+    case 0:
+      return WithName(L"Rate( %ls / Base)", CategoryName());
+    case 1:
+      return WithName(L"Base %ls", CategoryName());
+    case 2:
+      return r.baseUnit >= 0 && r.baseUnit < kMaxUnits ? std::u16string(r.unitNames[r.baseUnit]) : u"";
+    case 3:
+      return u"Change";
+    case 5:
+      return CategoryName();
+    case 6:
+      return u"Rate";
+    case 7:
+      return u"Date";
+    default:
+      return u"";
+  }
+}
+
+std::u16string CellText(int cell) {
+  const UnitCategory& r = Units().record;
+  const int unit = cell % kMaxUnits;
+  if (cell < kMaxUnits) return std::u16string(r.unitNames[unit]);
+  if (cell < 2 * kMaxUnits) return FormatForDisplay(Calculator().engine, std::u16string(r.valueTexts[unit]));
+  return std::u16string(r.dateTexts[unit]);
+}
+
+void Arrow(HDC dc, const Rect& r, bool up) {
+  Box(dc, r, kArrowGrey);
+  const int mid = (r.left + r.right) / 2;
+  POINT points[3];
+  if (up)
+    points[0] = {mid, r.top + kArrowInset}, points[1] = {r.left + kArrowInset, r.bottom - kArrowInset},
+    points[2] = {r.right - kArrowInset, r.bottom - kArrowInset};
+  else
+    points[0] = {mid, r.bottom - kArrowInset}, points[1] = {r.left + kArrowInset, r.top + kArrowInset},
+    points[2] = {r.right - kArrowInset, r.top + kArrowInset};
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+  Polygon(dc, points, 3);
+  SelectObject(dc, oldBrush);
+}
+
+void DrawRateTable() {
+  CalculatorState& c = Calculator();
+  HDC dc = gTable.dc;
+  if (!dc) return;
+  RECT all{0, 0, gTable.width, gTable.height};
+  HBRUSH back = CreateSolidBrush(c.drawing.dialogBackground);
+  FillRect(dc, &all, back);
+  DeleteObject(back);
+  LOGFONTW f{};
+  f.lfHeight = -kTextFontHeight;
+  f.lfWidth = -kTextFontWidth;
+  f.lfWeight = FW_NORMAL;
+  f.lfPitchAndFamily = FF_SWISS;
+  wcscpy_s(f.lfFaceName, L"Tahoma");
+  HFONT font = CreateFontIndirectW(&f);
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetBkMode(dc, OPAQUE);
+  for (int label = kRateLabelCount - 1; label >= 0; --label) {
+    COLORREF fill = label >= kFirstGreyLabel ? kLabelGrey : kWhite;
+    Rect r = ScaledRateRect(gEditor, kRateLabelRects[label]);
+    Box(dc, r, fill);
+    CentredText(dc, r, LabelText(label), fill);
+  }
+  Arrow(dc, ScaledRateRect(gEditor, kUpArrowRect), true);
+  Arrow(dc, ScaledRateRect(gEditor, kDownArrowRect), false);
+  for (int cell = 0; cell < kRateCellCount; ++cell) {
+    std::optional<Rect> r = RateCellRect(gEditor, cell);
+    if (!r) continue;
+    COLORREF fill = CellHighlighted(gEditor, cell) ? kHighlight : kWhite;
+    Box(dc, *r, fill);
+    CentredText(dc, *r, CellText(cell), fill);
+  }
+  SelectObject(dc, oldFont);
+  DeleteObject(font);
+}
+
+void ShowTable(HWND dialog) {
+  HDC dc = GetDC(dialog);
+  BitBlt(dc, 0, 0, gTable.width, gTable.height, gTable.dc, 0, 0, SRCCOPY);
+  ReleaseDC(dialog, dc);
+}
+
+void MoveControl(HWND dialog, int id, const Rect& design) {
+  Rect r = ScaledRateRect(gEditor, design);
+  SetWindowPos(GetDlgItem(dialog, id), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_SHOWWINDOW);
+}
+
+void PlaceEditField(HWND dialog) {
+  int32_t cell = PlaceEditCell(gEditor) - 1;
+  std::optional<Rect> r = RateCellRect(gEditor, cell);
+  HWND field = GetDlgItem(dialog, IDC_RATE_FIELD);
+  if (!r) {
+    ShowWindow(field, SW_HIDE);
+    return;
+  }
+  SetWindowPos(field, HWND_TOP, r->left, r->top, r->right - r->left, r->bottom - r->top, SWP_SHOWWINDOW);
+  SetWindowTextW(field, wide::toWide(CellText(cell)).c_str());
+}
+
+std::u16string FieldText(HWND dialog, int chars) {
+  wchar_t text[kFieldChars] = {};
+  GetDlgItemTextW(dialog, IDC_RATE_FIELD, text, chars + 1);
+  return wide::fromWide(text);
+}
+
+CalendarDate Today() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return CalendarDate{now.wYear, now.wMonth, now.wDay};
+}
+
+void RestoreFormats() {
+  EngineState& e = Calculator().engine;
+  UpdateWorkingFormat(e.format, e.unitsMode != 0);
+}
+
+void EndSoon(HWND dialog) {
+  gEditor.keyboardUp = false;
+  SHSipPreference(dialog, SIP_FORCEDOWN);
+  SetTimer(dialog, kEndTimer, kEndPeriodMs, nullptr);
+}
+
+void Init(HWND dialog) {
+  CalculatorState& c = Calculator();
+  SHINITDLGINFO init{SHIDIM_FLAGS, dialog, SHIDIF_FULLSCREENNOMENUBAR};
+  SHInitDialog(&init);
+  const KeypadLayout& l = c.layout;
+  if (!gTable.dc) {
+    HDC screen = GetDC(dialog);
+    CreateSurface(gTable, screen, l.screenWidth, l.screenHeight);
+    ReleaseDC(dialog, screen);
+  }
+  OpenRateEditor(gEditor, Units().record, l.screenHeight);
+  c.engine.format.scientificNow = 0;
+  c.engine.format.workingPrecision = kRateDialogWorkingPrecision;
+  MoveWindow(dialog, 0, 0, l.screenWidth, l.screenHeight, TRUE);
+  ShowWindow(GetDlgItem(dialog, IDC_RATE_SCROLL), SW_HIDE);
+  DrawRateTable();
+  MoveControl(dialog, IDC_SHOW_KEYBOARD, kShowKeyboardRect);
+  MoveControl(dialog, IDOK, kRateOkRect);
+  MoveControl(dialog, IDCANCEL, kRateCancelRect);
+  PlaceEditField(dialog);
+}
+
+void PenDownAt(HWND dialog, int x, int y) {
+  Rect pressed{};
+  RateEditorPenDown(gEditor, Units().record, x, y, pressed);
+  if (gEditor.pressCode == kRatePressNone) return;
+  HDC dc = GetDC(dialog);
+  PatBlt(dc, pressed.left, pressed.top, pressed.right - pressed.left, pressed.bottom - pressed.top, DSTINVERT);
+  ReleaseDC(dialog, dc);
+}
+
+void PenUpAt(HWND dialog) {
+  CalculatorState& c = Calculator();
+  switch (RateEditorPenUp(gEditor, Units().record)) {
+    case RateAction::StartBlink:
+      SetTimer(dialog, kBlinkTimer, kBlinkPeriodMs, nullptr);
+      break;
+    case RateAction::Rebased:
+      PlaceEditField(dialog);
+      break;
+    case RateAction::CommitPrevious:
+      CommitCell(Units().record, gEditor.previousCell, FieldText(dialog, kFieldChars - 1), true, Today(),
+                 c.engine.format);
+      PlaceEditField(dialog);
+      break;
+    case RateAction::Scrolled:
+      PlaceEditField(dialog);
+      SetWindowPos(GetDlgItem(dialog, IDC_SHOW_KEYBOARD), HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+      SetWindowPos(GetDlgItem(dialog, IDOK), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+      ShowWindow(GetDlgItem(dialog, IDC_RATE_FIELD), SW_HIDE);
+      break;
+    case RateAction::None:
+      break;
+  }
+  gEditor.pressCode = kRatePressNone;
+  DrawRateTable();
+  ShowTable(dialog);
+}
+
+bool OnCommand(HWND dialog, int id) {
+  CalculatorState& c = Calculator();
+  switch (id) {
+    case IDC_SHOW_KEYBOARD:
+      gEditor.keyboardUp = !gEditor.keyboardUp;
+      SHSipPreference(dialog, gEditor.keyboardUp ? SIP_UP : SIP_FORCEDOWN);
+      return true;
+    case IDOK:
+      CommitCell(Units().record, gEditor.currentCell, FieldText(dialog, kUnitNameChars - 1), false, Today(),
+                 c.engine.format);
+      SaveCurrentCategory();
+      EndSoon(dialog);
+      return true;
+    case IDCANCEL:
+      CancelRateEditor(gEditor, Units().record);
+      EndSoon(dialog);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+INT_PTR CALLBACK RateEditorDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  SHSipPreference(dialog, gEditor.keyboardUp ? SIP_UP : SIP_FORCEDOWN);
+  SHInputDialog(dialog, message, wParam);
+  switch (message) {
+    case WM_INITDIALOG:
+      Init(dialog);
+      return TRUE;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(dialog, &paint);
+      if (gTable.dc) BitBlt(dc, 0, 0, gTable.width, gTable.height, gTable.dc, 0, 0, SRCCOPY);
+      EndPaint(dialog, &paint);
+      return TRUE;
+    }
+    case WM_LBUTTONDOWN:
+      PenDownAt(dialog, static_cast<int>(LOWORD(lParam)), static_cast<int>(HIWORD(lParam)));
+      return TRUE;
+    case WM_LBUTTONUP:
+      PenUpAt(dialog);
+      return TRUE;
+    case WM_COMMAND:
+      return OnCommand(dialog, LOWORD(wParam)) ? TRUE : FALSE;
+    case WM_TIMER:
+      if (wParam == kBlinkTimer) {
+        if (RateBlinkStep(gEditor)) KillTimer(dialog, kBlinkTimer);
+        DrawRateTable();
+        ShowTable(dialog);
+        return TRUE;
+      }
+      if (wParam == kEndTimer) {
+        KillTimer(dialog, kEndTimer);
+        KillTimer(dialog, kBlinkTimer);
+        EndDialog(dialog, 1);
+        ApplyFullScreen(Calculator().window.mainWindow);
+        RestoreFormats();
+        return TRUE;
+      }
+      return FALSE;
+    case WM_DESTROY:
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+void ReleaseRateTable() {
+  ReleaseSurface(gTable);
+}
+
+}  // namespace abacine

@@ -198,9 +198,12 @@ class KeyboardSetupTest(unittest.TestCase):
         self.run_device()
 
         self.uninstall()
-        # Run in place, the uninstaller cannot remove itself and its folder.
-        left = sorted(p.name for p in drive_c(FOLDER).rglob("*")) if drive_c(FOLDER).exists() else []
-        self.assertLessEqual(set(left), {"Uninstall.exe"}, left)
+        # Nothing of the keyboard stays (the calculator keeps its user's unit files).
+        folder = drive_c(FOLDER)
+        left = {p.name for p in folder.rglob("*")} if folder.exists() else set()
+        keyboard = set(PROGRAMS) | set(SLIDE_FILES) | {p.name for p in bitmap_files()} | {
+            "Zendra bitmaps", "Zendra slidefiles", "small", "medium", "large"}
+        self.assertEqual(left & keyboard, set())
         self.assertIsNone(reg_value(PRODUCT_KEY, "Installation directory"))
         self.assertFalse(reg_key_exists(PRODUCT_KEY))
         self.assertFalse(reg_key_exists(CLASS_KEY))

@@ -23,8 +23,8 @@ const char* const kIconPaths[IconCount] = {
     "M-6,-5 L6,-5 M-6,0 L6,0 M-6,5 L6,5",                     // menu: three bars
     "M-7,0 L7,0 M-4,-3 L-7,0 L-4,3 M4,-3 L7,0 L4,3",          // arrows: both ways
     // The accents over a letter o.
-    "M-3,4.5 a3,3 0 1,0 6,0 a3,3 0 1,0 -6,0 M-1,-3 L3,-7.5",                           // acute
-    "M-3,4.5 a3,3 0 1,0 6,0 a3,3 0 1,0 -6,0 M1,-3 L-3,-7.5",                           // grave
+    "M-3,4.5 a3,3 0 1,0 6,0 a3,3 0 1,0 -6,0 M-1,-3 L3,-7.5",                         // acute
+    "M-3,4.5 a3,3 0 1,0 6,0 a3,3 0 1,0 -6,0 M1,-3 L-3,-7.5",                         // grave
     "M-3,4.5 a3,3 0 1,0 6,0 a3,3 0 1,0 -6,0 M-3.5,-3 L0,-7 L3.5,-3",                 // circumflex
     "M-3,4.5 a3,3 0 1,0 6,0 a3,3 0 1,0 -6,0 M-2.5,-4.5 L-2.5,-4 M2.5,-4.5 L2.5,-4",  // umlaut
 };

@@ -32,7 +32,6 @@ void SetUnitsMode(UnitsState& units, KeypadLayout& layout, EngineState& engine) 
     units.savedInput = layout.InputLineRect;
     units.savedDisplay = layout.DisplayRect;
     PlaceUnitBoxes(units, layout);
-    layout.DisplayRect.top -= ScaleY(kUnitsDisplayGrowth, layout.screenHeight);
   } else {
     layout.ResultRect = units.savedResult;
     layout.InputLineRect = units.savedInput;

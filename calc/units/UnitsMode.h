@@ -18,7 +18,6 @@ constexpr int32_t kFromNameBox = 2;
 constexpr int32_t kToNameBox = 3;
 constexpr int32_t kUpperValueArea = 4;
 constexpr int32_t kLowerValueArea = 5;
-constexpr int32_t kUnitsDisplayGrowth = 15;  // design pixels the display grows upwards
 constexpr int32_t kConvertedChars = 255;
 
 struct UnitsState {
@@ -30,7 +29,8 @@ struct UnitsState {
 };
 
 // Tab 3: toggles units mode. Entering moves the result and input line into the value
-// areas (by inputBox) and grows the display; leaving restores them. Both clear the units
+// areas (by inputBox); leaving restores them. The display keeps its place, so that the
+// tab strip above it still takes taps (tab 3 leaves units mode). Both clear the units
 // value and the input line and switch the engine's working format.
 void SetUnitsMode(UnitsState& units, KeypadLayout& layout, EngineState& engine);
 

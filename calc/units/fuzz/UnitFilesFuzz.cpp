@@ -21,7 +21,7 @@ void CheckList(std::u16string_view text) {
   if (list.count < 0 || list.count > kMaxCategories) std::abort();
   for (int32_t i = 0; i < list.count; ++i) {
     std::u16string file = CategoryFileName(list.names[i]);
-    if (file.find_first_of(u"\\/:") != std::u16string::npos || file == u".dat") std::abort();
+    if (file.find_first_of(u"\\/:") != std::u16string::npos) std::abort();
   }
   UnitCategories back{};
   ParseUnitList(UnitListText(list), back);

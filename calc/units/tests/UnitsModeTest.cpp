@@ -34,7 +34,7 @@ TEST_F(UnitsModeTest, EnteringSwapsTheAreasAndLeavingRestoresThem) {
   EXPECT_EQ(engine.unitsMode, 1);
   EXPECT_EQ(layout.InputLineRect, layout.UnitBoxRects[kUpperValueArea]);
   EXPECT_EQ(layout.ResultRect, layout.UnitBoxRects[kLowerValueArea]);
-  EXPECT_EQ(layout.DisplayRect.top, normal.DisplayRect.top - 15);
+  EXPECT_EQ(layout.DisplayRect, normal.DisplayRect);  // the tabs above it stay reachable
   EXPECT_EQ(Line(), u"");
   EXPECT_EQ(engine.format.workingPrecision, engine.format.currencyPrecision);
   SetUnitsMode(units, layout, engine);

@@ -51,4 +51,11 @@ bool MemorySettingsStore::WriteNumber(const std::u16string& keyPath, const std::
   return true;
 }
 
+bool MemorySettingsStore::WriteString(const std::u16string& keyPath, const std::u16string& name,
+                                      const std::u16string& value) {
+  if (failOpen || failWrite) return false;
+  SetString(keyPath, name, value);
+  return true;
+}
+
 }  // namespace zendra

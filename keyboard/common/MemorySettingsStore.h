@@ -29,11 +29,15 @@ class MemorySettingsStore : public SettingsStore {
   // Failure switches: keys cannot be opened, or not written.
   bool failOpen = false;
   bool failWrite = false;
+  // How many times Flush was called.
+  int flushes = 0;
 
   KeyOpenResult OpenOrCreateKey(const std::u16string& keyPath) override;
   bool ReadNumber(const std::u16string& keyPath, const std::u16string& name, std::uint32_t* value) override;
   bool ReadString(const std::u16string& keyPath, const std::u16string& name, std::u16string* value) override;
   bool WriteNumber(const std::u16string& keyPath, const std::u16string& name, std::uint32_t value) override;
+  bool WriteString(const std::u16string& keyPath, const std::u16string& name, const std::u16string& value) override;
+  void Flush() override { ++flushes; }
 
  private:
   std::set<std::u16string> keys_;

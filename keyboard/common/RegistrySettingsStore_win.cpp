@@ -32,6 +32,18 @@ class OpenKey {
   HKEY key_ = nullptr;
 };
 
+// Opens or creates the key for writing, sets one value and closes the key again.
+bool SetValue(const std::u16string& keyPath, const std::u16string& name, DWORD type, const void* data, DWORD bytes) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, wide::toWide(keyPath).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS) {
+    return false;
+  }
+  const LONG status = RegSetValueExW(key, wide::toWide(name).c_str(), 0, type, static_cast<const BYTE*>(data), bytes);
+  RegCloseKey(key);
+  return status == ERROR_SUCCESS;
+}
+
 }  // namespace
 
 KeyOpenResult RegistrySettingsStore::OpenOrCreateKey(const std::u16string& keyPath) {
@@ -82,16 +94,21 @@ bool RegistrySettingsStore::ReadString(const std::u16string& keyPath, const std:
 
 bool RegistrySettingsStore::WriteNumber(const std::u16string& keyPath, const std::u16string& name,
                                         std::uint32_t value) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, wide::toWide(keyPath).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS) {
-    return false;
-  }
   const DWORD data = value;
-  const LONG status =
-      RegSetValueExW(key, wide::toWide(name).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof(data));
-  RegCloseKey(key);
-  return status == ERROR_SUCCESS;
+  return SetValue(keyPath, name, REG_DWORD, &data, sizeof(data));
+}
+
+// The terminator goes with the text; a string longer than ReadString takes is refused.
+bool RegistrySettingsStore::WriteString(const std::u16string& keyPath, const std::u16string& name,
+                                        const std::u16string& value) {
+  const std::wstring text = wide::toWide(value);
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  if (bytes > kMaxStringBytes) return false;
+  return SetValue(keyPath, name, REG_SZ, text.c_str(), static_cast<DWORD>(bytes));
+}
+
+void RegistrySettingsStore::Flush() {
+  RegFlushKey(HKEY_CURRENT_USER);
 }
 
 }  // namespace zendra

@@ -25,6 +25,10 @@ class SettingsStore {
   virtual bool ReadString(const std::u16string& keyPath, const std::u16string& name, std::u16string* value) = 0;
   // Opens or creates the key and writes a 32-bit number; false if that failed.
   virtual bool WriteNumber(const std::u16string& keyPath, const std::u16string& name, std::uint32_t value) = 0;
+  // Opens or creates the key and writes a string value whole; false if that failed.
+  virtual bool WriteString(const std::u16string& keyPath, const std::u16string& name, const std::u16string& value) = 0;
+  // Makes what was written so far durable.
+  virtual void Flush() = 0;
 };
 
 }  // namespace zendra

@@ -11,9 +11,9 @@
 #include <cwchar>
 
 #include "keyboard/common/ErrorBox_win.h"
+#include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/common/RegistrySettingsStore_win.h"
 #include "keyboard/common/Rendezvous_win.h"
-#include "keyboard/slides/EditorFonts_win.h"
 #include "keyboard/slides/SlidesResources.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldShell.h"
@@ -215,8 +215,8 @@ void InitMain(HWND dialog) {
   StoreEditorWindow(dialog);
   SetWindowTextW(dialog, L"Zendra Slides");
   gEditor.slidesFont = MakeSlidesFont(registry, gEditor.settings);
-  gEditor.tahoma9Bold = MakeFont(L"Tahoma", 9, true, false);
-  gEditor.tahoma10Bold = MakeFont(L"Tahoma", 10, true, false);
+  gEditor.tahoma9Bold = MakeFont(kTahomaFace, 9, true, false);
+  gEditor.tahoma10Bold = MakeFont(kTahomaFace, 10, true, false);
   SetUpDialog(dialog, 0, L"Zendra Slides");
   SHSipPreference(dialog, SIP_UP);
   SetDlgItemTextW(dialog, IDC_LABEL_SLIDES_BY, kSlidesByLabel);

@@ -109,5 +109,48 @@ TEST_F(RegistryFixture, StringValues) {
   EXPECT_TRUE(text.empty());
 }
 
+TEST_F(RegistryFixture, WriteStringStoresTheTextWithItsTerminatorAndReadsBack) {
+  struct Row {
+    const char16_t* key;
+    const char16_t* name;
+    std::u16string text;
+  };
+  const Row rows[] = {
+      {kProductKeyPath, kStartupInputMethodValue, u"{12345678-9ABC-DEF0-0123-456789ABCDEF}"},  // key created
+      {kOptionsKeyPath, kSlidesFontNameValue, u"Courier New"},
+      {kOptionsKeyPath, kSlidesFontNameValue, u""},  // replaces the value before it
+      {kOptionsKeyPath, u"Text", u"\u00e9t\u00e9 \u4e2d"},
+  };
+  for (const Row& r : rows) {
+    ASSERT_TRUE(store.WriteString(r.key, r.name, r.text));
+    std::u16string back = u"left over";
+    EXPECT_TRUE(store.ReadString(r.key, r.name, &back));
+    EXPECT_EQ(back, r.text);
+    const std::wstring key(r.key, r.key + std::char_traits<char16_t>::length(r.key));
+    const std::wstring name(r.name, r.name + std::char_traits<char16_t>::length(r.name));
+    DWORD type = 0, size = 0;
+    ASSERT_EQ(
+        RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type, nullptr, &size),
+        ERROR_SUCCESS);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(size, (r.text.size() + 1) * sizeof(wchar_t));
+  }
+  store.Flush();
+  std::u16string back;
+  EXPECT_TRUE(ReadSlidesFontName(store, &back));
+  EXPECT_EQ(back, u"");
+}
+
+TEST_F(RegistryFixture, WriteStringRefusesTextLongerThanAReadTakes) {
+  ASSERT_TRUE(store.WriteString(kOptionsKeyPath, kSlidesFontNameValue, u"Tahoma"));
+  EXPECT_TRUE(store.WriteString(kOptionsKeyPath, u"Longest", std::u16string(32766, u'x')));
+  EXPECT_FALSE(store.WriteString(kOptionsKeyPath, kSlidesFontNameValue, std::u16string(32767, u'x')));
+  std::u16string back;
+  EXPECT_TRUE(store.ReadString(kOptionsKeyPath, u"Longest", &back));
+  EXPECT_EQ(back.size(), 32766u);
+  EXPECT_TRUE(ReadSlidesFontName(store, &back));
+  EXPECT_EQ(back, u"Tahoma");
+}
+
 }  // namespace
 }  // namespace zendra

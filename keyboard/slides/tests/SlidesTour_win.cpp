@@ -6,8 +6,8 @@
 
 #include <cwchar>
 
+#include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/common/Rendezvous_win.h"
-#include "keyboard/slides/EditorFonts_win.h"
 #include "keyboard/slides/SlidesEditor_win.h"
 #include "keyboard/slides/SlidesResources.h"
 

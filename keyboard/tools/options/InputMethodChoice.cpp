@@ -19,19 +19,19 @@ int FindInputMethodByName(const std::vector<InputMethodEntry>& methods, const st
   return -1;
 }
 
-int StartupInputMethodIndex(ToolStore& store, const std::vector<InputMethodEntry>& methods) {
+int StartupInputMethodIndex(SettingsStore& store, const std::vector<InputMethodEntry>& methods) {
   std::u16string stored;
   ClassIdentifier id;
   if (!ReadStartupInputMethod(store, &stored) || !ParseClassIdentifier(stored, &id)) return -1;
   return FindInputMethodById(methods, id);
 }
 
-std::u16string StartupInputMethodText(ToolStore& store, const std::vector<InputMethodEntry>& methods) {
+std::u16string StartupInputMethodText(SettingsStore& store, const std::vector<InputMethodEntry>& methods) {
   const int found = StartupInputMethodIndex(store, methods);
   return found < 0 ? u"" : methods[found].name;
 }
 
-bool ChooseStartupInputMethod(ToolStore& store, const std::vector<InputMethodEntry>& methods,
+bool ChooseStartupInputMethod(SettingsStore& store, const std::vector<InputMethodEntry>& methods,
                               const std::u16string& name) {
   const int found = FindInputMethodByName(methods, name);
   if (found < 0) return false;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/common/SettingsStore.h"
 #include "keyboard/tools/shared/ClassIdentifier.h"
-#include "keyboard/tools/shared/ToolStore.h"
 
 namespace zendra {
 
@@ -25,16 +25,16 @@ int FindInputMethodByName(const std::vector<InputMethodEntry>& methods, const st
 // The input method the stored "Startup Input Method" names: the first with an equal
 // class identifier; -1 when none is stored, the stored text is not a class identifier,
 // or no installed input method has it.
-int StartupInputMethodIndex(ToolStore& store, const std::vector<InputMethodEntry>& methods);
+int StartupInputMethodIndex(SettingsStore& store, const std::vector<InputMethodEntry>& methods);
 
 // The text of the input method box on opening: the name of the stored input method,
 // or empty when none is stored, the stored text is not a class identifier, or no
 // installed input method has it.
-std::u16string StartupInputMethodText(ToolStore& store, const std::vector<InputMethodEntry>& methods);
+std::u16string StartupInputMethodText(SettingsStore& store, const std::vector<InputMethodEntry>& methods);
 
 // Stores the class identifier of the first input method named name as "Startup Input
 // Method" and flushes. False (nothing stored) when none has that name or the write fails.
-bool ChooseStartupInputMethod(ToolStore& store, const std::vector<InputMethodEntry>& methods,
+bool ChooseStartupInputMethod(SettingsStore& store, const std::vector<InputMethodEntry>& methods,
                               const std::u16string& name);
 
 }  // namespace zendra

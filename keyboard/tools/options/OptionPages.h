@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "keyboard/common/KeyboardSettings.h"
-#include "keyboard/tools/shared/ToolStore.h"
+#include "keyboard/common/SettingsStore.h"
 
 namespace zendra {
 
@@ -90,7 +90,7 @@ class OptionsEffects {
 
 // The sheet's state: the options as loaded, where they are written, and the effects.
 struct OptionsSession {
-  ToolStore& store;
+  SettingsStore& store;
   OptionsEffects& effects;
   KeyboardSettings settings;
 };

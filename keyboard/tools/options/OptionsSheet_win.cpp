@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/tools/options/OptionsIds.h"
 #include "platform/WideText.h"

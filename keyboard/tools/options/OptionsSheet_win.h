@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "keyboard/common/RegistrySettingsStore_win.h"
 #include "keyboard/tools/options/InputMethodChoice.h"
 #include "keyboard/tools/options/OptionPages.h"
 #include "keyboard/tools/shared/ToolWindows_win.h"
@@ -33,7 +34,7 @@ enum OptionsFont { Tahoma8, Tahoma9Bold, Tahoma10Bold, Tahoma14Bold, kOptionsFon
 
 // The program's state while the sheet is open.
 struct OptionsApp {
-  RegistryToolStore store;
+  RegistrySettingsStore store;
   ClientMessages messages;
   OptionsSession session{store, messages, {}};
   HFONT fonts[kOptionsFontCount] = {};

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/tools/slidesfont/SlidesFontIds.h"
 #include "platform/WideText.h"
 #include "platform/sip/InputPanel.h"

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "keyboard/common/KeyboardSettings.h"
+#include "keyboard/common/RegistrySettingsStore_win.h"
 #include "keyboard/tools/shared/ToolWindows_win.h"
 #include "keyboard/tools/slidesfont/SlidesFontChoice.h"
 #include "platform/shell/HandheldShell.h"
@@ -16,7 +17,7 @@ inline constexpr wchar_t kFontInitDialogFailed[] = L"SHInitDialog failed";
 inline constexpr wchar_t kFontMenuBarFailed[] = L"SHCreateMenuBar failed";
 
 struct FontDialogApp {
-  RegistryToolStore store;
+  RegistrySettingsStore store;
   KeyboardSettings settings;
   SlidesFontChoice choice;
   HFONT preview = nullptr;  // the preview's font, made after each change

@@ -44,7 +44,7 @@ std::u16string SizeText(std::uint32_t points) {
   return digits;
 }
 
-bool ChooseFace(ToolStore& store, SlidesFontChoice& choice, const std::u16string& name) {
+bool ChooseFace(SettingsStore& store, SlidesFontChoice& choice, const std::u16string& name) {
   if (!UsableFaceName(name)) return false;
   choice.face = name;
   store.WriteString(kOptionsKeyPath, kSlidesFontNameValue, name);
@@ -52,19 +52,19 @@ bool ChooseFace(ToolStore& store, SlidesFontChoice& choice, const std::u16string
   return true;
 }
 
-bool ChooseSize(ToolStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, int index) {
+bool ChooseSize(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= kSlidesFontSizeCount) return false;
   choice.points = kSlidesFontSizes[index];
   SetOption(store, settings, u"Slides font size", choice.points);
   return true;
 }
 
-void ChooseBold(ToolStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked) {
+void ChooseBold(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked) {
   choice.bold = ticked;
   SetOption(store, settings, u"Slides font bold", ticked ? 1 : 0);
 }
 
-void ChooseItalic(ToolStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked) {
+void ChooseItalic(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked) {
   choice.italic = ticked;
   SetOption(store, settings, u"Slides font italic", ticked ? 1 : 0);
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "keyboard/common/KeyboardSettings.h"
-#include "keyboard/tools/shared/ToolStore.h"
+#include "keyboard/common/SettingsStore.h"
 
 namespace zendra {
 
@@ -49,9 +49,9 @@ std::u16string SizeText(std::uint32_t points);
 // Choices; each changes the font and writes its option. ChooseFace writes "Slides font
 // name" and flushes; a name that is not usable changes nothing (false). ChooseSize
 // takes an index into kSlidesFontSizes (false, nothing changed, when off the list).
-bool ChooseFace(ToolStore& store, SlidesFontChoice& choice, const std::u16string& name);
-bool ChooseSize(ToolStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, int index);
-void ChooseBold(ToolStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked);
-void ChooseItalic(ToolStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked);
+bool ChooseFace(SettingsStore& store, SlidesFontChoice& choice, const std::u16string& name);
+bool ChooseSize(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, int index);
+void ChooseBold(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked);
+void ChooseItalic(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked);
 
 }  // namespace zendra

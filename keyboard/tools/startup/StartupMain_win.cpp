@@ -2,12 +2,13 @@
 // command line, exit code 0 in every case.
 #include <windows.h>
 
+#include "keyboard/common/RegistrySettingsStore_win.h"
 #include "keyboard/tools/shared/ToolWindows_win.h"
 #include "keyboard/tools/startup/StartupInputMethod.h"
 #include "platform/sip/InputPanel.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  zendra::RegistryToolStore store;
+  zendra::RegistrySettingsStore store;
   zendra::ClassIdentifier id;
   if (zendra::StartupInputMethod(store, &id)) {
     CLSID clsid = zendra::ToClsid(id);

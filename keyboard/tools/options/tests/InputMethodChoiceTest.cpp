@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "keyboard/common/MemorySettingsStore.h"
+
 #include "keyboard/common/KeyboardSettings.h"
 
 namespace zendra {
@@ -19,13 +21,13 @@ ClassIdentifier Id(std::uint32_t n) {
 const std::vector<InputMethodEntry> kInstalled = {
     {u"Keyboard", Id(1)}, {u"Zendra", Id(2)}, {u"Letters", Id(3)}, {u"Zendra", Id(4)}, {u"zendra", Id(5)}};
 
-std::u16string Stored(MemoryToolStore& store) {
-  const MemorySettingsStore::Value* v = store.memory.Find(kProductKeyPath, kStartupInputMethodValue);
+std::u16string Stored(MemorySettingsStore& store) {
+  const MemorySettingsStore::Value* v = store.Find(kProductKeyPath, kStartupInputMethodValue);
   return v && !v->isNumber ? v->text : u"(none)";
 }
 
 TEST(InputMethodChoice, ChoosingANameStoresTheFirstSuchClassIdentifier) {
-  MemoryToolStore store;
+  MemorySettingsStore store;
   ASSERT_TRUE(ChooseStartupInputMethod(store, kInstalled, u"Zendra"));
   EXPECT_EQ(Stored(store), FormatClassIdentifier(Id(2)));
   EXPECT_EQ(store.flushes, 1);
@@ -53,16 +55,16 @@ TEST(InputMethodChoice, OpeningShowsTheStoredInputMethodsName) {
       {u"", u""},
   };
   for (const Row& r : rows) {
-    MemoryToolStore store;
-    store.memory.AddKey(kProductKeyPath);
-    if (r.stored) store.memory.SetString(kProductKeyPath, kStartupInputMethodValue, r.stored);
+    MemorySettingsStore store;
+    store.AddKey(kProductKeyPath);
+    if (r.stored) store.SetString(kProductKeyPath, kStartupInputMethodValue, r.stored);
     EXPECT_EQ(StartupInputMethodText(store, kInstalled), r.shown) << (r.stored ? "stored" : "none");
   }
 }
 
 TEST(InputMethodChoice, ChoosingWritesThroughAFailingStoreAsFalse) {
-  MemoryToolStore store;
-  store.memory.failWrite = true;
+  MemorySettingsStore store;
+  store.failWrite = true;
   EXPECT_FALSE(ChooseStartupInputMethod(store, kInstalled, u"Letters"));
   EXPECT_EQ(Stored(store), u"(none)");
 }

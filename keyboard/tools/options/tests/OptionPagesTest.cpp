@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "keyboard/common/MemorySettingsStore.h"
+
 namespace zendra {
 namespace {
 
@@ -18,15 +20,15 @@ struct RecordedEffects : OptionsEffects {
 };
 
 struct OptionsFixture : ::testing::Test {
-  MemoryToolStore store;
+  MemorySettingsStore store;
   RecordedEffects effects;
   OptionsSession session{store, effects, {}};
 
   std::uint32_t Stored(const char16_t* name) {
-    const MemorySettingsStore::Value* v = store.memory.Find(kOptionsKeyPath, name);
+    const MemorySettingsStore::Value* v = store.Find(kOptionsKeyPath, name);
     return v && v->isNumber ? v->number : 0xDEADu;
   }
-  bool Has(const char16_t* name) { return store.memory.Find(kOptionsKeyPath, name) != nullptr; }
+  bool Has(const char16_t* name) { return store.Find(kOptionsKeyPath, name) != nullptr; }
 };
 
 std::u16string Texts(const std::vector<OptionItem>& items) {
@@ -188,10 +190,10 @@ TEST_F(OptionsFixture, ArrowStepsWriteWithinTheRange) {
 }
 
 TEST_F(OptionsFixture, LoadingAppliesTheAcceptanceRules) {
-  store.memory.SetNumber(kOptionsKeyPath, u"Keyboard size", 7);
-  store.memory.SetNumber(kOptionsKeyPath, u"Symbols", 3);
-  store.memory.SetNumber(kOptionsKeyPath, u"Slide distance", 9);
-  store.memory.SetNumber(kOptionsKeyPath, u"Use slides for", 5);
+  store.SetNumber(kOptionsKeyPath, u"Keyboard size", 7);
+  store.SetNumber(kOptionsKeyPath, u"Symbols", 3);
+  store.SetNumber(kOptionsKeyPath, u"Slide distance", 9);
+  store.SetNumber(kOptionsKeyPath, u"Use slides for", 5);
   StartOptions(session);
   EXPECT_EQ(session.settings.keyboardSize, 3u);
   EXPECT_EQ(session.settings.symbols, 0u);
@@ -201,7 +203,7 @@ TEST_F(OptionsFixture, LoadingAppliesTheAcceptanceRules) {
 
 TEST_F(OptionsFixture, AFailedWriteStillChangesTheSheetsCopy) {
   StartOptions(session);
-  store.memory.failWrite = true;
+  store.failWrite = true;
   ChooseUseSlidesFor(session, 2);
   EXPECT_EQ(session.settings.useSlidesFor, 2u);
   EXPECT_FALSE(Has(u"Use slides for"));

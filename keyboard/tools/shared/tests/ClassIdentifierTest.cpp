@@ -1,9 +1,7 @@
-// Class identifiers in their string form, and font heights from points.
+// Class identifiers in their string form.
 #include "keyboard/tools/shared/ClassIdentifier.h"
 
 #include <gtest/gtest.h>
-
-#include "keyboard/tools/shared/FontHeight.h"
 
 namespace zendra {
 namespace {
@@ -51,27 +49,6 @@ TEST(ClassIdentifier, FormatsWithCapitalsAndReadsBack) {
   ClassIdentifier other = kSample;
   other.data4[7] = 0;
   EXPECT_NE(other, kSample);
-}
-
-TEST(FontPixelHeight, RoundsToTheNearestPixelHalvesUp) {
-  struct Row {
-    std::uint32_t points;
-    std::int32_t ppi;
-    std::int32_t height;
-  };
-  const Row rows[] = {
-      {9, 96, 12},
-      {10, 96, 13},
-      {8, 96, 11},
-      {14, 96, 19},
-      {0, 96, 0},
-      {9, 192, 24},
-      {3, 12, 1},
-      {1, 35, 0},
-      {1, 36, 1},  // exactly half goes up
-      {4294967295u, 96, 2147483647},
-  };
-  for (const Row& r : rows) EXPECT_EQ(FontPixelHeight(r.points, r.ppi), r.height) << r.points << " at " << r.ppi;
 }
 
 }  // namespace

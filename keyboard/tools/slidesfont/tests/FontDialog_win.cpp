@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/common/Rendezvous_win.h"
-#include "keyboard/tools/shared/FontHeight.h"
 #include "keyboard/tools/slidesfont/SlidesFontIds.h"
 
 namespace zendra {

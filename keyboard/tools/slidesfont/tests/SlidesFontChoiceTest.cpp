@@ -4,25 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include "keyboard/common/MemorySettingsStore.h"
+
 namespace zendra {
 namespace {
 
 struct FontFixture : ::testing::Test {
-  MemoryToolStore store;
+  MemorySettingsStore store;
   KeyboardSettings settings;
 
   void StoreFont(const std::u16string& face, std::uint32_t size, std::uint32_t bold, std::uint32_t italic) {
-    store.memory.SetString(kOptionsKeyPath, kSlidesFontNameValue, face);
-    store.memory.SetNumber(kOptionsKeyPath, u"Slides font size", size);
-    store.memory.SetNumber(kOptionsKeyPath, u"Slides font bold", bold);
-    store.memory.SetNumber(kOptionsKeyPath, u"Slides font italic", italic);
+    store.SetString(kOptionsKeyPath, kSlidesFontNameValue, face);
+    store.SetNumber(kOptionsKeyPath, u"Slides font size", size);
+    store.SetNumber(kOptionsKeyPath, u"Slides font bold", bold);
+    store.SetNumber(kOptionsKeyPath, u"Slides font italic", italic);
   }
-  const MemorySettingsStore::Value* Find(const char16_t* name) { return store.memory.Find(kOptionsKeyPath, name); }
+  const MemorySettingsStore::Value* Find(const char16_t* name) { return store.Find(kOptionsKeyPath, name); }
 };
 
 TEST_F(FontFixture, WithoutAStoredFaceStartsAtTahomaNineBoldAndWritesNothing) {
-  store.memory.SetNumber(kOptionsKeyPath, u"Slides font size", 14);
-  store.memory.SetNumber(kOptionsKeyPath, u"Slides font italic", 1);
+  store.SetNumber(kOptionsKeyPath, u"Slides font size", 14);
+  store.SetNumber(kOptionsKeyPath, u"Slides font italic", 1);
   const SlidesFontChoice choice = LoadSlidesFontChoice(store, settings);
   EXPECT_EQ(choice.face, u"Tahoma");
   EXPECT_EQ(choice.points, 9u);
@@ -101,7 +103,7 @@ TEST_F(FontFixture, ChoicesWriteTheirOptions) {
 
 TEST_F(FontFixture, AStoreThatCannotBeWrittenStillChangesThePreview) {
   SlidesFontChoice choice = LoadSlidesFontChoice(store, settings);
-  store.memory.failWrite = true;
+  store.failWrite = true;
   ASSERT_TRUE(ChooseFace(store, choice, u"Courier New"));
   ASSERT_TRUE(ChooseSize(store, settings, choice, 3));
   EXPECT_EQ(PreviewText(choice), u"Courier New");

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds AbacineBench.exe and the setup program, installs the calculator into a Wine
-# prefix of its own ($HH_BUILD_ROOT/bench-wine) and runs the benchmark on a 480x640
-# device desktop on its own Xvfb. Prints the report (also saved as
-# $HH_BUILD_ROOT/bench-wine/abacine-bench.txt).
+# prefix of its own ($HH_BUILD_ROOT/bench-wine) and runs the benchmark on a 480x640 and
+# on a 240x320 device desktop, each on its own Xvfb. Prints the reports (also saved as
+# $HH_BUILD_ROOT/bench-wine/abacine-bench-<size>.txt).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 root="${HH_BUILD_ROOT:-$top/build}"
@@ -13,17 +13,20 @@ cmake --build "$root/win" --target HandheldSetup AbacineBench
 export WINEPREFIX="$root/bench-wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 DISPLAY= wine "$root/win/resources/setup/HandheldSetup.exe" /S /D='C:\AbacineBench'
-report="$WINEPREFIX/abacine-bench.txt"
-rm -f "$report"
 bench=$(winepath -w "$root/win/calc/shell/bench/AbacineBench.exe")
-export report bench
-xvfb-run -a -s "-screen 0 480x640x24" bash -c '
-  wine explorer /desktop=abacinebench,480x640 "$bench" "C:\AbacineBench\Abacine.exe" "$(winepath -w "$report")" &
-  # The report is complete when its last line is there.
-  for _ in $(seq 600); do
-    grep -qs "^skin switch to the next skin again" "$report" && break
-    sleep 0.5
-  done
-  wineserver -k || true
-  wait'
-cat "$report"
+export bench
+for size in 480x640 240x320; do
+  report="$WINEPREFIX/abacine-bench-$size.txt"
+  rm -f "$report"
+  export report size
+  xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
+    wine explorer /desktop=abacinebench,$size "$bench" "C:\\AbacineBench\\Abacine.exe" "$(winepath -w "$report")" &
+    # The report is complete when its last line is there.
+    for _ in $(seq 600); do
+      grep -qs "^skin switch to the next skin again" "$report" && break
+      sleep 0.5
+    done
+    wineserver -k || true
+    wait'
+  cat "$report"
+done

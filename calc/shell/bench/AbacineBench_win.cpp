@@ -1,8 +1,8 @@
 // Drawing and start-up figures of the calculator window, measured under Wine:
 //   AbacineBench.exe <installed Abacine.exe> <report file>
-// Run it on a 480 x 640 device with the calculator installed (tools/bench-calculator.sh).
-// It times Abacine's start to its first idle message loop (after the first paint) against
-// notepad's, the full redraw against one full-screen copy at 480 x 640 and 240 x 320, counts
+// Run it on a device with the calculator installed (tools/bench-calculator.sh runs it at
+// 480 x 640 and at 240 x 320). It times Abacine's start to its first idle message loop (after
+// the first paint) against notepad's, the full redraw against one full-screen copy, counts
 // the pixels the caret blink, the auto-repeat and popup scrolling copy to the window, and
 // the PNG files a skin switch opens. Copies and file opens are counted by replacing the
 // program's own import entries for BitBlt and _wfopen.
@@ -29,8 +29,10 @@ constexpr int kStartRuns = 5;
 constexpr DWORD kStartTimeoutMs = 30000;
 constexpr int kRedrawRuns = 200;
 constexpr int kCountedSteps = 10;
-constexpr int kLineKeys = 30;
+constexpr int kLineKeys = 12;
 constexpr int kButtonDigitSeven = 8;
+constexpr int kButtonPlus = 14;
+constexpr int kButtonClear = 47;
 constexpr int kButtonGoRight = 43;
 constexpr int kButtonFirstFunction = 27;
 constexpr UINT_PTR kTimerFunctionHold = 14;
@@ -168,18 +170,6 @@ void Tap(HWND window, LPARAM at) {
   SendMessageW(window, WM_LBUTTONUP, 0, at);
 }
 
-// Uses a layout of another screen size in the same window: the surfaces follow it.
-void UseScreen(HWND window, int width, int height) {
-  abacine::DrawingState& d = Calculator().drawing;
-  for (abacine::Surface* s : {&d.backBuffer, &d.skin, &d.display, &d.line, &d.result}) abacine::ReleaseSurface(*s);
-  Calculator().layout = abacine::ComputeLayout(width, height);
-  MoveWindow(window, 0, 0, width, height, TRUE);
-  HDC dc = GetDC(window);
-  abacine::CreateSurface(d.backBuffer, dc, width, height);
-  abacine::RedrawAll(dc, window, 1);
-  ReleaseDC(window, dc);
-}
-
 void MeasureRedraw(Report& report, HWND window) {
   const abacine::KeypadLayout& layout = Calculator().layout;
   int w = layout.screenWidth, h = layout.screenHeight;
@@ -223,7 +213,9 @@ void CountSteps(Report& report, const char* what, HWND window, UINT message, WPA
 
 void MeasureCopies(Report& report, HWND window) {
   const abacine::KeypadLayout& layout = Calculator().layout;
-  for (int i = 0; i < kLineKeys; ++i) Tap(window, Centre(layout.ButtonRects[kButtonDigitSeven]));
+  // "7+7+...": short numbers, so the engine never refuses a key with a message box.
+  Tap(window, Centre(layout.ButtonRects[kButtonClear]));
+  for (int i = 0; i < kLineKeys; ++i) Tap(window, Centre(layout.ButtonRects[i % 2 ? kButtonPlus : kButtonDigitSeven]));
   CountSteps(report, "caret blink", window, WM_TIMER, 0, layout.InputLineRect);
 
   LPARAM right = Centre(layout.ButtonRects[kButtonGoRight]);
@@ -282,8 +274,6 @@ int wmain(int argc, wchar_t** argv) {
   Pump();
   const abacine::KeypadLayout& layout = Calculator().layout;
   report.Line("screen %dx%d", layout.screenWidth, layout.screenHeight);
-  MeasureRedraw(report, window);
-  UseScreen(window, 240, 320);
   MeasureRedraw(report, window);
   MeasureCopies(report, window);
   MeasureSkinSwitch(report, window);

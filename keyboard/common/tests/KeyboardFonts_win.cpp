@@ -76,7 +76,9 @@ TEST(MakeSlidesFont, TakesTheOptionsOrFallsBackToTahomaNineBold) {
   for (const Row& r : rows) {
     RegDeleteTreeW(HKEY_CURRENT_USER, kOptionsKey);
     ASSERT_NE(store.OpenOrCreateKey(kOptionsKeyPath), KeyOpenResult::Failed);
-    if (r.face) ASSERT_TRUE(store.WriteString(kOptionsKeyPath, kSlidesFontNameValue, r.face));
+    if (r.face) {
+      ASSERT_TRUE(store.WriteString(kOptionsKeyPath, kSlidesFontNameValue, r.face));
+    }
     HFONT font = MakeSlidesFont(store, settings);
     ASSERT_NE(font, nullptr);
     const LOGFONTW d = Describe(font);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "keyboard/common/Rendezvous_win.h"
+#include "keyboard/common/tests/RecordedMessages.h"
 
 namespace zendra {
 namespace {
@@ -16,13 +17,6 @@ constexpr wchar_t kChildVariable[] = L"ZENDRA_RENDEZVOUS_CHILD";
 constexpr std::uint32_t kParentWord = 0x1234ABCD;
 constexpr std::uint32_t kChildWord = 0x00005678;
 constexpr DWORD kChildTimeoutMs = 60000;
-
-struct BoxLog : MessageSink {
-  std::vector<std::u16string> boxes;
-  void ShowMessage(const std::u16string& caption, const std::u16string& text) override {
-    boxes.push_back(caption + u": " + text);
-  }
-};
 
 // Runs this test program again with only the child's test.
 DWORD RunChild() {
@@ -47,17 +41,17 @@ DWORD RunChild() {
 // The second process: it sees what the first wrote and writes a word of its own.
 TEST(RendezvousChild, SeesTheFirstProcessWord) {
   if (GetEnvironmentVariableW(kChildVariable, nullptr, 0) == 0) GTEST_SKIP() << "run by the parent test";
-  BoxLog log;
+  RecordedMessages log;
   ASSERT_TRUE(OpenRendezvousBlock(log));
   ASSERT_EQ(GetRendezvousWord(RendezvousServerWindow), kParentWord);  // not zero-filled again
   SetRendezvousWord(RendezvousClientWindow, kChildWord);
 }
 
 TEST(Rendezvous, TwoProcessesShareTheBlock) {
-  BoxLog log;
+  RecordedMessages log;
   ASSERT_TRUE(OpenRendezvousBlock(log));
   EXPECT_TRUE(OpenRendezvousBlock(log));  // once per process
-  EXPECT_TRUE(log.boxes.empty());
+  EXPECT_TRUE(log.shown.empty());
   SetRendezvousWord(RendezvousServerWindow, kParentWord);
   SetRendezvousWord(RendezvousClientWindow, 0);
   EXPECT_EQ(RunChild(), 0u);

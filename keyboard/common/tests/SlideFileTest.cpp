@@ -12,17 +12,10 @@
 #include "keyboard/common/KeyNames.h"
 #include "keyboard/common/KeyboardSettings.h"
 #include "keyboard/common/MemorySettingsStore.h"
+#include "keyboard/common/tests/RecordedMessages.h"
 
 namespace zendra {
 namespace {
-
-class RecordedMessages : public MessageSink {
- public:
-  void ShowMessage(const std::u16string& caption, const std::u16string& text) override {
-    shown.push_back(caption + u": " + text);
-  }
-  std::vector<std::u16string> shown;
-};
 
 // The store in order, one slide as "direction code parameter|text".
 std::vector<std::u16string> Dump(const SlideStore& store) {

@@ -10,17 +10,11 @@
 #include "keyboard/common/KeyboardSettings.h"
 #include "keyboard/common/MemorySettingsStore.h"
 #include "keyboard/common/StartSibling_win.h"
+#include "keyboard/common/tests/RecordedMessages.h"
 #include "platform/WideText.h"
 
 namespace zendra {
 namespace {
-
-struct BoxLog : MessageSink {
-  std::vector<std::u16string> boxes;
-  void ShowMessage(const std::u16string& caption, const std::u16string& text) override {
-    boxes.push_back(caption + u": " + text);
-  }
-};
 
 // This test program's folder and file name: a program that is there and ends at once
 // when asked only to list its tests.
@@ -41,9 +35,9 @@ TEST(StartSibling, FromTheInstallationFolder) {
   MemorySettingsStore store;
   store.AddKey(kProductKeyPath);
   store.SetString(kProductKeyPath, kInstallationDirectoryValue, self.folder);
-  BoxLog log;
+  RecordedMessages log;
   EXPECT_TRUE(StartSibling(store, log, self.name.c_str(), u"x --gtest_list_tests"));
-  EXPECT_TRUE(log.boxes.empty());
+  EXPECT_TRUE(log.shown.empty());
 }
 
 TEST(StartSibling, ByItsBareNameWithoutAFolder) {
@@ -52,10 +46,10 @@ TEST(StartSibling, ByItsBareNameWithoutAFolder) {
   GetCurrentDirectoryW(MAX_PATH, previous);
   SetCurrentDirectoryW(wide::toWide(self.folder).c_str());
   MemorySettingsStore store;
-  BoxLog log;
+  RecordedMessages log;
   EXPECT_TRUE(StartSibling(store, log, self.name.c_str(), u"x --gtest_list_tests"));
   SetCurrentDirectoryW(previous);
-  EXPECT_TRUE(log.boxes.empty());
+  EXPECT_TRUE(log.shown.empty());
 }
 
 TEST(StartSibling, MissingProgramShowsTheBox) {
@@ -63,10 +57,10 @@ TEST(StartSibling, MissingProgramShowsTheBox) {
   MemorySettingsStore store;
   store.AddKey(kProductKeyPath);
   store.SetString(kProductKeyPath, kInstallationDirectoryValue, self.folder);
-  BoxLog log;
+  RecordedMessages log;
   EXPECT_FALSE(StartSibling(store, log, u"ZendraNoSuchProgram.exe", nullptr));
-  ASSERT_EQ(log.boxes.size(), 1u);
-  EXPECT_EQ(log.boxes[0], u"Zendra: Some program components are missing. Please reinstall Zendra");
+  ASSERT_EQ(log.shown.size(), 1u);
+  EXPECT_EQ(log.shown[0], u"Zendra: Some program components are missing. Please reinstall Zendra");
 }
 
 }  // namespace

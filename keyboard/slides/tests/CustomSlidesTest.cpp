@@ -10,20 +10,13 @@
 #include "keyboard/common/FileBytes.h"
 #include "keyboard/common/KeyboardSettings.h"
 #include "keyboard/common/MemorySettingsStore.h"
+#include "keyboard/common/tests/RecordedMessages.h"
 #include "keyboard/slides/SafeFileWrite.h"
 
 namespace zendra {
 namespace {
 
 using Lines = std::vector<std::u16string>;
-
-class RecordedMessages : public MessageSink {
- public:
-  void ShowMessage(const std::u16string& caption, const std::u16string& text) override {
-    shown.push_back(caption + u": " + text);
-  }
-  Lines shown;
-};
 
 class CustomSlidesOnDisk : public ::testing::Test {
  protected:

@@ -5,17 +5,10 @@
 
 #include "keyboard/common/ActionCode.h"
 #include "keyboard/common/SlideFile.h"
+#include "keyboard/common/tests/RecordedMessages.h"
 
 namespace zendra {
 namespace {
-
-class RecordedMessages : public MessageSink {
- public:
-  void ShowMessage(const std::u16string& caption, const std::u16string& text) override {
-    shown.push_back(caption + u": " + text);
-  }
-  std::vector<std::u16string> shown;
-};
 
 TEST(SlideDefinition, ChecksInOrderWithStoredText) {
   struct Row {

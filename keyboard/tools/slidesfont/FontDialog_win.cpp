@@ -12,9 +12,6 @@
 namespace zendra {
 namespace {
 
-constexpr UINT kSettingSipChange = 224;       // SPI_SETSIPINFO
-constexpr UINT kSettingResetChange = 0x3002;  // the shell's reset
-
 FontDialogApp& DialogApp(HWND dialog) {
   return *reinterpret_cast<FontDialogApp*>(GetWindowLongPtrW(dialog, DWLP_USER));
 }
@@ -160,7 +157,7 @@ INT_PTR CALLBACK FontDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       return FALSE;
     case WM_SETTINGCHANGE:
       SHHandleWMSettingChange(dialog, wParam, lParam, &DialogApp(dialog).activation);
-      if (wParam == kSettingSipChange || wParam == kSettingResetChange) PlaceDialog(dialog);
+      if (wParam == kSettingSipInfo || wParam == kSettingChangeReset) PlaceDialog(dialog);
       return FALSE;
   }
   return FALSE;

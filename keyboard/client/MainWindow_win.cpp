@@ -2,10 +2,10 @@
 #include "keyboard/client/MainWindow_win.h"
 
 #include "keyboard/client/ChoiceListWindow_win.h"
-#include "keyboard/client/KeyboardFonts_win.h"
 #include "keyboard/client/PanelGeometry.h"
 #include "keyboard/client/SensorWindow_win.h"
 #include "keyboard/common/ErrorBox_win.h"
+#include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/common/Rendezvous_win.h"
 
 namespace zendra {

@@ -12,6 +12,7 @@
 #include "calc/engine/Memories.h"
 #include "calc/engine/MemoryFile.h"
 #include "calc/engine/NumberFormat.h"
+#include "calc/engine/Utf8Text.h"
 #include "tools/abacine-keys/Options.h"
 
 namespace abacine_keys {
@@ -20,32 +21,6 @@ namespace {
 using abacine::EngineState;
 
 constexpr int32_t kAnswerPrecision = 15;
-
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    uint32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00u);
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
 
 // Message boxes in the order they were raised.
 void RecordBox(void* context, const char16_t* text, const char16_t*) {
@@ -58,22 +33,23 @@ std::filesystem::path DataFile(const std::string& directory, const char16_t* nam
 
 void Report(EngineState& state, const std::vector<std::u16string>& boxes, std::string& out) {
   std::u16string_view result = abacine::BufferText(state.resultText);
-  out += "line=" + Utf8(abacine::BufferText(state.line.expressionLine)) + "\n";
-  out += "result=" + Utf8(result) + "\n";
-  out += "display=" + Utf8(abacine::FormatForDisplay(state, result)) + "\n";
+  out += "line=" + abacine::Utf8FromUtf16(abacine::BufferText(state.line.expressionLine)) + "\n";
+  out += "result=" + abacine::Utf8FromUtf16(result) + "\n";
+  out += "display=" + abacine::Utf8FromUtf16(abacine::FormatForDisplay(state, result)) + "\n";
   out += "error=" + std::to_string(state.errorCode) + "\n";
-  out += "message=" + Utf8(abacine::ErrorMessage(state.errorCode)) + "\n";
-  out += "brackets=" + Utf8(abacine::BufferText(state.line.bracketIndicator)) + "\n";
+  out += "message=" + abacine::Utf8FromUtf16(abacine::ErrorMessage(state.errorCode)) + "\n";
+  out += "brackets=" + abacine::Utf8FromUtf16(abacine::BufferText(state.line.bracketIndicator)) + "\n";
   double answer = state.memory.slots[abacine::kAnswerSlot].value;
-  out += "ans=" + Utf8(abacine::FormatNumber(answer, kAnswerPrecision, false)) + "\n";
-  out += "statusA=" + Utf8(abacine::MemoryButtonText(state, abacine::kMemoryButtonA)) + "\n";
-  out += "statusB=" + Utf8(abacine::MemoryButtonText(state, abacine::kMemoryButtonB)) + "\n";
+  out += "ans=" + abacine::Utf8FromUtf16(abacine::FormatNumber(answer, kAnswerPrecision, false)) + "\n";
+  out += "statusA=" + abacine::Utf8FromUtf16(abacine::MemoryButtonText(state, abacine::kMemoryButtonA)) + "\n";
+  out += "statusB=" + abacine::Utf8FromUtf16(abacine::MemoryButtonText(state, abacine::kMemoryButtonB)) + "\n";
   int32_t form = state.format.fractionDisplay;
   if (form == abacine::kFractionMixed || form == abacine::kFractionImproper) {
     abacine::FractionTextSet texts = abacine::FractionTexts(state.fractionResult.value, form);
-    out += "fraction=" + Utf8(texts.text[0]) + "|" + Utf8(texts.text[1]) + "|" + Utf8(texts.text[2]) + "\n";
+    out += "fraction=" + abacine::Utf8FromUtf16(texts.text[0]) + "|" + abacine::Utf8FromUtf16(texts.text[1]) + "|" +
+           abacine::Utf8FromUtf16(texts.text[2]) + "\n";
   }
-  for (const std::u16string& box : boxes) out += "box=" + Utf8(box) + "\n";
+  for (const std::u16string& box : boxes) out += "box=" + abacine::Utf8FromUtf16(box) + "\n";
 }
 
 }  // namespace

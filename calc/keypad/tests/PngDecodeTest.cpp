@@ -12,10 +12,10 @@ namespace abacine {
 namespace {
 
 // An RGB image whose pixel (x, y) is (x, y, x + y).
-PngSpec Gradient(uint32_t width, uint32_t height) {
-  PngSpec spec;
-  spec.width = width;
-  spec.height = height;
+PngPicture Gradient(uint32_t width, uint32_t height) {
+  PngPicture picture;
+  picture.width = width;
+  picture.height = height;
   for (uint32_t y = 0; y < height; ++y) {
     std::vector<uint8_t> row;
     for (uint32_t x = 0; x < width; ++x) {
@@ -23,9 +23,9 @@ PngSpec Gradient(uint32_t width, uint32_t height) {
       row.push_back(static_cast<uint8_t>(y));
       row.push_back(static_cast<uint8_t>(x + y));
     }
-    spec.rows.push_back(row);
+    picture.rows.push_back(row);
   }
-  return spec;
+  return picture;
 }
 
 uint32_t ReadLittleEndian(const std::vector<uint8_t>& bytes, size_t at, int count) {
@@ -41,8 +41,8 @@ class PngDecodeTest : public testing::Test {
     TempFolder::WriteAll(folder.path() / "picture.png", bytes);
     return DecodePng((folder.path() / "picture.png").u16string(), image, message);
   }
-  bool Decode(const PngSpec& spec, PngImage& image) {
-    const std::string bytes = EncodePng(spec);
+  bool Decode(const PngPicture& picture, PngImage& image) {
+    const std::string bytes = EncodePng(picture);
     EXPECT_FALSE(bytes.empty());
     return Decode(bytes, image);
   }
@@ -103,35 +103,35 @@ TEST_F(PngDecodeTest, OddWidthsArePaddedToFourBytesWithGrey) {
 }
 
 TEST_F(PngDecodeTest, GreyPaletteAndSixteenBitComeOutAsEightBitRgb) {
-  PngSpec grey;
+  PngPicture grey;
   grey.width = 2;
   grey.colourType = PNG_COLOR_TYPE_GRAY;
   grey.rows = {{10, 200}};
 
-  PngSpec palette;
+  PngPicture palette;
   palette.width = 3;
   palette.colourType = PNG_COLOR_TYPE_PALETTE;
   palette.palette = {{255, 0, 0}, {0, 128, 0}, {1, 2, 3}};
   palette.rows = {{2, 0, 1}};
 
-  PngSpec smallPalette = palette;  // two bits a pixel: 2, 0, 1 packed into one byte
+  PngPicture smallPalette = palette;  // two bits a pixel: 2, 0, 1 packed into one byte
   smallPalette.bitDepth = 2;
   smallPalette.rows = {{0x84}};
 
-  PngSpec greyOneBit;
+  PngPicture greyOneBit;
   greyOneBit.width = 2;
   greyOneBit.bitDepth = 1;
   greyOneBit.colourType = PNG_COLOR_TYPE_GRAY;
   greyOneBit.rows = {{0x80}};
 
-  PngSpec deep;
+  PngPicture deep;
   deep.width = 1;
   deep.bitDepth = 16;
   deep.rows = {{0x12, 0x34, 0xAB, 0xCD, 0xFF, 0x00}};
 
   const struct {
     const char* name;
-    PngSpec spec;
+    PngPicture picture;
     std::vector<std::vector<int>> pixels;
   } cases[] = {
       {"grey", grey, {{10, 10, 10}, {200, 200, 200}}},
@@ -143,22 +143,22 @@ TEST_F(PngDecodeTest, GreyPaletteAndSixteenBitComeOutAsEightBitRgb) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PngImage image;
-    ASSERT_TRUE(Decode(c.spec, image));
+    ASSERT_TRUE(Decode(c.picture, image));
     EXPECT_EQ(image.channels, 3);
-    EXPECT_EQ(image.rowBytes, 3u * c.spec.width);
+    EXPECT_EQ(image.rowBytes, 3u * c.picture.width);
     for (size_t x = 0; x < c.pixels.size(); ++x) EXPECT_EQ(Pixel(image, static_cast<int32_t>(x), 0), c.pixels[x]);
   }
 }
 
 TEST_F(PngDecodeTest, TransparencyIsComposedOnTheBackgroundOnlyWhenThereIsOne) {
-  PngSpec palette;
+  PngPicture palette;
   palette.width = 3;
   palette.colourType = PNG_COLOR_TYPE_PALETTE;
   palette.palette = {{200, 100, 50}, {10, 20, 30}};
   palette.paletteAlpha = {0, 255};
   palette.rows = {{0, 1, 0}};
 
-  PngSpec composed = palette;
+  PngPicture composed = palette;
   composed.background = true;
   composed.backgroundColour.index = 1;  // the background is palette entry 1
   PngImage image;
@@ -181,7 +181,7 @@ TEST_F(PngDecodeTest, TransparencyIsComposedOnTheBackgroundOnlyWhenThereIsOne) {
       (std::vector<int>{50, 100, 200, 30, 20, 10, 50, 100, 200, kBitmapFillGrey, kBitmapFillGrey, kBitmapFillGrey}));
 
   // A colour key on an RGB image: the keyed pixel gets alpha 0, the colours stay.
-  PngSpec keyed = Gradient(2, 1);
+  PngPicture keyed = Gradient(2, 1);
   keyed.colourKey = true;
   keyed.key.red = 1;
   keyed.key.green = 0;
@@ -200,7 +200,7 @@ TEST_F(PngDecodeTest, TransparencyIsComposedOnTheBackgroundOnlyWhenThereIsOne) {
 }
 
 TEST_F(PngDecodeTest, FileGammaIsCorrectedForTheScreen) {
-  PngSpec grey;
+  PngPicture grey;
   grey.width = 3;
   grey.colourType = PNG_COLOR_TYPE_GRAY;
   grey.rows = {{0, 128, 255}};

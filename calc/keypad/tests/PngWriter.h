@@ -9,7 +9,7 @@
 
 namespace abacine {
 
-struct PngSpec {
+struct PngPicture {
   uint32_t width = 1;
   uint32_t height = 1;
   int bitDepth = 8;
@@ -31,27 +31,28 @@ inline void AppendBytes(png_structp png, png_bytep data, size_t length) {
 
 inline void FlushNothing(png_structp) {}
 
-// The bytes of the PNG file described by spec; empty if libpng refuses it.
-inline std::string EncodePng(const PngSpec& spec) {
+// The bytes of the PNG file described by picture; empty if libpng refuses it.
+inline std::string EncodePng(const PngPicture& picture) {
   std::string out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   std::vector<png_bytep> rows;
-  for (const auto& row : spec.rows) rows.push_back(const_cast<png_bytep>(row.data()));
+  for (const auto& row : picture.rows) rows.push_back(const_cast<png_bytep>(row.data()));
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return std::string();
   }
   png_set_write_fn(png, &out, AppendBytes, FlushNothing);
-  png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colourType, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, picture.width, picture.height, picture.bitDepth, picture.colourType, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (!spec.palette.empty()) png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
-  if (!spec.paletteAlpha.empty()) {
-    png_set_tRNS(png, info, spec.paletteAlpha.data(), static_cast<int>(spec.paletteAlpha.size()), nullptr);
+  if (!picture.palette.empty())
+    png_set_PLTE(png, info, picture.palette.data(), static_cast<int>(picture.palette.size()));
+  if (!picture.paletteAlpha.empty()) {
+    png_set_tRNS(png, info, picture.paletteAlpha.data(), static_cast<int>(picture.paletteAlpha.size()), nullptr);
   }
-  if (spec.colourKey) png_set_tRNS(png, info, nullptr, 0, &spec.key);
-  if (spec.background) png_set_bKGD(png, info, &spec.backgroundColour);
-  if (spec.gamma != 0) png_set_gAMA(png, info, spec.gamma);
+  if (picture.colourKey) png_set_tRNS(png, info, nullptr, 0, &picture.key);
+  if (picture.background) png_set_bKGD(png, info, &picture.backgroundColour);
+  if (picture.gamma != 0) png_set_gAMA(png, info, picture.gamma);
   png_write_info(png, info);
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "calc/engine/Utf8Text.h"
+#include "platform/Utf8Text.h"
 
 namespace abacine {
 namespace {
@@ -18,7 +18,7 @@ std::filesystem::path PlatformPath(std::u16string_view path) {
 #ifdef _WIN32
   return std::filesystem::path(std::wstring(path.begin(), path.end()));
 #else
-  std::string name = Utf8FromUtf16(path);
+  std::string name = utf8::Utf8FromUtf16(path);
   for (char& c : name) {
     if (c == '\\') c = '/';
   }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/Utf8Text.h"
+
 namespace zendra {
 namespace {
 
@@ -18,24 +20,6 @@ File OpenFile(const std::u16string& path, const wchar_t* mode) {
   return File(_wfopen(reinterpret_cast<const wchar_t*>(path.c_str()), mode));
 }
 #else
-void AppendUtf8(std::string& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 std::string NativePath(const std::u16string& path) {
   std::string out;
   for (std::size_t i = 0; i < path.size(); ++i) {
@@ -43,7 +27,7 @@ std::string NativePath(const std::u16string& path) {
     if (c >= 0xD800 && c < 0xDC00 && i + 1 < path.size() && path[i + 1] >= 0xDC00 && path[i + 1] < 0xE000) {
       c = 0x10000 + ((c - 0xD800) << 10) + (path[++i] - 0xDC00u);
     }
-    AppendUtf8(out, c == u'\\' ? u'/' : c);
+    utf8::AppendUtf8(out, c == u'\\' ? u'/' : c);
   }
   return out;
 }

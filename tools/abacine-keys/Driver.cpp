@@ -12,7 +12,7 @@
 #include "calc/engine/Memories.h"
 #include "calc/engine/MemoryFile.h"
 #include "calc/engine/NumberFormat.h"
-#include "calc/engine/Utf8Text.h"
+#include "platform/Utf8Text.h"
 #include "tools/abacine-keys/Options.h"
 
 namespace abacine_keys {
@@ -33,23 +33,23 @@ std::filesystem::path DataFile(const std::string& directory, const char16_t* nam
 
 void Report(EngineState& state, const std::vector<std::u16string>& boxes, std::string& out) {
   std::u16string_view result = abacine::BufferText(state.resultText);
-  out += "line=" + abacine::Utf8FromUtf16(abacine::BufferText(state.line.expressionLine)) + "\n";
-  out += "result=" + abacine::Utf8FromUtf16(result) + "\n";
-  out += "display=" + abacine::Utf8FromUtf16(abacine::FormatForDisplay(state, result)) + "\n";
+  out += "line=" + utf8::Utf8FromUtf16(abacine::BufferText(state.line.expressionLine)) + "\n";
+  out += "result=" + utf8::Utf8FromUtf16(result) + "\n";
+  out += "display=" + utf8::Utf8FromUtf16(abacine::FormatForDisplay(state, result)) + "\n";
   out += "error=" + std::to_string(state.errorCode) + "\n";
-  out += "message=" + abacine::Utf8FromUtf16(abacine::ErrorMessage(state.errorCode)) + "\n";
-  out += "brackets=" + abacine::Utf8FromUtf16(abacine::BufferText(state.line.bracketIndicator)) + "\n";
+  out += "message=" + utf8::Utf8FromUtf16(abacine::ErrorMessage(state.errorCode)) + "\n";
+  out += "brackets=" + utf8::Utf8FromUtf16(abacine::BufferText(state.line.bracketIndicator)) + "\n";
   double answer = state.memory.slots[abacine::kAnswerSlot].value;
-  out += "ans=" + abacine::Utf8FromUtf16(abacine::FormatNumber(answer, kAnswerPrecision, false)) + "\n";
-  out += "statusA=" + abacine::Utf8FromUtf16(abacine::MemoryButtonText(state, abacine::kMemoryButtonA)) + "\n";
-  out += "statusB=" + abacine::Utf8FromUtf16(abacine::MemoryButtonText(state, abacine::kMemoryButtonB)) + "\n";
+  out += "ans=" + utf8::Utf8FromUtf16(abacine::FormatNumber(answer, kAnswerPrecision, false)) + "\n";
+  out += "statusA=" + utf8::Utf8FromUtf16(abacine::MemoryButtonText(state, abacine::kMemoryButtonA)) + "\n";
+  out += "statusB=" + utf8::Utf8FromUtf16(abacine::MemoryButtonText(state, abacine::kMemoryButtonB)) + "\n";
   int32_t form = state.format.fractionDisplay;
   if (form == abacine::kFractionMixed || form == abacine::kFractionImproper) {
     abacine::FractionTextSet texts = abacine::FractionTexts(state.fractionResult.value, form);
-    out += "fraction=" + abacine::Utf8FromUtf16(texts.text[0]) + "|" + abacine::Utf8FromUtf16(texts.text[1]) + "|" +
-           abacine::Utf8FromUtf16(texts.text[2]) + "\n";
+    out += "fraction=" + utf8::Utf8FromUtf16(texts.text[0]) + "|" + utf8::Utf8FromUtf16(texts.text[1]) + "|" +
+           utf8::Utf8FromUtf16(texts.text[2]) + "\n";
   }
-  for (const std::u16string& box : boxes) out += "box=" + abacine::Utf8FromUtf16(box) + "\n";
+  for (const std::u16string& box : boxes) out += "box=" + utf8::Utf8FromUtf16(box) + "\n";
 }
 
 }  // namespace

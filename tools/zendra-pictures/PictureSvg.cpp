@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "keyboard/client/Keys.h"
+#include "platform/Utf8Text.h"
 #include "tools/zendra-pictures/KeyIcons.h"
 #include "tools/zendra-pictures/KeyLabels.h"
 #include "tools/zendra-pictures/PicturePalette.h"
@@ -53,24 +54,6 @@ std::string Colour(Rgb c) {
   return buffer;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 // UTF-8 with the XML special characters escaped; unpaired surrogates are dropped.
 std::string XmlText(const std::u16string& text) {
   std::string out;
@@ -98,7 +81,7 @@ std::string XmlText(const std::u16string& text) {
         out += "&apos;";
         break;
       default:
-        AppendUtf8(out, c);
+        utf8::AppendUtf8(out, c);
     }
   }
   return out;

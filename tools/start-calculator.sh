@@ -8,36 +8,14 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 root="${HH_BUILD_ROOT:-$top/build}"
-sizes=(240x320 320x240 240x240 480x640 640x480)
+name=start-calculator
+. "$top/tools/start-device.sh"
 
 usage() { sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 
-size=240x320
-wait=10  # the first start in a new Wine server takes a while
-device_args=()
-while [ $# -gt 0 ]; do
-  case $1 in
-    --size) [ $# -ge 2 ] || usage 2; size=$2; shift 2 ;;
-    --xvfb) device_args+=("$1"); shift ;;
-    --wait) [ $# -ge 2 ] || usage 2; wait=$2; shift 2 ;;
-    --shot) [ $# -ge 2 ] || usage 2; device_args+=("$1" "$2"); shift 2 ;;
-    -h|--help) usage ;;
-    *) echo "start-calculator: unknown argument $1" >&2; usage 2 ;;
-  esac
-done
-case " ${sizes[*]} " in
-  *" $size "*) ;;
-  *) echo "start-calculator: size $size is none of ${sizes[*]}" >&2; exit 2 ;;
-esac
+parse_start_args "$@"
 
-"$top/tools/setup.sh"
-(cd "$top" && cmake --preset win -B "$root/win" >/dev/null)
-cmake --build "$root/win" --target HandheldSetup Probe
-
-. "$top/tools/env.sh"
-setup="$root/win/resources/setup/HandheldSetup.exe"
-echo "start-calculator: installing with $setup into the Wine prefix $WINEPREFIX"
-DISPLAY= wine "$setup" /S || { echo "start-calculator: the setup program failed ($?)" >&2; exit 1; }
+build_and_install Probe
 installed="$WINEPREFIX/drive_c/Program Files/Handheld/Abacine.exe"
 [ -f "$installed" ] || { echo "start-calculator: $installed was not installed" >&2; exit 1; }
 

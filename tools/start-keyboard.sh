@@ -11,41 +11,19 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 root="${HH_BUILD_ROOT:-$top/build}"
-sizes=(240x320 320x240 240x240 480x640 640x480)
+name=start-keyboard
+. "$top/tools/start-device.sh"
 zendra_im="{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
 product_key='HKCU\Software\Durnwell Solutions\Zendra'
 
 usage() { sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 
-size=240x320
-wait=10  # the first start in a new Wine server takes a while
-device_args=()
-while [ $# -gt 0 ]; do
-  case $1 in
-    --size) [ $# -ge 2 ] || usage 2; size=$2; shift 2 ;;
-    --xvfb) device_args+=("$1"); shift ;;
-    --wait) [ $# -ge 2 ] || usage 2; wait=$2; shift 2 ;;
-    --shot) [ $# -ge 2 ] || usage 2; device_args+=("$1" "$2"); shift 2 ;;
-    -h|--help) usage ;;
-    *) echo "start-keyboard: unknown argument $1" >&2; usage 2 ;;
-  esac
-done
-case " ${sizes[*]} " in
-  *" $size "*) ;;
-  *) echo "start-keyboard: size $size is none of ${sizes[*]}" >&2; exit 2 ;;
-esac
+parse_start_args "$@"
 
-"$top/tools/setup.sh"
-(cd "$top" && cmake --preset win -B "$root/win" >/dev/null)
-cmake --build "$root/win" --target HandheldSetup InputPanelHost DeviceStartup Probe EditTarget
-
-. "$top/tools/env.sh"
-setup="$root/win/resources/setup/HandheldSetup.exe"
-echo "start-keyboard: installing with $setup into the Wine prefix $WINEPREFIX"
-DISPLAY= wine "$setup" /S || { echo "start-keyboard: the setup program failed ($?)" >&2; exit 1; }
+build_and_install InputPanelHost DeviceStartup Probe EditTarget
 folder="$WINEPREFIX/drive_c/Program Files/Handheld"
-for name in ZendraServer.dll ZendraClient.exe; do
-  [ -f "$folder/$name" ] || { echo "start-keyboard: $folder/$name was not installed" >&2; exit 1; }
+for file in ZendraServer.dll ZendraClient.exe; do
+  [ -f "$folder/$file" ] || { echo "start-keyboard: $folder/$file was not installed" >&2; exit 1; }
 done
 
 # The input method the device's start-up makes current, as the options program stores it.

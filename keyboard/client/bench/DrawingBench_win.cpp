@@ -1,0 +1,106 @@
+// Drawing figures of the keyboard on an off-screen context: a full paint of every
+// panel and one pressed-key inversion, each against one copy of the whole keyboard.
+#include <windows.h>
+
+#include "keyboard/client/ClientApp_win.h"
+#include "keyboard/client/LayoutPicture_win.h"
+#include "keyboard/client/PanelGeometry.h"
+#include "keyboard/client/bench/BenchReport_win.h"
+
+namespace zendra::bench {
+namespace {
+
+constexpr int kRuns = 21;           // medians of this many samples
+constexpr int kCheapRepeats = 200;  // operations per sample for the quick ones
+constexpr std::int32_t kSizes[] = {SizeSmall, SizeMedium, SizeLarge};
+constexpr char16_t kPressedLetter = u'a';
+
+// An off-screen bitmap of the screen's format selected into a memory context.
+struct OffScreen {
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ old = nullptr;
+  OffScreen(int w, int h) {
+    HDC screen = GetDC(nullptr);
+    dc = CreateCompatibleDC(screen);
+    bitmap = CreateCompatibleBitmap(screen, w, h);
+    ReleaseDC(nullptr, screen);
+    if (dc && bitmap) old = SelectObject(dc, bitmap);
+    PatBlt(dc, 0, 0, w, h, WHITENESS);
+  }
+  OffScreen(const OffScreen&) = delete;
+  OffScreen& operator=(const OffScreen&) = delete;
+  ~OffScreen() {
+    if (old) SelectObject(dc, old);
+    if (bitmap) DeleteObject(bitmap);
+    if (dc) DeleteDC(dc);
+  }
+  bool ok() const { return old != nullptr; }
+};
+
+// Median milliseconds of one call of step, timed over repeats calls a sample.
+template <typename Step>
+double TimeEach(int repeats, Step step) {
+  std::vector<double> samples;
+  for (int run = 0; run < kRuns; ++run) {
+    const Clock::time_point t0 = Clock::now();
+    for (int i = 0; i < repeats; ++i) step();
+    GdiFlush();
+    samples.push_back(Milliseconds(t0, Clock::now()) / repeats);
+  }
+  return Median(samples);
+}
+
+std::int32_t CellOf(const Panel& panel, char16_t character) {
+  for (std::int32_t cell = 0; cell < panel.rows * panel.columns; ++cell) {
+    if (panel.mapA[cell] == character) return cell;
+  }
+  return 0;
+}
+
+void MeasureSize(Report& report, ClientApp& app, std::int32_t size) {
+  app.layoutSettings.keyboardSize = size;
+  app.keys = KeyboardState{};
+  app.layouts = LayoutsState{};
+  SelectLayouts(app.layouts, app.keys, app.layoutSettings, 1);
+  const int w = KeyboardWidth(size), h = KeyboardHeight(size);
+  OffScreen target(w, h), source(w, h);
+  if (!target.ok() || !source.ok()) {
+    report.Line("size %d: no off-screen bitmap", size);
+    return;
+  }
+  const auto size32 = static_cast<std::uint32_t>(size);
+  int pictures = 0;
+  for (std::int32_t i = 0; i < app.layouts.panelCount; ++i) {
+    HBITMAP picture = LoadLayoutPicture(size32, app.layouts.panels[i].layoutName);
+    if (picture) ++pictures;
+    DeleteObject(picture);
+  }
+  const double blit = TimeEach(kCheapRepeats, [&] { BitBlt(target.dc, 0, 0, w, h, source.dc, 0, 0, SRCCOPY); });
+  const double paint = TimeEach(1, [&] { PaintPanels(target.dc, app.layouts, size32); });
+  const double loads = TimeEach(1, [&] {
+    for (std::int32_t i = 0; i < app.layouts.panelCount; ++i) {
+      DeleteObject(LoadLayoutPicture(size32, app.layouts.panels[i].layoutName));
+    }
+  });
+  const Panel* grid = PanelOfKind(app.layouts, KindMainGrid);
+  const std::int32_t cell = grid ? CellOf(*grid, kPressedLetter) : 0;
+  const double invert = grid ? TimeEach(kCheapRepeats, [&] { InvertKeyRect(target.dc, *grid, cell); }) : 0.0;
+  report.Line("drawing %dx%d (size %d, %d panels, %d pictures): one blit %.4f ms", w, h, size, app.layouts.panelCount,
+              pictures, blit);
+  report.Line("  full paint %.3f ms = %.1f blits (picture loads %.3f ms of it)", paint, blit > 0 ? paint / blit : 0.0,
+              loads);
+  report.Line("  pressed-key inversion %.4f ms = %.2f blits", invert, blit > 0 ? invert / blit : 0.0);
+}
+
+}  // namespace
+
+void MeasureDrawing(Report& report) {
+  ClientApp& app = App();
+  LoadClientSettings(app);
+  const std::int32_t stored = app.layoutSettings.keyboardSize;
+  for (std::int32_t size : kSizes) MeasureSize(report, app, size);
+  app.layoutSettings.keyboardSize = stored;
+}
+
+}  // namespace zendra::bench

@@ -1,0 +1,37 @@
+// ZendraBench.exe <report file> <keyboard CLSID> <another input method's CLSID> [runs]
+// Run on a device with the input panel host, the keyboard installed and registered and
+// the other input method registered (tools/bench-keyboard.sh sets one up). Measures the
+// keyboard's drawing on an off-screen context, its start from being chosen to its first
+// paint against notepad's, and typing with the pen against a direct SendInput.
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+
+#include "keyboard/client/bench/BenchReport_win.h"
+
+namespace {
+
+constexpr int kDefaultRuns = 30;
+constexpr int kStartRunsDivisor = 3;  // starts are slow: a third as many
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  using namespace zendra::bench;
+  CLSID keyboard{}, other{};
+  if ((argc != 4 && argc != 5) || FAILED(CLSIDFromString(argv[2], &keyboard)) ||
+      FAILED(CLSIDFromString(argv[3], &other))) {
+    std::fputs("usage: ZendraBench.exe <report file> <keyboard CLSID> <other input method CLSID> [runs]\n", stderr);
+    return 2;
+  }
+  const int runs = argc == 5 && _wtoi(argv[4]) > 0 ? _wtoi(argv[4]) : kDefaultRuns;
+  Report report{_wfopen(argv[1], L"w")};
+  report.Line("screen %dx%d", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  MeasureDrawing(report);
+  MeasureStart(report, keyboard, other, runs / kStartRunsDivisor + 1);
+  MeasureTyping(report, runs);
+  report.Line("done");
+  if (report.file) std::fclose(report.file);
+  return 0;
+}

@@ -46,6 +46,8 @@ void EndSelection(KeypadContext& c) {
   c.engine.line.selectionActive = 0;
 }
 
+}  // namespace
+
 void StartLineSelection(KeypadContext& c, int32_t x, int32_t y) {
   StopLineScroll(c);
   LineState& line = c.engine.line;
@@ -62,6 +64,8 @@ void StartLineSelection(KeypadContext& c, int32_t x, int32_t y) {
   c.effects.StopTimer(TIMER_CARET);
   c.pen.selectionState = kSelectionPressed;
 }
+
+namespace {
 
 // Starts a line scroll when the pen left the line; true while one runs.
 bool ScrollWhileOutside(KeypadContext& c, int32_t x) {

@@ -66,6 +66,8 @@ void PenDown(KeypadContext& context, int32_t x, int32_t y);
 bool WantsPenMove(const KeypadContext& context);
 void PenMove(KeypadContext& context, int32_t x, int32_t y);
 void PenUp(KeypadContext& context, int32_t x, int32_t y);
+// Pen down in the input line: places the caret at the pen and starts a selection there.
+void StartLineSelection(KeypadContext& context, int32_t x, int32_t y);
 // Pen up at the end of a drag in the input line.
 void FinishLineSelection(KeypadContext& context, int32_t x, int32_t y);
 // WM_LBUTTONUP: FinishLineSelection while dragging, else PenUp and no selection state.

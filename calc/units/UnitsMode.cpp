@@ -66,7 +66,7 @@ bool ChooseInputBox(UnitsState& units, KeypadLayout& layout, EngineState& engine
     std::u16string converted = UpdateConvertedText(units, engine);
     units.record.inputBox = input;
     ClearAll(engine);
-    InsertToken(engine, u":D", converted);
+    for (char16_t ch : converted) InsertToken(engine, u":D", std::u16string(1, ch));  // as if typed
   }
   PlaceUnitBoxes(units, layout);
   return changed;

@@ -47,7 +47,8 @@ double UnitsInput(const EngineState& engine);
 const std::u16string& UpdateConvertedText(UnitsState& units, EngineState& engine);
 
 // Pen up on value box 0 or 1: that box becomes the input. When the input moved, the
-// converted value becomes the new input line. Returns whether the input box changed.
+// converted value becomes the new input line, one digit token per character as typed.
+// Returns whether the input box changed.
 bool ChooseInputBox(UnitsState& units, KeypadLayout& layout, EngineState& engine, int32_t box);
 
 // Popups 7 and 8 set the from and to unit (only units with a name); false otherwise.

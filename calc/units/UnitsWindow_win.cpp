@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "calc/engine/Evaluate.h"
 #include "calc/engine/NumberFormat.h"
 #include "calc/keypad/DynaSkinFile.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/WindowEffects_win.h"
+#include "calc/units/UnitsPen.h"
 #include "platform/WideText.h"
 #include "platform/sip/InputPanel.h"
 #include "resources/abacine/AbacineResources.h"
@@ -163,30 +163,13 @@ void WindowEffects::ToggleUnitsMode() {
 }
 
 void WindowEffects::UnitsPenDown(int32_t x, int32_t y) {
-  CalculatorState& c = Calculator();
-  int32_t box = UnitBoxAt(c.layout, x, y);
-  if (box != kFromNameBox && box != kToNameBox) return;
-  const Rect& r = c.layout.UnitBoxRects[box];
-  const Rect& sprite = c.layout.UnitBoxSprites[3];
-  HWND window = c.window.mainWindow;
-  HDC screen = GetDC(window);
-  if (c.drawing.skin.dc)
-    BitBlt(screen, r.left, r.top, Width(r), Height(r), c.drawing.skin.dc, sprite.left, sprite.top, SRCAND);
-  ReleaseDC(window, screen);
+  KeypadContext context = PenContext();
+  abacine::UnitsPenDown(context, x, y);
 }
 
 void WindowEffects::UnitsPenUp(int32_t x, int32_t y) {
-  CalculatorState& c = Calculator();
-  int32_t box = UnitBoxAt(c.layout, x, y);
-  if (box == kUpperValueBox || box == kLowerValueBox) {
-    ChooseInputBox(gUnits, c.layout, c.engine, box);
-    KeypadContext context = PenContext();
-    LayoutLine(context);
-    Evaluate(c.engine);
-  } else if (box == kFromNameBox || box == kToNameBox) {
-    KeypadContext context = PenContext();
-    OpenPopup(context, box == kFromNameBox ? kPopupUnitFrom : kPopupUnitTo);
-  }
+  KeypadContext context = PenContext();
+  abacine::UnitsPenUp(gUnits, Calculator().layout, context, x, y);
 }
 
 void WindowEffects::FillUnitPopup(int32_t popupId, PopupItemBuffer& items) {

@@ -77,12 +77,12 @@ TEST_F(UnitsModeTest, OneMileIsKilometresAndTheResultBecomesTheInput) {
   EXPECT_EQ(UpdateConvertedText(units, engine), u"1.61");  // currency precision 2
   EXPECT_TRUE(ChooseInputBox(units, layout, engine, kLowerValueBox));
   EXPECT_EQ(units.record.inputBox, 1);
-  EXPECT_EQ(Line(), u":D1.61");
+  EXPECT_EQ(Line(), u":D1:D.:D6:D1");
   EXPECT_EQ(layout.InputLineRect, layout.UnitBoxRects[kLowerValueArea]);
   Evaluate(engine);
   EXPECT_EQ(UpdateConvertedText(units, engine), u"1");  // 1.61 km in miles, two digits
   EXPECT_FALSE(ChooseInputBox(units, layout, engine, kLowerValueBox));
-  EXPECT_EQ(Line(), u":D1.61");
+  EXPECT_EQ(Line(), u":D1:D.:D6:D1");
 }
 
 TEST_F(UnitsModeTest, UnitsComeOnlyFromNamedOnes) {

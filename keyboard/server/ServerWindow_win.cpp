@@ -82,12 +82,14 @@ void ResizePanel(HWND serverWindow, std::int32_t width, std::int32_t height) {
   PlaceClient(serverWindow);
 }
 
+// Over the server window and above the panel, which the host has just raised when it
+// moved it: the client may already have the new size and then would not raise itself.
 void PlaceClient(HWND serverWindow) {
   HWND client = ClientWindow();
   RECT r{};
   if (!client || !GetWindowRect(serverWindow, &r)) return;
-  SetWindowPos(client, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  SetWindowPos(client, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 void ShowClient(bool on) {

@@ -89,6 +89,10 @@ function(hh_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${HH_GMOCK} ${HH_GTEST_MAIN})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 600)
+  # Window tests share the prefix's registry and desktop: one at a time.
+  if("window" IN_LIST T_LABELS)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_desktop)
+  endif()
 endfunction()
 
 # hh_subsystem(<name> SOURCES <core files...> [WIN_SOURCES <files...>]

@@ -5,7 +5,8 @@
 #   tools/start-keyboard.sh [--size WxH] [--xvfb] [--wait S] [--shot FILE]
 # Sizes: 240x320 (default), 320x240, 240x240, 480x640, 640x480. Zendra becomes current
 # through the device's start-up entry (ZendraStartup); a "Startup Input Method" or
-# "Keyboard size" stored before is kept (else the size that fits the screen's width). On your display the device runs until its desktop closes or Ctrl+C;
+# "Keyboard size" stored before is kept when it fits the screen's width (else the size
+# that fits). On your display the device runs until its desktop closes or Ctrl+C;
 # without a display (or with --xvfb) it runs on its own Xvfb, saves a screenshot, says
 # where, and stops.
 set -euo pipefail
@@ -16,7 +17,7 @@ name=start-keyboard
 zendra_im="{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
 product_key='HKCU\Software\Durnwell Solutions\Zendra'
 
-usage() { sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
+usage() { sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 
 parse_start_args "$@"
 
@@ -31,14 +32,17 @@ if ! DISPLAY= wine reg query "$product_key" /v "Startup Input Method" >/dev/null
   DISPLAY= wine reg add "$product_key" /v "Startup Input Method" /t REG_SZ /d "$zendra_im" /f >/dev/null
 fi
 # The keyboard size that fits the screen's width (1 small: 240, 2 medium: 322, 3 large:
-# 480 pixels), unless one is stored.
+# 480 pixels); a stored size is kept when it fits.
 options_key="$product_key\\Options"
-if ! DISPLAY= wine reg query "$options_key" /v "Keyboard size" >/dev/null 2>&1; then
-  width=${size%x*}
-  keyboard_size=1
-  [ "$width" -ge 322 ] && keyboard_size=2
-  [ "$width" -ge 480 ] && keyboard_size=3
-  DISPLAY= wine reg add "$options_key" /v "Keyboard size" /t REG_DWORD /d "$keyboard_size" /f >/dev/null
+width=${size%x*}
+fitting=1
+[ "$width" -ge 322 ] && fitting=2
+[ "$width" -ge 480 ] && fitting=3
+stored=$(DISPLAY= wine reg query "$options_key" /v "Keyboard size" 2>/dev/null | tr -d '\r' |
+         awk '$1 == "Keyboard" && $3 == "REG_DWORD" { print $4 }')
+[ -n "$stored" ] && stored=$((stored))
+if [ -z "$stored" ] || [ "$stored" -lt 1 ] || [ "$stored" -gt "$fitting" ]; then
+  DISPLAY= wine reg add "$options_key" /v "Keyboard size" /t REG_DWORD /d "$fitting" /f >/dev/null
 fi
 # Without the start-up tool, the host's remembered input method.
 if [ ! -f "$folder/ZendraStartup.exe" ]; then

@@ -147,12 +147,19 @@ bool SwitchWorkingGroup(GroupDialogState& state, DynamicButtons& buttons, int32_
 }
 
 void TakeCurrentGroup(GroupDialogState& state, const DynamicButtons& buttons) {
+  state.workingGroup = buttons.currentGroup;
   if (!ValidGroupIndex(buttons.currentGroup)) {
     ClearWorking(state);
     return;
   }
   std::copy(std::begin(buttons.assignment[buttons.currentGroup]), std::end(buttons.assignment[buttons.currentGroup]),
             state.working);
+}
+
+bool FollowCurrentGroup(GroupDialogState& state, const DynamicButtons& buttons) {
+  if (state.workingGroup == buttons.currentGroup) return false;
+  TakeCurrentGroup(state, buttons);
+  return true;
 }
 
 }  // namespace abacine

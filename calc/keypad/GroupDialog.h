@@ -87,6 +87,7 @@ int32_t CategoryFunction(int32_t category, int32_t n);
 
 struct GroupDialogState {
   int32_t working[kSlotsPerGroup];                      // the slots being edited
+  int32_t workingGroup;                                 // the group the working copy was taken from
   int32_t keptAssignment[kGroupCount][kSlotsPerGroup];  // all groups as the dialog found them
   int32_t rememberedGroup;                              // current group at opening, for Cancel
   int32_t category;                                     // selected in the category list
@@ -114,7 +115,10 @@ void CancelGroupDialog(const GroupDialogState& state, DynamicButtons& buttons);
 // Another group becomes current: the working copy is stored into the old current group
 // and the new group's slots become the working copy. False for a group outside 0..4.
 bool SwitchWorkingGroup(GroupDialogState& state, DynamicButtons& buttons, int32_t group);
-// After the group selection: the working copy from the (possibly new) current group.
+// The working copy from the current group as stored.
 void TakeCurrentGroup(GroupDialogState& state, const DynamicButtons& buttons);
+// After the group selection: the working copy from the current group when it belongs to
+// another group; edits of a group that stayed current are kept. Returns whether it was taken.
+bool FollowCurrentGroup(GroupDialogState& state, const DynamicButtons& buttons);
 
 }  // namespace abacine

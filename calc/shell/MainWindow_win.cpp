@@ -6,6 +6,7 @@
 #include "calc/engine/Evaluate.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataFiles_win.h"
+#include "calc/shell/GroupDialogs_win.h"
 #include "calc/shell/WindowEffects_win.h"
 #include "calc/units/UnitsWindow_win.h"
 #include "resources/abacine/AbacineResources.h"
@@ -89,6 +90,7 @@ LRESULT OnShutDown(HWND window) {
   }
   ReleaseSurface(gCalculator.drawing.backBuffer);
   ReleaseSurface(gCalculator.drawing.skin);
+  ReleaseGroupDialogSurface();
   SaveCalculatorFiles();
   ReleaseDrawing();
   PostQuitMessage(0);
@@ -102,7 +104,10 @@ bool OnCommand(HWND window, int id) {
       RunDialog(IDD_PICTURE, PictureDialogProc);
       break;
     case kCommandAssignButtons:
-      RunDialog(IDD_ASSIGN_BUTTONS, PlainDialogProc);
+      KillTimer(window, TIMER_CARET);
+      RunDialog(IDD_ASSIGN_BUTTONS, GroupDialogProc);
+      StartCaretTimer(window);
+      SendMessageW(window, WM_CALC_REDRAW, 0, 0);
       break;
     case kCommandSettings:
       RunDialog(IDD_SETTINGS, SettingsDialogProc);

@@ -25,6 +25,7 @@
 #define IDD_TEXT 102
 #define IDD_PICTURE 103
 #define IDD_ASSIGN_BUTTONS 129
+#define IDD_SELECT_GROUP 179
 #define IDD_SETTINGS 131
 #define IDD_UNIT_VALUE 175
 #define IDD_UNIT_ITEM 182
@@ -55,6 +56,16 @@
 #define IDC_RATE_FIELD 1002
 #define IDC_SHOW_KEYBOARD 1072
 #define IDC_RATE_SCROLL 1080
+
+// Group button dialog controls
+#define IDC_GROUP_FUNCTIONS 1002
+#define IDC_GROUP_CATEGORIES 1077
+#define IDC_SET_GROUP 1084
+
+// Group selection dialog controls
+#define IDC_GROUP_LIST 1001
+#define IDC_GROUP_NAME 1002
+#define IDC_GROUP_KEYBOARD 1072
 
 // Text dialog control
 #define IDC_ABOUT_TEXT 1057

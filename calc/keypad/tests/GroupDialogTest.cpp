@@ -189,6 +189,40 @@ TEST(GroupDialogTest, SwitchingGroupsKeepsEditsUntilCancel) {
   EXPECT_EQ(b.assignment[0][5], 5);
 }
 
+// After the selection dialog the working copy follows the current group, but edits of a
+// group that stayed current (no switch, or a switch cancelled back) are not lost.
+TEST(GroupDialogTest, WorkingCopyFollowsTheCurrentGroupAfterSelection) {
+  struct Case {
+    const char* what;
+    int32_t switchTo;  // -1: no switch
+    bool cancel;
+    int32_t current, slot0;  // afterwards
+  } cases[] = {
+      {"no switch, OK", -1, false, 2, 0},
+      {"no switch, cancel", -1, true, 2, 0},
+      {"switch, OK", 4, false, 4, 400},
+      {"switch, cancel", 4, true, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DynamicButtons b = NumberedButtons(2);
+    GroupDialogState dialog;
+    OpenGroupDialog(dialog, b);
+    ClearWorking(dialog);
+    GroupSelectState s;
+    OpenGroupSelect(s, b);
+    if (c.switchTo >= 0) ChooseListedGroup(s, dialog, b, c.switchTo, GroupName(b, 2));
+    if (c.cancel)
+      CancelGroupSelect(s, b);
+    else
+      ConfirmGroupSelect(s, b, GroupName(b, s.selectedGroup));
+    FollowCurrentGroup(dialog, b);
+    EXPECT_EQ(b.currentGroup, c.current);
+    EXPECT_EQ(dialog.working[0], c.slot0);
+    EXPECT_EQ(dialog.working[29], c.current == 2 ? 0 : 429);
+  }
+}
+
 TEST(GroupSelectTest, RenameKeepsNineteenCharacters) {
   struct Case {
     std::u16string_view text, stored;

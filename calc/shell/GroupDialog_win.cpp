@@ -1,0 +1,336 @@
+// Dialog 129 "Assign of group buttons": the picture drawn on a surface of the screen's
+// size, the category and function lists, taps on the slots and on the drawn buttons.
+#include <windows.h>
+
+#include <string>
+
+#include "calc/keypad/DynaSkinFile.h"
+#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/DataFiles_win.h"
+#include "calc/shell/GroupDialogs_win.h"
+#include "platform/WideText.h"
+#include "resources/abacine/AbacineResources.h"
+
+namespace abacine {
+namespace {
+
+constexpr UINT_PTR kEndTimer = 1;     // ends the dialog
+constexpr UINT_PTR kRedrawTimer = 2;  // redraws the main window
+constexpr UINT kTimerPeriodMs = 10;
+constexpr int kTextFontWidth = 5;
+constexpr int kTextFontHeight = 12;
+constexpr int kListTextChars = 64;
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+GroupDialogState gState;
+GroupDialogLayout gLayout;
+Surface gPicture;
+HWND gDialog = nullptr;
+INT_PTR gResult = IDCANCEL;
+
+RECT ToRect(const Rect& r) {
+  return RECT{r.left, r.top, r.right, r.bottom};
+}
+
+HFONT MakeTextFont(int weight) {
+  LOGFONTW f{};
+  f.lfHeight = -kTextFontHeight;
+  f.lfWidth = -kTextFontWidth;
+  f.lfWeight = weight;
+  f.lfPitchAndFamily = FF_SWISS;
+  wcscpy_s(f.lfFaceName, L"Tahoma");
+  return CreateFontIndirectW(&f);
+}
+
+void Text(HDC dc, const Rect& r, std::u16string_view text, UINT align) {
+  RECT area = ToRect(r);
+  std::wstring w = wide::toWide(text);
+  DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &area, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void Fill(HDC dc, const Rect& r, COLORREF colour) {
+  RECT area = ToRect(r);
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &area, brush);
+  DeleteObject(brush);
+}
+
+// The skin's function label picture of function into the cell.
+void DrawSlot(HDC dc, const Rect& cell, int32_t function) {
+  const CalculatorState& c = Calculator();
+  if (function < 0 || function >= kFunctionLabelCount) function = kFunctionEmpty;
+  const Rect& label = c.layout.FunctionLabelSprites[function];
+  BitBlt(dc, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, c.drawing.skin.dc, label.left,
+         label.top, SRCCOPY);
+}
+
+// A drawn button: white under the skin's texture ANDed, or black under it ORed in the
+// dark style, and its text.
+void DrawStripButton(HDC dc, int32_t button) {
+  const CalculatorState& c = Calculator();
+  const Rect& r = gLayout.stripButtons[button];
+  const bool dark = c.skin.dialogDarkStyle == 1;
+  Fill(dc, r, dark ? kBlack : kWhite);
+  const Rect& texture = c.layout.FunctionLabelSprites[kFunctionEmpty];
+  BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, c.drawing.skin.dc, texture.left, texture.top,
+         dark ? SRCPAINT : SRCAND);
+  Text(dc, r, kStripButtonTexts[button], DT_CENTER);
+}
+
+void DrawTexts(HDC dc) {
+  const CalculatorState& c = Calculator();
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, static_cast<COLORREF>(c.skin.dialogTextColour));
+  HFONT bold = MakeTextFont(FW_BOLD);
+  HGDIOBJ oldFont = SelectObject(dc, bold);
+  Text(dc, gLayout.title, kGroupDialogTitle, DT_CENTER);
+  HFONT normal = MakeTextFont(FW_NORMAL);
+  SelectObject(dc, normal);
+  DeleteObject(bold);
+  Text(dc, gLayout.nameLabel, kGroupNameLabel, DT_LEFT);
+  Text(dc, gLayout.name, GroupName(c.dynamic, c.dynamic.currentGroup), DT_LEFT);
+  Text(dc, gLayout.mainTitle, kMainTitle, DT_LEFT);
+  Text(dc, gLayout.alternativeTitle, kAlternativeTitle, DT_LEFT);
+  for (int32_t b = 0; b < kStripButtonCount; ++b) DrawStripButton(dc, b);
+  SelectObject(dc, oldFont);
+  DeleteObject(normal);
+}
+
+void DrawPicture() {
+  const CalculatorState& c = Calculator();
+  HDC dc = gPicture.dc;
+  if (!dc || !c.drawing.skin.dc) return;
+  Fill(dc, Rect{0, 0, gPicture.width, gPicture.height}, c.drawing.dialogBackground);
+  for (int32_t s = 0; s < kSlotsPerGroup; ++s) DrawSlot(dc, gLayout.slots[s], gState.working[s]);
+  DrawTexts(dc);
+}
+
+void ShowPicture(HWND dialog) {
+  HDC dc = GetDC(dialog);
+  BitBlt(dc, 0, 0, gPicture.width, gPicture.height, gPicture.dc, 0, 0, SRCCOPY);
+  ReleaseDC(dialog, dc);
+}
+
+void Redraw(HWND dialog) {
+  DrawPicture();
+  ShowPicture(dialog);
+}
+
+void InvertOnScreen(HWND dialog, const Rect& r) {
+  HDC dc = GetDC(dialog);
+  PatBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, DSTINVERT);
+  ReleaseDC(dialog, dc);
+}
+
+void MoveControl(HWND dialog, int id, const Rect& r) {
+  SetWindowPos(GetDlgItem(dialog, id), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_SHOWWINDOW);
+}
+
+void AddListText(HWND list, std::u16string_view text) {
+  std::wstring w = wide::toWide(text);
+  SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(w.c_str()));
+}
+
+// List 1002 with the current category's names, the first selected.
+void FillFunctionList(HWND dialog) {
+  HWND list = GetDlgItem(dialog, IDC_GROUP_FUNCTIONS);
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  for (int32_t n = 0; n < CategoryNameCount(gState.category); ++n)
+    AddListText(list, FunctionName(CategoryFunction(gState.category, n)));
+  SendMessageW(list, LB_SETCURSEL, 0, 0);
+}
+
+void FillCategoryList(HWND dialog) {
+  HWND list = GetDlgItem(dialog, IDC_GROUP_CATEGORIES);
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  for (const FunctionCategory& category : kFunctionCategories) AddListText(list, category.name);
+  SendMessageW(list, LB_SETCURSEL, 0, 0);
+}
+
+// The selections of both lists into the state.
+void ReadListSelections(HWND dialog) {
+  const LRESULT category = SendDlgItemMessageW(dialog, IDC_GROUP_CATEGORIES, LB_GETCURSEL, 0, 0);
+  if (category != LB_ERR && category != gState.category) {
+    SelectCategory(gState, static_cast<int32_t>(category));
+    FillFunctionList(dialog);
+  }
+  HWND functions = GetDlgItem(dialog, IDC_GROUP_FUNCTIONS);
+  const LRESULT item = SendMessageW(functions, LB_GETCURSEL, 0, 0);
+  if (item == LB_ERR || SendMessageW(functions, LB_GETTEXTLEN, item, 0) >= kListTextChars) return;
+  wchar_t text[kListTextChars] = {};
+  SendMessageW(functions, LB_GETTEXT, item, reinterpret_cast<LPARAM>(text));
+  SelectFunctionByName(gState, wide::fromWide(text));
+}
+
+void Init(HWND dialog) {
+  CalculatorState& c = Calculator();
+  gDialog = dialog;
+  gResult = IDCANCEL;
+  SHINITDLGINFO info{SHIDIM_FLAGS, dialog, SHIDIF_FULLSCREENNOMENUBAR};
+  SHInitDialog(&info);
+  const KeypadLayout& l = c.layout;
+  if (!gPicture.dc) {
+    HDC screen = GetDC(dialog);
+    CreateSurface(gPicture, c.drawing.backBuffer.dc ? c.drawing.backBuffer.dc : screen, l.screenWidth, l.screenHeight);
+    ReleaseDC(dialog, screen);
+  }
+  PatBlt(gPicture.dc, 0, 0, gPicture.width, gPicture.height, BLACKNESS);
+  OpenGroupDialog(gState, c.dynamic);
+  const Rect& label = l.FunctionLabelSprites[kFunctionEmpty];
+  gLayout = ComputeGroupDialogLayout(l.screenHeight, label.right - label.left, label.bottom - label.top);
+  FillCategoryList(dialog);
+  FillFunctionList(dialog);
+  DrawPicture();
+  MoveControl(dialog, IDC_SET_GROUP, gLayout.setGroup);
+  MoveControl(dialog, IDC_GROUP_CATEGORIES, gLayout.categoryList);
+  MoveControl(dialog, IDC_GROUP_FUNCTIONS, gLayout.functionList);
+  MoveWindow(dialog, 0, 0, l.screenWidth, l.screenHeight, TRUE);
+  ReadListSelections(dialog);
+}
+
+void EndSoon(HWND dialog, INT_PTR result) {
+  gResult = result;
+  SetTimer(dialog, kEndTimer, kTimerPeriodMs, nullptr);
+}
+
+bool Confirmed(HWND dialog, const char16_t* question) {
+  return MessageBoxW(dialog, wide::wideView(std::u16string(question)), wide::wideView(std::u16string(kWarningCaption)),
+                     MB_YESNO) == IDYES;
+}
+
+void Ok(HWND dialog) {
+  CalculatorState& c = Calculator();
+  ConfirmGroupDialog(gState, c.dynamic);
+  SaveDynamicButtons(std::filesystem::path(DataFilePath(kDynaSkinFileName)), c.dynamic, c.engine.angleUnit);
+  EndSoon(dialog, IDOK);
+}
+
+void Cancel(HWND dialog) {
+  CancelGroupDialog(gState, Calculator().dynamic);
+  EndSoon(dialog, IDCANCEL);
+}
+
+void StripAction(HWND dialog, StripButton button) {
+  switch (button) {
+    case kStripClear:
+      if (Confirmed(dialog, kClearQuestion)) ClearWorking(gState);
+      break;
+    case kStripReset:
+      if (Confirmed(dialog, kResetQuestion)) ResetWorking(gState, Calculator().dynamic);
+      break;
+    case kStripOk:
+      Ok(dialog);
+      break;
+    case kStripCancel:
+      Cancel(dialog);
+      break;
+    case kStripNone:
+      break;
+  }
+}
+
+void PenDown(HWND dialog, int x, int y) {
+  gState.pressedButton = HitStripButton(gLayout, x, y);
+  gState.pressedSlot = gState.pressedButton == kStripNone ? HitSlot(gLayout, x, y) : -1;
+  if (gState.pressedButton != kStripNone) InvertOnScreen(dialog, gLayout.stripButtons[gState.pressedButton]);
+  if (gState.pressedSlot >= 0) InvertOnScreen(dialog, gLayout.slots[gState.pressedSlot]);
+}
+
+// A tap takes effect where the pen went down and came up on the same slot or button.
+void PenUp(HWND dialog, int x, int y) {
+  const int32_t slot = gState.pressedSlot;
+  const StripButton button = gState.pressedButton;
+  gState.pressedSlot = -1;
+  gState.pressedButton = kStripNone;
+  if (slot < 0 && button == kStripNone) return;
+  if (slot >= 0 && HitSlot(gLayout, x, y) == slot) AssignSlot(gState, slot);
+  Redraw(dialog);
+  if (button != kStripNone && HitStripButton(gLayout, x, y) == button) StripAction(dialog, button);
+  Redraw(dialog);
+}
+
+INT_PTR ControlCommand(HWND dialog, int id, int code) {
+  switch (id) {
+    case IDC_GROUP_CATEGORIES:
+    case IDC_GROUP_FUNCTIONS:
+      if (code == LBN_SELCHANGE) ReadListSelections(dialog);
+      return TRUE;
+    case IDC_SET_GROUP: {
+      HINSTANCE instance = Calculator().window.instance;
+      HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(IDD_SELECT_GROUP), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
+      HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
+      auto* resource = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
+      if (resource) DialogBoxIndirectParamW(instance, resource, dialog, GroupSelectDialogProc, 0);
+      FollowCurrentGroup(gState, Calculator().dynamic);
+      Redraw(dialog);
+      SetTimer(dialog, kRedrawTimer, kTimerPeriodMs, nullptr);
+      return TRUE;
+    }
+    case IDCANCEL:  // the Escape key
+      Cancel(dialog);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+bool OnTimer(HWND dialog, UINT_PTR id) {
+  KillTimer(dialog, id);
+  if (id == kEndTimer) {
+    gDialog = nullptr;
+    EndDialog(dialog, gResult);
+    ApplyFullScreen(Calculator().window.mainWindow);
+    return true;
+  }
+  if (id == kRedrawTimer) {
+    SendMessageW(Calculator().window.mainWindow, WM_CALC_REDRAW, 0, 0);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK GroupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      Init(dialog);
+      return TRUE;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(dialog, &paint);
+      if (gPicture.dc) BitBlt(dc, 0, 0, gPicture.width, gPicture.height, gPicture.dc, 0, 0, SRCCOPY);
+      EndPaint(dialog, &paint);
+      return TRUE;
+    }
+    case WM_ERASEBKGND:
+      return TRUE;
+    case WM_LBUTTONDOWN:
+      PenDown(dialog, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      return TRUE;
+    case WM_LBUTTONUP:
+      PenUp(dialog, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      return TRUE;
+    case WM_COMMAND:
+      return ControlCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+    case WM_TIMER:
+      return OnTimer(dialog, wParam) ? TRUE : FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+GroupDialogState& GroupDialogWorking() {
+  return gState;
+}
+
+void RedrawGroupDialog() {
+  if (gDialog) Redraw(gDialog);
+}
+
+void ReleaseGroupDialogSurface() {
+  ReleaseSurface(gPicture);
+}
+
+}  // namespace abacine

@@ -1,0 +1,201 @@
+// Dialog 179 "Select group and edit group name": the group list, the name's edit field,
+// the input panel while the name is edited, and the header drawn over the top.
+#include <windows.h>
+
+#include <string>
+
+#include "calc/keypad/GroupSelect.h"
+#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/GroupDialogs_win.h"
+#include "platform/WideText.h"
+#include "platform/sip/InputPanel.h"
+#include "resources/abacine/AbacineResources.h"
+
+namespace abacine {
+namespace {
+
+constexpr UINT_PTR kEndTimer = 1;   // ends the dialog
+constexpr UINT_PTR kShowTimer = 2;  // fills and shows the dialog
+constexpr UINT kTimerPeriodMs = 10;
+constexpr int kEditTextChars = 40;  // what is read of the edit field: 39 characters and the terminator
+constexpr int kTextFontWidth = 5;
+constexpr int kTextFontHeight = 12;
+constexpr INT_PTR kResultOk = 1;
+constexpr INT_PTR kResultCancel = 2;
+
+struct PlacedControl {
+  int id;
+  Rect place;  // screen pixels
+};
+constexpr PlacedControl kControls[] = {
+    {IDC_GROUP_LIST, kGroupListRect},   {IDC_GROUP_NAME, kGroupNameEditRect},           {IDOK, kGroupSelectOkRect},
+    {IDCANCEL, kGroupSelectCancelRect}, {IDC_GROUP_KEYBOARD, kGroupSelectKeyboardRect},
+};
+
+GroupSelectState gSelect;
+bool gPanelUp = false;
+bool gFilling = false;  // the program writes the edit field; no panel for that
+INT_PTR gResult = kResultCancel;
+
+RECT ToRect(const Rect& r) {
+  return RECT{r.left, r.top, r.right, r.bottom};
+}
+
+std::u16string EditText(HWND dialog) {
+  wchar_t text[kEditTextChars] = {};
+  GetDlgItemTextW(dialog, IDC_GROUP_NAME, text, kEditTextChars);
+  return wide::fromWide(text);
+}
+
+void ShowName(HWND dialog, int32_t group) {
+  gFilling = true;
+  SetDlgItemTextW(dialog, IDC_GROUP_NAME, wide::toWide(GroupName(Calculator().dynamic, group)).c_str());
+  gFilling = false;
+}
+
+void SetPanel(HWND dialog, bool up) {
+  gPanelUp = up;
+  SHSipPreference(dialog, up ? SIP_UP : SIP_FORCEDOWN);
+}
+
+void ShowControls(HWND dialog, int show) {
+  for (const PlacedControl& control : kControls) ShowWindow(GetDlgItem(dialog, control.id), show);
+}
+
+void Init(HWND dialog) {
+  const KeypadLayout& l = Calculator().layout;
+  gResult = kResultCancel;
+  ShowWindow(dialog, SW_HIDE);
+  ShowControls(dialog, SW_HIDE);
+  SHINITDLGINFO info{SHIDIM_FLAGS, dialog, SHIDIF_SIZEDLGFULLSCREEN};
+  SHInitDialog(&info);
+  SetPanel(dialog, false);
+  MoveWindow(dialog, 0, 0, l.screenWidth, l.screenHeight, FALSE);
+  SendDlgItemMessageW(dialog, IDC_GROUP_NAME, EM_LIMITTEXT, kGroupNameMaxChars, 0);
+  SetTimer(dialog, kShowTimer, kTimerPeriodMs, nullptr);
+}
+
+void FillAndShow(HWND dialog) {
+  const DynamicButtons& buttons = Calculator().dynamic;
+  OpenGroupSelect(gSelect, buttons);
+  HWND list = GetDlgItem(dialog, IDC_GROUP_LIST);
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  for (int32_t g = 0; g < kGroupCount; ++g)
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide::toWide(GroupListText(g)).c_str()));
+  SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(gSelect.selectedGroup), 0);
+  ShowName(dialog, gSelect.selectedGroup);
+  for (const PlacedControl& control : kControls) {
+    const Rect& r = control.place;
+    SetWindowPos(GetDlgItem(dialog, control.id), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOACTIVATE);
+  }
+  ShowWindow(dialog, SW_SHOW);
+  ShowControls(dialog, SW_SHOW);
+  InvalidateRect(dialog, nullptr, TRUE);
+}
+
+void Text(HDC dc, const Rect& r, std::u16string_view text) {
+  RECT area = ToRect(r);
+  std::wstring w = wide::toWide(text);
+  DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+// The skin's dialog background, the header band and its two texts.
+void Paint(HWND dialog) {
+  const CalculatorState& c = Calculator();
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(dialog, &paint);
+  RECT all{};
+  GetClientRect(dialog, &all);
+  HBRUSH back = CreateSolidBrush(c.drawing.dialogBackground);
+  FillRect(dc, &all, back);
+  DeleteObject(back);
+  RECT header = ToRect(kGroupSelectHeaderRect);
+  HBRUSH band = CreateSolidBrush(static_cast<COLORREF>(kGroupSelectHeaderColour));
+  FillRect(dc, &header, band);
+  DeleteObject(band);
+  LOGFONTW f{};
+  f.lfHeight = -kTextFontHeight;
+  f.lfWidth = -kTextFontWidth;
+  f.lfWeight = FW_NORMAL;
+  f.lfPitchAndFamily = FF_SWISS;
+  wcscpy_s(f.lfFaceName, L"Tahoma");
+  HFONT font = CreateFontIndirectW(&f);
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, static_cast<COLORREF>(c.skin.dialogTextColour));
+  Text(dc, kGroupSelectTitleRect, kGroupSelectTitle);
+  Text(dc, kGroupSelectNameLabelRect, kGroupNameLabel);
+  SelectObject(dc, oldFont);
+  DeleteObject(font);
+  EndPaint(dialog, &paint);
+}
+
+void ListChoice(HWND dialog) {
+  const LRESULT chosen = SendDlgItemMessageW(dialog, IDC_GROUP_LIST, LB_GETCURSEL, 0, 0);
+  if (chosen == LB_ERR) return;
+  if (!ChooseListedGroup(gSelect, GroupDialogWorking(), Calculator().dynamic, static_cast<int32_t>(chosen),
+                         EditText(dialog)))
+    return;
+  ShowName(dialog, gSelect.selectedGroup);
+  RedrawGroupDialog();
+  InvalidateRect(dialog, nullptr, TRUE);
+}
+
+void EndSoon(HWND dialog, INT_PTR result) {
+  gResult = result;
+  SetPanel(dialog, false);
+  SetTimer(dialog, kEndTimer, kTimerPeriodMs, nullptr);
+}
+
+INT_PTR OnCommand(HWND dialog, int id, int code) {
+  switch (id) {
+    case IDC_GROUP_LIST:
+      if (code == LBN_SELCHANGE) ListChoice(dialog);
+      return TRUE;
+    case IDC_GROUP_NAME:
+      if (code == EN_CHANGE && !gFilling && !gPanelUp) SetPanel(dialog, true);
+      return TRUE;
+    case IDC_GROUP_KEYBOARD:
+      SetPanel(dialog, !gPanelUp);
+      return TRUE;
+    case IDOK:
+      ConfirmGroupSelect(gSelect, Calculator().dynamic, EditText(dialog));
+      EndSoon(dialog, kResultOk);
+      return TRUE;
+    case IDCANCEL:
+      CancelGroupSelect(gSelect, Calculator().dynamic);
+      EndSoon(dialog, kResultCancel);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+INT_PTR CALLBACK GroupSelectDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  SHInputDialog(dialog, message, wParam);
+  SHSipPreference(dialog, gPanelUp ? SIP_UP : SIP_FORCEDOWN);
+  switch (message) {
+    case WM_INITDIALOG:
+      Init(dialog);
+      return FALSE;
+    case WM_PAINT:
+      Paint(dialog);
+      return TRUE;
+    case WM_ERASEBKGND:
+      return TRUE;
+    case WM_COMMAND:
+      return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+    case WM_TIMER:
+      KillTimer(dialog, wParam);
+      if (wParam == kShowTimer) FillAndShow(dialog);
+      if (wParam == kEndTimer) EndDialog(dialog, gResult);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace abacine

@@ -7,6 +7,7 @@
 #include "calc/engine/NumberFormat.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/units/RateEditor.h"
+#include "calc/units/TextFit.h"
 #include "calc/units/UnitConversion.h"
 #include "calc/units/UnitsWindow_win.h"
 #include "platform/WideText.h"
@@ -27,6 +28,7 @@ constexpr int kArrowInset = 2;
 constexpr int kFieldChars = 90;  // 89 characters and the terminator
 constexpr int kRateDialogWorkingPrecision = 14;
 constexpr int kFirstGreyLabel = 5;
+constexpr int kCellMargin = 2;  // between a text and its cell's outline
 
 RateEditor gEditor;
 Surface gTable;
@@ -43,12 +45,44 @@ void Box(HDC dc, const Rect& r, COLORREF fill) {
   FrameRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
+int TextWidth(HDC dc, const std::wstring& text) {
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  return size.cx;
+}
+
+int Room(const Rect& r) {
+  return r.right - r.left - 2 * kCellMargin;
+}
+
+// Centred in r; a text too wide for it in a smaller font.
 void CentredText(HDC dc, const Rect& r, const std::u16string& text, COLORREF back) {
   RECT area = ToRect(r);
   std::wstring w = wide::toWide(text);
   SetBkColor(dc, back);
   SetTextColor(dc, kBlack);
+  HFONT fitted = nullptr;
+  HGDIOBJ old = nullptr;
+  if (TextWidth(dc, w) > Room(r)) {
+    fitted = CreateFittedFont(dc, w, Room(r), kTextFontWidth, kTextFontHeight);
+    old = SelectObject(dc, fitted);
+  }
   DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (fitted) {
+    SelectObject(dc, old);
+    DeleteObject(fitted);
+  }
+}
+
+// A rate as long as its cell takes: fewer digits rather than a smaller font.
+std::u16string FittedRate(HDC dc, const Rect& r, std::u16string_view plain) {
+  const FormatSettings& settings = Calculator().engine.format;
+  std::u16string text = FormatForDisplay(plain, settings);
+  for (int chars = static_cast<int>(text.size()); chars > 0; --chars) {
+    text = FitRateText(plain, chars, settings);
+    if (TextWidth(dc, wide::toWide(text)) <= Room(r)) break;
+  }
+  return text;
 }
 
 std::u16string WithName(const wchar_t* format, const std::u16string& name) {
@@ -137,7 +171,8 @@ void DrawRateTable() {
     if (!r) continue;
     COLORREF fill = CellHighlighted(gEditor, cell) ? kHighlight : kWhite;
     Box(dc, *r, fill);
-    CentredText(dc, *r, CellText(cell), fill);
+    const bool rate = cell >= kMaxUnits && cell < kTappableCells;
+    CentredText(dc, *r, rate ? FittedRate(dc, *r, Units().record.valueTexts[cell % kMaxUnits]) : CellText(cell), fill);
   }
   SelectObject(dc, oldFont);
   DeleteObject(font);
@@ -199,6 +234,8 @@ void Init(HWND dialog) {
     CreateSurface(gTable, screen, l.screenWidth, l.screenHeight);
     ReleaseDC(dialog, screen);
   }
+  // The table is copied over the dialog at every change; its controls stay on top.
+  SetWindowLongPtrW(dialog, GWL_STYLE, GetWindowLongPtrW(dialog, GWL_STYLE) | WS_CLIPCHILDREN);
   OpenRateEditor(gEditor, Units().record, l.screenHeight);
   c.engine.format.scientificNow = 0;
   c.engine.format.workingPrecision = kRateDialogWorkingPrecision;

@@ -2,6 +2,7 @@
 // and the "Unit Item Edit" dialog.
 #include "calc/units/UnitsWindow_win.h"
 
+#include <algorithm>
 #include <string>
 
 #include "calc/engine/NumberFormat.h"
@@ -9,6 +10,7 @@
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/WindowEffects_win.h"
+#include "calc/units/TextFit.h"
 #include "calc/units/UnitsPen.h"
 #include "platform/WideText.h"
 #include "platform/sip/InputPanel.h"
@@ -20,9 +22,10 @@ namespace {
 constexpr wchar_t kFontFace[] = L"Tahoma";
 constexpr int kNameFontWidth = 10;
 constexpr int kNameFontHeight = 24;
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr int kNameMargin = 4;   // between a name and its box's frame
+constexpr int kFitAttempts = 4;  // rounding can leave a scaled font a little too wide
 constexpr int kDisplayBackColour = 0;
+constexpr int kDisplayTextColour = 2;
 constexpr int kResultTextColour = 3;
 constexpr UINT_PTR kDialogEndTimer = 1;
 constexpr UINT kDialogEndPeriodMs = 10;
@@ -46,31 +49,37 @@ int Height(const Rect& r) {
   return r.bottom - r.top;
 }
 
-// A font of its own for the unit names, released after use.
-HFONT NameFont() {
+HFONT CreateTextFont(int width, int height) {
   LOGFONTW f{};
-  f.lfHeight = -kNameFontHeight;
-  f.lfWidth = -kNameFontWidth;
+  f.lfHeight = -height;
+  f.lfWidth = -width;
   f.lfWeight = FW_NORMAL;
   f.lfPitchAndFamily = FF_SWISS;
   wcscpy_s(f.lfFaceName, kFontFace);
   return CreateFontIndirectW(&f);
 }
 
+COLORREF SkinRecordColour(int index) {
+  return static_cast<COLORREF>(Calculator().skin.colours[index]);
+}
+
 // A unit name centred in a name box: drawn on the line surface, copied into the box, then
-// the box picture ANDed over it.
+// the box picture ANDed over it. The display's own colours keep the name readable on
+// every skin (the display's picture is ANDed over the whole display afterwards).
 void DrawNameBox(const Rect& box, const std::u16string& name) {
   CalculatorState& c = Calculator();
   DrawingState& d = c.drawing;
   if (!d.line.dc || !d.skin.dc) return;
   const int w = Width(box), h = Height(box);
   RECT area{0, 0, w, h};
-  FillRect(d.line.dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  HFONT font = NameFont();
-  HGDIOBJ old = SelectObject(d.line.dc, font);
-  SetTextColor(d.line.dc, kBlack);
-  SetBkColor(d.line.dc, kWhite);
+  HBRUSH back = CreateSolidBrush(SkinRecordColour(kDisplayBackColour));
+  FillRect(d.line.dc, &area, back);
+  DeleteObject(back);
   std::wstring text = wide::toWide(name);
+  HFONT font = CreateFittedFont(d.line.dc, text, w - 2 * kNameMargin, kNameFontWidth, kNameFontHeight);
+  HGDIOBJ old = SelectObject(d.line.dc, font);
+  SetTextColor(d.line.dc, SkinRecordColour(kDisplayTextColour));
+  SetBkColor(d.line.dc, SkinRecordColour(kDisplayBackColour));
   DrawTextW(d.line.dc, text.c_str(), static_cast<int>(text.size()), &area,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(d.line.dc, old);
@@ -90,6 +99,24 @@ void SetCategoryTabName() {
 }
 
 }  // namespace
+
+HFONT CreateFittedFont(HDC dc, const std::wstring& text, int available, int width, int height) {
+  int w = width, h = height;
+  HFONT font = CreateTextFont(w, h);
+  for (int attempt = 0; attempt < kFitAttempts; ++attempt) {
+    SIZE size{};
+    HGDIOBJ old = SelectObject(dc, font);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    if (size.cx <= available || w <= 1) break;
+    const int fittedW = std::min(w - 1, FittedFontSize(w, size.cx, available));
+    h = std::max(1, FittedFontSize(h, size.cx, available));
+    w = std::max(1, fittedW);
+    DeleteObject(font);
+    font = CreateTextFont(w, h);
+  }
+  return font;
+}
 
 UnitsState& Units() {
   return gUnits;
@@ -139,14 +166,30 @@ void DrawUnitsFrame() {
   DrawNameBox(l.UnitBoxRects[kToNameBox], UnitName(gUnits.record.toUnit));
 }
 
+namespace {
+
+// The display's picture is ANDed over the back buffer; white there leaves the name boxes
+// as DrawUnitsFrame drew them.
+void KeepNameBoxes(HDC display) {
+  const KeypadLayout& l = Calculator().layout;
+  for (int box = kFromNameBox; box <= kToNameBox; ++box) {
+    const Rect& r = l.UnitBoxRects[box];
+    RECT area{r.left, r.top, r.right, r.bottom};
+    FillRect(display, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  }
+}
+
+}  // namespace
+
 void DrawConvertedValue() {
   CalculatorState& c = Calculator();
   HDC dc = c.drawing.display.dc;
   if (!dc) return;
+  KeepNameBoxes(dc);
   std::wstring text = wide::toWide(FormatForDisplay(c.engine, UpdateConvertedText(gUnits, c.engine)));
   SelectObject(dc, MakeDisplayFont(c.layout.displayFontWidth, c.layout.displayFontHeight, FW_NORMAL));
-  SetTextColor(dc, static_cast<COLORREF>(c.skin.colours[kResultTextColour]));
-  SetBkColor(dc, static_cast<COLORREF>(c.skin.colours[kDisplayBackColour]));
+  SetTextColor(dc, SkinRecordColour(kResultTextColour));
+  SetBkColor(dc, SkinRecordColour(kDisplayBackColour));
   SetBkMode(dc, OPAQUE);
   const Rect& r = c.layout.ResultRect;
   RECT area{r.left, r.top, r.right, r.bottom};

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "calc/units/UnitsMode.h"
 
 namespace abacine {
@@ -23,6 +25,10 @@ bool SaveCurrentCategory();
 // converted value in the display surface.
 void DrawUnitsFrame();
 void DrawConvertedValue();
+
+// A Tahoma font of width x height, made smaller (both ways alike) until text fits
+// `available` pixels on dc. The caller deletes it.
+HFONT CreateFittedFont(HDC dc, const std::wstring& text, int available, int width, int height);
 
 INT_PTR CALLBACK UnitItemEditDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The rate table of the current category (dialog 175).

@@ -1,8 +1,11 @@
 """The calculator in units mode on a 240 x 320 device: 1 mile converted to kilometres
 with the installed length category, the converted value taken over as the input by a
-tap on the lower value box (so the value reaches memory.mem at close), and the two unit
-dialogs opened from the tools list. Abacine.exe and the built data folder are copied
-into a Wine prefix of its own with the registry value of the data folder."""
+tap on the lower value box and the conversion run the other way (so the value reaches
+memory.mem at close), and the two unit dialogs opened from the tools list. Then a
+currency rate edited in the rate table and the table rebased on another currency,
+found again in the category file and on the screen after a restart. Abacine.exe and
+the built data folder are copied into a Wine prefix of its own with the registry value
+of the data folder."""
 
 import os
 import shutil
@@ -11,6 +14,7 @@ import subprocess
 import sys
 import time
 import unittest
+from datetime import date
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -26,17 +30,50 @@ INSTALLED = PREFIX / "drive_c" / FOLDER
 DATA = INSTALLED / "AbacineData"
 CLASS = "AbacineMain"
 
-KEYS = {"1": (40, 176, 80, 212), "=": (200, 212, 240, 248)}
+KEYS = {"1": (40, 176, 80, 212), "2": (80, 176, 120, 212), "=": (200, 212, 240, 248), "clear": (215, 88, 240, 104)}
 TOOLS_TAB = (0, 0, 35, 16)
+CATEGORIES_TAB = (35, 0, 70, 16)
+CATEGORY_LIST = (35, 16, 70)
+CURRENCY = 9  # the last of the installed categories
 UNITS_TAB = (70, 0, 170, 16)
 EXIT_TAB = (205, 0, 240, 16)
+UPPER_VALUE_BOX = (0, 16, 160, 52)
 LOWER_VALUE_BOX = (0, 52, 160, 88)
 DISPLAY = (0, 16, 240, 88)
 TOOLS_LIST = (5, 16, 100)
 ADD_UNIT_ITEM, EDIT_UNIT_VALUE = 4, 5
 RATE_CANCEL = (175, 296, 235, 318)
+RATE_OK = (105, 296, 165, 318)
+RATE_CHANGE = (170, 20, 225, 36)
+RATE_LABELS = (0, 0, 240, 56)
+RATE_ROWS_BELOW_FIRST = (0, 72, 240, 280)  # every row but the first, which the editing field covers
+BLINK_SECONDS = 2.5  # four 500 ms steps of the base highlight
 UNITS_SLOT = 11
-MILE_IN_KM = 1.61  # at the installed currency precision of 2 digits
+KILOMETRES = 2.0  # typed into the lower box after the swap
+
+
+NAME_BOXES = ((164, 20, 236, 48), (164, 56, 236, 84))  # inside the frames of the two unit name boxes
+NEXT_SKIN = 1
+CONTRAST = 80  # luminance steps between a name's strokes and its box
+STROKE_PIXELS = 30
+
+
+def luminance(rgb):
+    r, g, b = rgb
+    return 0.299 * r + 0.587 * g + 0.114 * b
+
+
+def stroke_pixels(shot, rect):
+    """Pixels of a box that stand out from its most common colour: the strokes of its text."""
+    pixels = region(shot, rect)
+    back = luminance(max(set(pixels), key=pixels.count))
+    return sum(1 for p in pixels if abs(luminance(p) - back) > CONTRAST)
+
+
+def rate_cell(column, row):
+    """A cell of the rate table: column 0 names, 1 rates, 2 dates."""
+    left, top = 15 + 70 * column, 56 + 16 * row
+    return left, top, left + 70, top + 16
 
 
 def wine_env():
@@ -44,9 +81,19 @@ def wine_env():
                 WINEDLLOVERRIDES="mscoree,mshtml=")
 
 
+def category_fields(name):
+    return (DATA / f"{name}.dat").read_bytes().decode("utf-16-le").split(";")
+
+
 def category_header(name):
-    fields = (DATA / f"{name}.dat").read_bytes().decode("utf-16-le").split(";")
+    fields = category_fields(name)
     return [int(f) for f in fields[1:5]], fields[5::3]
+
+
+def category_units(name):
+    """(name, rate text, date text) of every unit."""
+    fields = category_fields(name)[5:65]
+    return [tuple(fields[i:i + 3]) for i in range(0, 60, 3)]
 
 
 @unittest.skipUnless(EXE.exists() and (DATA_SOURCE / "Length.dat").exists(), f"no {EXE} or data")
@@ -106,6 +153,26 @@ class CalculatorUnitsTest(unittest.TestCase):
             self.wait_for(device, "the swapped boxes",
                           lambda s: region_changed(converted, s, face.rect(DISPLAY)))
             device.screenshot(device.work / "swapped.png")
+            # Now kilometres in, miles out: 2 km show in the upper box as 1.24 miles.
+            swapped = self.shot(device, "swapped-again")
+            for key in ("clear", "2", "="):
+                self.tap(device, face, KEYS[key])
+            self.wait_for(device, "miles in the upper box",
+                          lambda s: region_changed(swapped, s, face.rect(UPPER_VALUE_BOX)))
+            miles = self.shot(device, "kilometres-to-miles")
+            device.screenshot(device.work / "kilometres-to-miles.png")
+            for box in NAME_BOXES:
+                self.assertGreater(stroke_pixels(miles, face.rect(box)), STROKE_PIXELS, box)
+            # The dark skin: the unit names stay readable on its dark display.
+            self.tap(device, face, TOOLS_TAB)
+            time.sleep(0.5)
+            device.tap(*face.popup_row(TOOLS_LIST, NEXT_SKIN))
+            dark = self.wait_for(device, "the dark skin", lambda s: region_changed(miles, s, face.rect(DISPLAY)))
+            time.sleep(1)
+            dark = self.shot(device, "units-mode-dark")
+            device.screenshot(device.work / "units-mode-dark.png")
+            for box in NAME_BOXES:
+                self.assertGreater(stroke_pixels(dark, face.rect(box)), STROKE_PIXELS, box)
 
             # The rate table and the category dialog open from the tools list.
             before = self.shot(device, "before-rates")
@@ -130,12 +197,103 @@ class CalculatorUnitsTest(unittest.TestCase):
                             what="Abacine to close")
 
         data = (DATA / "memory.mem").read_bytes()
-        self.assertAlmostEqual(struct.unpack_from("<d", data, 40 * UNITS_SLOT)[0], MILE_IN_KM)
+        self.assertEqual(struct.unpack_from("<d", data, 40 * UNITS_SLOT)[0], KILOMETRES)
         header, names = category_header("Length")
         self.assertEqual(names[header[1]], "Mile")
         self.assertEqual(names[header[2]], "Kilometre")
         self.assertEqual(header[3], 1)  # the lower box is the input now, kept with the category
         self.assertEqual(len((DATA / "DynaSkin.dat").read_bytes()), 809)
+
+    def choose_currency(self, device, face):
+        self.tap(device, face, CATEGORIES_TAB)
+        time.sleep(0.5)
+        device.tap(*face.popup_row(CATEGORY_LIST, CURRENCY))
+        time.sleep(0.5)
+
+    def open_rate_table(self, device, face, name):
+        before = self.shot(device, f"before-{name}")
+        self.tap(device, face, TOOLS_TAB)
+        time.sleep(0.5)
+        device.tap(*face.popup_row(TOOLS_LIST, EDIT_UNIT_VALUE))
+        self.wait_for(device, "the rate table", lambda s: region_changed(before, s, face.rect((0, 0, 240, 296))))
+        time.sleep(1)
+        return self.shot(device, name)
+
+    def table_unchanged(self, face, first, second):
+        return not any(region_changed(first, second, face.rect(r)) for r in (RATE_LABELS, RATE_ROWS_BELOW_FIRST))
+
+    def test_currency_rate_edited_and_rebased(self):
+        face = Face("240x320")
+        today = date.today()
+        stamp = f"{today.year}:{today.month}:{today.day}"
+        installed = category_units("Currency")
+        self.assertEqual(installed[1][0], "Dollar (USD)")
+        dollar_in_euro = float(installed[1][1])
+        with harness.Device("240x320", name="currency240x320") as device:
+            device.run(INSTALLED / "Abacine.exe")
+            device.wait_window(cls=CLASS)
+            time.sleep(2)
+            self.choose_currency(device, face)
+            self.tap(device, face, UNITS_TAB)
+            time.sleep(1)
+            device.screenshot(device.work / "currency-units-mode.png")
+            opened = self.open_rate_table(device, face, "rates-opened")
+
+            # The dollar's rate: its cell takes the editing field, which takes the keys.
+            self.tap(device, face, rate_cell(1, 1))
+            self.tap(device, face, rate_cell(1, 1))
+            device.key("End")
+            device.key(*["BackSpace"] * 12)
+            device.type_text("0.95")
+            time.sleep(0.5)
+            device.screenshot(device.work / "rate-editing.png")
+            # Leaving the cell stores the rate and dates it; the euro's name cell takes the field.
+            self.tap(device, face, rate_cell(0, 0))
+            time.sleep(0.5)
+            # "Change", then the dollar's row: the dollar becomes the base.
+            self.tap(device, face, RATE_CHANGE)
+            time.sleep(0.7)
+            device.screenshot(device.work / "rate-base-choice.png")
+            self.tap(device, face, rate_cell(0, 1))
+            time.sleep(BLINK_SECONDS)
+            rebased = self.shot(device, "rates-rebased")
+            device.screenshot(device.work / "rates-rebased.png")
+            self.assertFalse(self.table_unchanged(face, opened, rebased))
+            self.tap(device, face, RATE_OK)
+            time.sleep(1)
+            self.tap(device, face, EXIT_TAB)
+            device.wait_for(lambda: device.probe("count", CLASS, check=False)[1].strip() == "0", timeout=30,
+                            what="Abacine to close")
+
+        header, _ = category_header("Currency")
+        self.assertEqual(header[0], 1)  # the dollar is the base
+        units = category_units("Currency")
+        self.assertEqual(units[1], ("Dollar (USD)", "1", stamp))
+        self.assertAlmostEqual(float(units[0][1]), 1 / 0.95, places=12)
+        self.assertEqual(units[0][2], installed[0][2])  # a rebase dates nothing
+        for (name, rate, when), (_, old_rate, old_when) in zip(units[2:], installed[2:]):
+            if not name:
+                continue
+            self.assertAlmostEqual(float(rate) / (float(old_rate) / 0.95), 1, places=9, msg=name)
+            self.assertEqual(when, old_when, name)
+        self.assertNotAlmostEqual(dollar_in_euro, 0.95)
+
+        # After a restart the table shows the same rates and dates.
+        with harness.Device("240x320", name="currency240x320") as device:
+            device.run(INSTALLED / "Abacine.exe")
+            device.wait_window(cls=CLASS)
+            time.sleep(2)
+            self.choose_currency(device, face)
+            reopened = self.open_rate_table(device, face, "rates-reopened")
+            device.screenshot(device.work / "rates-reopened.png")
+            self.assertTrue(self.table_unchanged(face, rebased, reopened),
+                            f"see {device.work / 'rates-rebased.png'} and {device.work / 'rates-reopened.png'}")
+            self.tap(device, face, RATE_CANCEL)
+            time.sleep(1)
+            self.tap(device, face, EXIT_TAB)
+            device.wait_for(lambda: device.probe("count", CLASS, check=False)[1].strip() == "0", timeout=30,
+                            what="Abacine to close")
+        self.assertEqual(category_units("Currency"), units)
 
 
 if __name__ == "__main__":

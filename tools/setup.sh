@@ -93,6 +93,15 @@ init_wine_prefix() {
   wineserver -w
 }
 
+# Wine draws the caption buttons with its Marlett font, which this Wine package does not
+# load from its own folder: the prefix's font folder gets a copy.
+add_wine_fonts() {
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  [ -f /usr/share/wine/fonts/marlett.ttf ] && [ -d "$fonts" ] && cp -n /usr/share/wine/fonts/marlett.ttf "$fonts/"
+  return 0
+}
+
 install_packages
 build_libpng_win
 init_wine_prefix
+add_wine_fonts

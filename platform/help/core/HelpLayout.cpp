@@ -32,6 +32,7 @@ class LineBuilder {
   void AddFixed(Piece piece) {
     piece.height = Height(piece.textStyle);
     line_.push_back(std::move(piece));
+    fixed_ = line_.size();
   }
 
   // Ends the line; an empty line still takes the height of the given style.
@@ -43,6 +44,7 @@ class LineBuilder {
       out_.pieces.push_back(std::move(p));
     }
     line_.clear();
+    fixed_ = 0;
     out_.height += height;
     x_ = left_;
     hasText_ = false;
@@ -65,12 +67,60 @@ class LineBuilder {
       if (token.empty()) return;
     }
     int wordWidth = Width(style, token.substr(0, wordLength));
-    if (hasText_ && x_ + wordWidth > right_) Break(style);
+    // A word that goes on from the last piece (a new style inside a word) takes its
+    // beginning along to the next line.
+    const bool continues = hasText_ && !endsWithSpace_ && wordLength > 0;
+    if (hasText_ && x_ + wordWidth > right_) {
+      if (continues) {
+        BreakBeforeWord(style);
+        if (x_ + wordWidth > right_) {
+          SplitLongWord(token, style, link);
+          return;
+        }
+      } else {
+        Break(style);
+      }
+    }
     if (!hasText_ && x_ + wordWidth > right_) {
       SplitLongWord(token, style, link);
       return;
     }
     Place(token, style, link);
+  }
+
+  // Ends the line before the word its last pieces begin, and starts the next line with
+  // them; a line that is one word only breaks where it is.
+  void BreakBeforeWord(const TextStyle& style) {
+    std::size_t first = line_.size();
+    std::size_t cut = 0;
+    while (first > fixed_) {
+      const std::u16string& text = line_[first - 1].text;
+      std::size_t space = text.size();
+      while (space > 0 && !IsBreakSpace(text[space - 1])) --space;
+      if (space > 0) {
+        cut = space;
+        break;
+      }
+      --first;
+    }
+    if (first == fixed_) {
+      Break(style);
+      return;
+    }
+    // line_[first - 1] keeps its text up to cut; the rest of it and every later piece move.
+    std::vector<Piece> carried;
+    Piece& split = line_[first - 1];
+    if (cut < split.text.size()) {
+      Piece tail = split;
+      tail.text = split.text.substr(cut);
+      carried.push_back(std::move(tail));
+      split.text.resize(cut);
+      split.width = Width(split.textStyle, split.text);
+    }
+    for (std::size_t i = first; i < line_.size(); ++i) carried.push_back(std::move(line_[i]));
+    line_.resize(first);
+    Break(style);
+    for (const Piece& p : carried) Place(p.text, p.textStyle, p.link);
   }
 
   // A word wider than the line goes character by character.
@@ -105,6 +155,7 @@ class LineBuilder {
     }
     x_ += width;
     hasText_ = true;
+    endsWithSpace_ = !text.empty() && IsBreakSpace(text.back());
   }
 
   const Measure& measure_;
@@ -112,6 +163,8 @@ class LineBuilder {
   int left_, right_, x_;
   bool keepSpaces_;
   bool hasText_ = false;
+  bool endsWithSpace_ = false;
+  std::size_t fixed_ = 0;  // pieces at fixed places (markers) at the line's start
   std::vector<Piece> line_;
 };
 

@@ -40,6 +40,25 @@ TEST(HelpLayout, WrapsBetweenWordsAndInsideLongWords) {
   EXPECT_EQ(layout.height, 39 + 30 + 5 + 4);
 }
 
+TEST(HelpLayout, AWordMadeOfSeveralStylesMovesToTheNextLineWhole) {
+  // Ten characters a line: "(abc)" must not be split at a change of style.
+  const struct {
+    const char16_t* html;
+    std::vector<std::u16string> lines;
+  } cases[] = {
+      {u"<p>one two (<b>abc</b>)</p>", {u"one two ", u"(abc)"}},
+      {u"<p>one <i>two</i>-<b>three</b></p>", {u"one ", u"two-three"}},
+      {u"<p>abcdefghi<b>jklm</b></p>", {u"abcdefghi", u"jklm"}},         // one word: broken at the style change
+      {u"<ul><li>ab cde<b>fg</b></li></ul>", {u"\u2022ab ", u"cdefg"}},  // the marker stays
+  };
+  for (const auto& c : cases) {
+    auto lines = Lines(help::LayoutDocument(help::ParseHtml(c.html), 68, kMeasure));
+    std::vector<std::u16string> texts;
+    for (const auto& line : lines) texts.push_back(line.second);
+    EXPECT_EQ(texts, c.lines) << std::string(c.html, c.html + std::char_traits<char16_t>::length(c.html));
+  }
+}
+
 TEST(HelpLayout, MarkersHangLeftOfTheirItems) {
   help::Document d = help::ParseHtml(u"<ol><li>a</li></ol><ul><li><ul><li>b</li></ul></ul>");
   help::PageLayout layout = help::LayoutDocument(d, 200, kMeasure);

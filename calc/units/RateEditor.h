@@ -74,7 +74,8 @@ enum class RateAction {
   StartBlink,      // start the highlight timer
   Rebased,         // refresh the editing field's text from currentCell
   CommitPrevious,  // commit the field's text into previousCell, then place the field
-  Scrolled,        // place the field, raise the buttons, hide the field
+  Scrolled,        // commit the field's text into currentCell, place the field, raise the
+                   // buttons, hide the field
 };
 RateAction RateEditorPenUp(RateEditor& editor, UnitCategory& record);
 

@@ -272,6 +272,9 @@ void PenUpAt(HWND dialog) {
       PlaceEditField(dialog);
       break;
     case RateAction::Scrolled:
+      // What was typed stays: the field is about to be loaded from the cell it lands on.
+      CommitCell(Units().record, gEditor.currentCell, FieldText(dialog, kFieldChars - 1), true, Today(),
+                 c.engine.format);
       PlaceEditField(dialog);
       SetWindowPos(GetDlgItem(dialog, IDC_SHOW_KEYBOARD), HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);

@@ -103,8 +103,8 @@ std::optional<CalendarDate> ParseDateText(std::u16string_view text) {
   return d;
 }
 
-bool CommitCell(UnitCategory& record, int32_t cell, std::u16string_view text, bool stampDate, const CalendarDate& today,
-                const FormatSettings& settings) {
+bool CommitCell(UnitCategory& record, int32_t cell, std::u16string_view text, bool leavingCell,
+                const CalendarDate& today, const FormatSettings& settings) {
   if (cell < kFirstNameCell || cell > kLastEditableCell) return false;
   int32_t unit = 0;
   bool changed = false;
@@ -117,14 +117,14 @@ bool CommitCell(UnitCategory& record, int32_t cell, std::u16string_view text, bo
     unit = cell - kFirstRateCell;
     if (text == FormatForDisplay(record.valueTexts[unit], settings)) return false;  // passed through, not edited
     std::optional<double> factor = ParseRateText(text, settings);
-    if (!factor && !stampDate) return false;  // OK keeps the previous rate
+    if (!factor && !leavingCell) return false;  // OK keeps the previous rate
     double value = factor.value_or(1.0);
     std::u16string rate = RateText(value);
     changed = rate != std::u16string_view(record.valueTexts[unit]);
     record.factors[unit] = value;
     CopyBounded(record.valueTexts[unit], kUnitTextChars, rate);
   }
-  if (changed && stampDate) CopyBounded(record.dateTexts[unit], kUnitTextChars, DateText(today));
+  if (changed) CopyBounded(record.dateTexts[unit], kUnitTextChars, DateText(today));
   return changed;
 }
 

@@ -52,10 +52,11 @@ constexpr int32_t kLastEditableCell = 40;
 
 // Stores an edited cell. A name is taken as typed. A rate text equal to the cell's shown
 // text was not edited and changes nothing. A rate with an exponent becomes "1" when
-// the cell is left (stampDate) and is ignored otherwise (OK); other rates are normalised,
-// parsed and written back as plain text. With stampDate the unit's date becomes `today`.
-// Date cells and cells outside 1..40 change nothing. Returns whether the record changed.
-bool CommitCell(UnitCategory& record, int32_t cell, std::u16string_view text, bool stampDate, const CalendarDate& today,
-                const FormatSettings& settings);
+// the cell is left (leavingCell) and is ignored otherwise (OK); other rates are normalised,
+// parsed and written back as plain text. A unit whose name or rate changed is dated
+// `today`, on leaving the cell and on OK alike. Date cells and cells outside 1..40 change
+// nothing. Returns whether the record changed.
+bool CommitCell(UnitCategory& record, int32_t cell, std::u16string_view text, bool leavingCell,
+                const CalendarDate& today, const FormatSettings& settings);
 
 }  // namespace abacine

@@ -121,9 +121,11 @@ TEST(UnitConversion, CommitCellStoresAndStampsChangedCells) {
   EXPECT_FALSE(CommitCell(r, 24, u"0.0254", true, today, plain));  // unchanged: no stamp
   EXPECT_EQ(std::u16string_view(r.dateTexts[3]), u"--");
 
-  EXPECT_TRUE(CommitCell(r, 24, u"0", false, today, plain));  // OK: no stamp, 0 stored as 1
+  EXPECT_TRUE(CommitCell(r, 24, u"0", false, today, plain));  // OK: 0 stored as 1, dated too
   EXPECT_EQ(std::u16string_view(r.valueTexts[3]), u"1");
-  EXPECT_EQ(std::u16string_view(r.dateTexts[3]), u"--");
+  EXPECT_EQ(std::u16string_view(r.dateTexts[3]), u"2026:12:16");
+  EXPECT_FALSE(CommitCell(r, 1, u"Metre", false, today, plain));  // OK on an unchanged name
+  EXPECT_EQ(std::u16string_view(r.dateTexts[0]), u"--");
 }
 
 TEST(UnitConversion, CommitCellRefusesExponentsAndDates) {

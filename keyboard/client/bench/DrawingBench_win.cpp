@@ -2,6 +2,8 @@
 // panel and one pressed-key inversion, each against one copy of the whole keyboard.
 #include <windows.h>
 
+#include <objbase.h>
+
 #include "keyboard/client/ClientApp_win.h"
 #include "keyboard/client/LayoutPicture_win.h"
 #include "keyboard/client/PanelGeometry.h"
@@ -83,6 +85,15 @@ void MeasureSize(Report& report, ClientApp& app, std::int32_t size) {
       DeleteObject(LoadLayoutPicture(size32, app.layouts.panels[i].layoutName));
     }
   });
+  // The same loads with COM kept on this thread, so the decoder stays loaded between them.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const double comLoads = TimeEach(1, [&] {
+    for (std::int32_t i = 0; i < app.layouts.panelCount; ++i) {
+      DeleteObject(LoadLayoutPicture(size32, app.layouts.panels[i].layoutName));
+    }
+  });
+  const double comPaint = TimeEach(1, [&] { PaintPanels(target.dc, app.layouts, size32); });
+  if (SUCCEEDED(com)) CoUninitialize();
   const Panel* grid = PanelOfKind(app.layouts, KindMainGrid);
   const std::int32_t cell = grid ? CellOf(*grid, kPressedLetter) : 0;
   const double invert = grid ? TimeEach(kCheapRepeats, [&] { InvertKeyRect(target.dc, *grid, cell); }) : 0.0;
@@ -90,6 +101,8 @@ void MeasureSize(Report& report, ClientApp& app, std::int32_t size) {
               pictures, blit);
   report.Line("  full paint %.3f ms = %.1f blits (picture loads %.3f ms of it)", paint, blit > 0 ? paint / blit : 0.0,
               loads);
+  report.Line("  with COM kept on the thread: full paint %.3f ms = %.1f blits (picture loads %.3f ms)", comPaint,
+              blit > 0 ? comPaint / blit : 0.0, comLoads);
   report.Line("  pressed-key inversion %.4f ms = %.2f blits", invert, blit > 0 ? invert / blit : 0.0);
 }
 

@@ -91,7 +91,7 @@ double TimeNotepad() {
 }  // namespace
 
 void MeasureStart(Report& report, const CLSID& keyboard, const CLSID& other, int runs) {
-  std::vector<double> windows, paints, notepads;
+  std::vector<double> windows, paints, drawn, notepads;
   HANDLE client = nullptr;
   int lost = 0;
   for (int i = 0; i < runs; ++i) {
@@ -110,14 +110,17 @@ void MeasureStart(Report& report, const CLSID& keyboard, const CLSID& other, int
     }
     windows.push_back(round.window);
     paints.push_back(round.painted);
+    drawn.push_back(round.painted - round.window);
     notepads.push_back(notepad);
   }
   if (client) CloseHandle(client);
   const double paint = Median(paints), notepad = Median(notepads);
   report.Line(
-      "start, medians of %zu runs (%d lost): keyboard chosen to its first paint %.1f ms (pen-input window "
-      "after %.1f ms), notepad to its first paint %.1f ms, ratio %.2f",
-      paints.size(), lost, paint, Median(windows), notepad, notepad > 0 ? paint / notepad : 0.0);
+      "start, medians of %zu runs (%d lost): keyboard chosen to its first paint %.1f ms, notepad started "
+      "to its first paint %.1f ms, ratio %.2f",
+      paints.size(), lost, paint, notepad, notepad > 0 ? paint / notepad : 0.0);
+  report.Line("  the keyboard's pen-input window after %.1f ms, then %.1f ms to its first paint", Median(windows),
+              Median(drawn));
 }
 
 }  // namespace zendra::bench

@@ -8,6 +8,8 @@
 #include "keyboard/client/SensorWindow_win.h"
 #include "keyboard/client/bench/BenchReport_win.h"
 #include "keyboard/client/bench/DeviceWindows_win.h"
+#include "keyboard/common/ActionCode.h"
+#include "keyboard/common/Rendezvous_win.h"
 
 namespace zendra::bench {
 namespace {
@@ -15,9 +17,11 @@ namespace {
 constexpr wchar_t kTargetClass[] = L"ZendraBenchTarget";
 constexpr int kEditId = 100;
 constexpr int kEditHeight = 40;
-constexpr int kPadTop = 60;  // the target's own pen pad starts below the edit control
+constexpr int kPadTop = 60;                  // the target's own pen pad starts below the edit control
+constexpr long long kAbsoluteUnits = 65536;  // absolute pointer positions span the screen
 constexpr wchar_t kTypedCharacter = L'a';
 constexpr int kWarmUpRuns = 3;
+constexpr int kTypedPerRun = 4;  // direct, pen, server, posted pen
 constexpr int kClearEvery = 20;  // characters before the edit control is emptied
 constexpr double kArriveTimeoutMs = 3000;
 constexpr double kSettleMs = 40;  // after each measurement, for the key's release and redraw
@@ -88,10 +92,14 @@ double WaitFor(const long& counter, long before, Clock::time_point t0) {
   }
 }
 
-void SendButton(DWORD flags) {
+// A button event carrying its position, so nothing can move the pointer in between.
+void SendButton(POINT at, DWORD button) {
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
   INPUT in{};
   in.type = INPUT_MOUSE;
-  in.mi.dwFlags = flags;
+  in.mi.dx = static_cast<LONG>((at.x * kAbsoluteUnits + w - 1) / w);
+  in.mi.dy = static_cast<LONG>((at.y * kAbsoluteUnits + h - 1) / h);
+  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
   SendInput(1, &in, sizeof in);
 }
 
@@ -110,15 +118,39 @@ double TypeDirectly() {
   return WaitFor(gTarget.changes, before, t0);
 }
 
+// The server's half of the pen path: its command message, as the client posts it.
+double PostToServer() {
+  const long before = gTarget.changes;
+  const Clock::time_point t0 = Clock::now();
+  if (!PostThroughBlock(RendezvousServerWindow, RendezvousServerCommandMsg, kServerWindowClass, ActionChar,
+                        kTypedCharacter)) {
+    return -1;
+  }
+  return WaitFor(gTarget.changes, before, t0);
+}
+
+// The client's half without Wine's input routing: the pen's button messages posted to
+// the pen-input window itself.
+double PostPenDown(HWND sensor, POINT at) {
+  ScreenToClient(sensor, &at);
+  const LPARAM where = MAKELPARAM(at.x, at.y);
+  const long before = gTarget.changes;
+  const Clock::time_point t0 = Clock::now();
+  PostMessageW(sensor, WM_LBUTTONDOWN, MK_LBUTTON, where);
+  const double ms = WaitFor(gTarget.changes, before, t0);
+  PostMessageW(sensor, WM_LBUTTONUP, 0, where);
+  return ms;
+}
+
 // A pen down (and up) at a screen point; counter tells when it has been seen.
 double PenDownAt(POINT at, const long& counter) {
   SetCursorPos(at.x, at.y);
   Pump(kSettleMs / 2);
   const long before = counter;
   const Clock::time_point t0 = Clock::now();
-  SendButton(MOUSEEVENTF_LEFTDOWN);
+  SendButton(at, MOUSEEVENTF_LEFTDOWN);
   const double ms = WaitFor(counter, before, t0);
-  SendButton(MOUSEEVENTF_LEFTUP);
+  SendButton(at, MOUSEEVENTF_LEFTUP);
   return ms;
 }
 
@@ -141,6 +173,21 @@ bool CellPoint(HWND sensor, POINT* at) {
   return false;
 }
 
+// Milliseconds of one pressed-key inversion drawn on a window, as the keyboard draws it
+// at pen down: a fresh window context, the inversion and its release.
+double TimeScreenInversion(HWND window) {
+  constexpr int kRepeats = 50;
+  std::vector<double> samples;
+  for (int i = 0; i < kRepeats; ++i) {
+    const Clock::time_point t0 = Clock::now();
+    HDC dc = GetDC(window);
+    PatBlt(dc, 0, kPadTop, kEditHeight, kEditHeight, DSTINVERT);
+    ReleaseDC(window, dc);
+    samples.push_back(Milliseconds(t0, Clock::now()));
+  }
+  return Median(samples);
+}
+
 void ClearEditWhenLong(int i) {
   if (i % kClearEvery != 0) return;
   SetWindowTextW(gTarget.edit, L"");
@@ -157,37 +204,51 @@ void MeasureTyping(Report& report, int runs) {
     return;
   }
   const POINT pad{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 4 + kPadTop};
-  std::vector<double> direct, pen, ownPad;
-  int lost = 0;
+  // Per run: the direct key, the pen on the key, the server's command, the pen on our
+  // pad, the pen's messages posted to the keyboard.
+  constexpr int kKinds = 5;
+  std::vector<double> samples[kKinds];
+  int lost[kKinds] = {};
   for (int i = 0; i < kWarmUpRuns + runs; ++i) {
     ClearEditWhenLong(i);
-    const double d = TypeDirectly();
+    double ms[kKinds];
+    ms[0] = TypeDirectly();
     Pump(kSettleMs);
-    const double p = PenDownAt(cell, gTarget.changes);
+    ms[1] = PenDownAt(cell, gTarget.changes);
     Pump(kSettleMs);
-    const double o = PenDownAt(pad, gTarget.penDowns);
+    ms[2] = PostToServer();
+    Pump(kSettleMs);
+    ms[3] = PenDownAt(pad, gTarget.penDowns);
+    Pump(kSettleMs);
+    ms[4] = PostPenDown(sensor, cell);
     Pump(kSettleMs);
     if (i < kWarmUpRuns) continue;
-    if (d < 0 || p < 0 || o < 0) {
-      ++lost;
-      continue;
+    for (int k = 0; k < kKinds; ++k) {
+      if (ms[k] < 0) {
+        ++lost[k];
+      } else {
+        samples[k].push_back(ms[k]);
+      }
     }
-    direct.push_back(d);
-    pen.push_back(p);
-    ownPad.push_back(o);
   }
-  wchar_t text[64] = {};
-  GetWindowTextW(gTarget.edit, text, 64);
-  const double d = Median(direct), p = Median(pen), o = Median(ownPad);
+  const int total = kWarmUpRuns + runs;
+  const int sinceClear = total - (total - 1) / kClearEvery * kClearEvery;
+  const int length = GetWindowTextLengthW(gTarget.edit);
+  const double d = Median(samples[0]), p = Median(samples[1]), server = Median(samples[2]), o = Median(samples[3]);
+  const double posted = Median(samples[4]);
   report.Line(
-      "typing, medians of %zu runs (%d lost): pen down on the key to the character %.3f ms, SendInput of "
-      "the character %.3f ms, ratio %.2f (target <= 1.5)",
-      pen.size(), lost, p, d, d > 0 ? p / d : 0.0);
+      "typing, medians of %d runs: pen down on the key to the character %.3f ms, SendInput of the character "
+      "%.3f ms, ratio %.2f (target <= 1.5)",
+      runs, p, d, d > 0 ? p / d : 0.0);
   report.Line(
-      "  Wine's pen down to a window of the same program %.3f ms; pen path less that and the direct key "
-      "%.3f ms",
-      o, p - o - d);
-  report.Line("  the edit control holds \"%ls\" (%zu characters)", text, wcslen(text));
+      "  where it goes: Wine's pen down to a window of this program %.3f ms; the server's command message "
+      "to the character %.3f ms; the client's part (pen path less those) %.3f ms",
+      o, server, p - o - server);
+  report.Line("  the pen's button messages posted to the keyboard, to the character: %.3f ms", posted);
+  report.Line("  one key inversion drawn on a window of this program: %.3f ms", TimeScreenInversion(gTarget.window));
+  report.Line("  lost (nothing within %.0f ms): direct %d, pen %d, server %d, own pad %d, posted pen %d",
+              kArriveTimeoutMs, lost[0], lost[1], lost[2], lost[3], lost[4]);
+  report.Line("  the edit control holds %d characters, %d expected", length, kTypedPerRun * sinceClear);
   DestroyWindow(gTarget.window);
   Pump(kSettleMs);
 }

@@ -5,6 +5,8 @@
 // paint against notepad's, and typing with the pen against a direct SendInput.
 #include <windows.h>
 
+#include <objbase.h>
+
 #include <cstdio>
 #include <cwchar>
 

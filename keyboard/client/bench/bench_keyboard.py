@@ -64,9 +64,10 @@ def run(size, runs):
         device.run(harness.HOST_EXE, "--show")
         device.wait_window(cls="InputPanel")
         device.probe("setim", ZENDRA_IM)
-        bench = device.run(BENCH_EXE, harness.windows_path(report), ZENDRA_IM, TEST_IM, runs)
+        # The desktop's explorer returns at once; the report's last line tells the end.
+        device.run(BENCH_EXE, harness.windows_path(report), ZENDRA_IM, TEST_IM, runs)
         deadline = time.time() + REPORT_TIMEOUT
-        while time.time() < deadline and bench.poll() is None:
+        while time.time() < deadline:
             if report.exists() and report.read_text(errors="replace").rstrip().endswith("done"):
                 break
             time.sleep(0.5)

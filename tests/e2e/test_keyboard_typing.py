@@ -1,0 +1,416 @@
+"""Typing with the keyboard on small screens: a 240 x 320 device (side bar at the left,
+keys produced at pen-down) and a 320 x 240 one (side bar at the right, keys produced at
+pen-up), each with the input panel host, the real ZendraServer.dll and another
+program's edit control, which keeps the focus throughout. Accents, Caps Lock under
+Shift, the choice list of competing slides (by step and by the pen over the list),
+Backspace and the arrow keys, and size changes that move the panel."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import harness  # noqa: E402
+
+ZENDRA_IM = "{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
+TEST_IM = "{6D1E5A40-2C1B-4E8F-9A43-7B1C0E2F5A11}"
+SERVER_DLL = "keyboard/server/ZendraServer.dll"
+TEST_DLL = "tests/e2e/TestInputMethod.dll"
+CLIENT_EXE = "keyboard/client/ZendraClient.exe"
+CLIENT_CLASS = "ZendraClientMainWindow"
+EDIT_FOCUS = "Edit E2eEditTarget"
+EDIT_POINT = (100, 40)  # inside the edit control
+LIST_CLASS = "ListBox"
+MENU_CLASS = "#32768"
+PRODUCT_KEY = r"HKCU\Software\Durnwell Solutions\Zendra"
+OPTIONS_KEY = PRODUCT_KEY + r"\Options"
+SMALL_MENU_BAR = 23  # screens of at most 320 x 320
+MENU_ITEM, MENU_BORDER = 16, 4  # the device's pop-up menus: item height and frame
+
+# Competing slides: three south-east from "o" (listed in file order downwards) and two
+# more north from "w" beside the shipped "W" (listed upwards, "W" next to the keyboard).
+# South-west from "M" and "S" (Caps Lock on): the medium and the small size.
+EXTRA_SLIDES = ("\r\n[SOUTHEAST]\r\n\r\no\t\tone\r\no\t\ttwo\r\no\t\tthree\r\n"
+                "\r\n[NORTH]\r\n\r\nw\t\twho\r\nw\t\twhat\r\n"
+                "\r\n[SOUTHWEST]\r\n\r\nM\t\t<mediumsize>\r\nS\t\t<smallsize>\r\n")
+
+LETTERS = "jpwfbxlsaohc  et  urindmqvgykz"  # the letter grid, row by row
+ROWS = {1: [(0, 16), (17, 32), (33, 48), (49, 64), (65, 80)],
+        2: [(0, 22), (23, 44), (45, 67), (68, 89), (90, 111)]}
+MAIN_COLUMNS = {1: [(0, 19), (20, 39), (40, 59), (60, 79), (80, 99), (100, 120)],
+                2: [(0, 25), (26, 53), (54, 81), (82, 109), (110, 137), (138, 164)]}
+SIDE_COLUMNS = {1: [(0, 16), (17, 32)], 2: [(0, 22), (23, 43)]}
+PANEL_WIDTHS = {1: dict(bar=22, side=33, main=121, symbol=33, mode=31),
+                2: dict(bar=33, side=44, main=165, symbol=45, mode=35)}
+KEYBOARD_SIZES = {1: (240, 81), 2: (322, 112)}
+PANEL_ORDER = {1: ("bar", "side", "main", "symbol", "mode"), 2: ("mode", "main", "symbol", "side", "bar")}
+# Side panel keys by (row, column): the left variants (side bar position 1) and the
+# right ones mirrored.
+SIDE_KEYS = {1: {"grave": (3, 0), "acute": (3, 1), "circum": (4, 0), "umlaut": (4, 1),
+                 "wideleft": (3, 0), "left": (3, 1), "wideright": (4, 0), "right": (4, 1)},
+             2: {"acute": (3, 0), "grave": (3, 1), "umlaut": (4, 0), "circum": (4, 1),
+                 "left": (3, 0), "wideleft": (3, 1), "right": (4, 0), "wideright": (4, 1)}}
+SHIFT_ROW, SIDE_SWITCH_ROW, INFO_ROW = 2, 3, 4
+BACK_ROW, CAPS_ROW = 0, 2
+
+
+def middle(span):
+    return (span[0] + span[1]) // 2
+
+
+class Keyboard:
+    """Screen points of the keyboard's cells for a size and side bar position."""
+
+    def __init__(self, origin, size, bar_position):
+        self.x0, self.y0 = origin
+        self.size = size
+        self.bar_position = bar_position
+        self.left = {}
+        x = 0
+        for panel in PANEL_ORDER[bar_position]:
+            self.left[panel] = x
+            x += PANEL_WIDTHS[size][panel]
+
+    def row(self, r):
+        return self.y0 + middle(ROWS[self.size][r])
+
+    def letter(self, ch):
+        i = LETTERS.index(ch)
+        return self.x0 + self.left["main"] + middle(MAIN_COLUMNS[self.size][i % 6]), self.row(i // 6)
+
+    def mode_key(self, r):
+        return self.x0 + self.left["mode"] + PANEL_WIDTHS[self.size]["mode"] // 2, self.row(r)
+
+    def side_cell(self, r, c):
+        return self.x0 + self.left["side"] + middle(SIDE_COLUMNS[self.size][c]), self.row(r)
+
+    def side_key(self, name):
+        return self.side_cell(*SIDE_KEYS[self.bar_position][name])
+
+    def wide_side_key(self, r):
+        return self.x0 + self.left["side"] + PANEL_WIDTHS[self.size]["side"] // 2, self.row(r)
+
+    def shift(self):
+        return self.wide_side_key(SHIFT_ROW)
+
+    def caps(self):
+        return self.mode_key(CAPS_ROW)
+
+    def backspace(self):
+        """The mode column's top key with the side bar at the left, else the side panel's."""
+        return self.mode_key(BACK_ROW) if self.bar_position == 1 else self.wide_side_key(BACK_ROW)
+
+    def bar_key(self, r):
+        return self.x0 + self.left["bar"] + PANEL_WIDTHS[self.size]["bar"] // 2, self.row(r)
+
+    def top(self):
+        return self.y0
+
+
+class TypingTests:
+    """The cases, run on each device of the subclasses below."""
+
+    SCREEN = None  # "WxH"
+    OPTIONS = None  # the stored options of the device
+
+    @classmethod
+    def setUpClass(cls):
+        cls.device = harness.Device(cls.SCREEN, host=False, name=f"kbdtyping{cls.SCREEN}-{os.getpid()}")
+        cls.device.start()
+        try:
+            cls.install = cls.make_installation()
+            device = cls.device
+            cls.reg("add", PRODUCT_KEY, "/v", "Installation directory", "/t", "REG_SZ",
+                    "/d", harness.windows_path(cls.install), "/f")
+            for name, value in cls.OPTIONS.items():
+                cls.reg("add", OPTIONS_KEY, "/v", name, "/t", "REG_DWORD", "/d", str(value), "/f")
+            device.probe("register", ZENDRA_IM, "Zendra", harness.windows_path(device.build / SERVER_DLL))
+            device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / TEST_DLL))
+            device.probe("setim", TEST_IM, check=False)
+            device.run(harness.HOST_EXE, "--show")
+            device.wait_window(cls="InputPanel")
+            device.run("tests/e2e/EditTarget.exe")
+            device.wait_window(cls="E2eEditTarget")
+            device.probe("setim", ZENDRA_IM)
+            device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard")
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        try:
+            cls.device.probe("unregister", ZENDRA_IM, check=False)
+            cls.device.probe("unregister", TEST_IM, check=False)
+        finally:
+            cls.device.stop()
+
+    @classmethod
+    def make_installation(cls):
+        """The client, its pictures and slide files (with the competing slides) in one folder."""
+        build = cls.device.build
+        install = cls.device.work / "install"
+        shutil.rmtree(install, ignore_errors=True)
+        install.mkdir(parents=True)
+        shutil.copy(build / CLIENT_EXE, install)
+        shutil.copytree(build / "resources/zendra-bitmaps/Zendra bitmaps", install / "Zendra bitmaps")
+        slides = install / "Zendra slidefiles"
+        shutil.copytree(harness.SOURCE / "keyboard/common/slidefiles", slides)
+        with open(slides / "CustomSlides.txt", "ab") as f:
+            f.write(EXTRA_SLIDES.encode("latin-1"))
+        return install
+
+    @classmethod
+    def reg(cls, *args):
+        subprocess.run(["wine", "reg"] + list(args), env=cls.device.env, check=True, timeout=60,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    # ----- helpers -----
+
+    def setUp(self):
+        self.assertEqual(self.device.probe("focus")[1], EDIT_FOCUS)
+        self.clear_edit()
+
+    def tearDown(self):
+        self.assertEqual(self.device.probe("focus")[1], EDIT_FOCUS)
+
+    def clear_edit(self):
+        """Empties the edit control with the device's own keys, given to it by a tap on it."""
+        self.device.key("End", "shift+Home", "BackSpace", at=EDIT_POINT)
+        self.wait_text("")
+
+    def client_rect(self):
+        return self.device.wait_window(cls=CLIENT_CLASS)
+
+    def panel_rect(self):
+        return tuple(int(v) for v in self.device.probe("sipinfo")[1].split()[5:9])
+
+    def keyboard(self):
+        left, top, right, _, _ = self.client_rect()
+        size = {w: s for s, (w, _) in KEYBOARD_SIZES.items()}[right - left]
+        return Keyboard((left, top), size, self.OPTIONS["Side bar position"])
+
+    def expected_panel(self, size):
+        """Where the panel of a keyboard size sits on this screen."""
+        width, height = KEYBOARD_SIZES[size]
+        left = int((self.device.width - width) / 2)
+        bottom = self.device.height - SMALL_MENU_BAR
+        return left, bottom - height, self.device.width - left, bottom
+
+    def edit_text(self):
+        return self.device.window_text("E2eEditTarget", "Edit")
+
+    def wait_text(self, expected):
+        try:
+            self.device.wait_for(lambda: self.edit_text() == expected, timeout=10, what=f"edit text {expected!r}")
+        except harness.DeviceError:
+            self.assertEqual(self.edit_text(), expected)
+
+    def tap(self, point):
+        self.device.tap(*point)
+        time.sleep(0.15)
+
+    def type_letters(self, kb, letters):
+        for ch in letters:
+            self.tap(kb.letter(ch))
+
+    def drag(self, start, points, shot=None):
+        """Pen down at start, through the points, up at the last; a screenshot before the lift."""
+        self.device.pen_down(*start)
+        time.sleep(0.1)
+        for point in points:
+            self.device.pen_move(*point)
+            time.sleep(0.15)
+        if shot:
+            self.shot(shot)
+        self.device.pen_up(*points[-1])
+        time.sleep(0.3)
+
+    def slide(self, start, dx, dy, shot=None):
+        steps = [(start[0] + int(dx * f), start[1] + int(dy * f)) for f in (0.5, 1.0)]
+        self.drag(start, steps, shot)
+
+    def shot(self, name):
+        time.sleep(0.5)
+        path = self.device.screenshot(self.device.work / f"{self.SCREEN}-{name}")
+        print(f"screenshot: {path}", file=sys.stderr)
+        return path
+
+    def list_rect(self):
+        """The choice list's rectangle and visibility."""
+        return self.device.wait_window(cls=LIST_CLASS, timeout=2)
+
+    def wait_menu(self):
+        """The keyboard menu's rectangle once it is shown."""
+        self.device.wait_for(lambda: self.device.wait_window(cls=MENU_CLASS)[4] == 1, what="the menu")
+        return self.device.wait_window(cls=MENU_CLASS)[:4]
+
+    def wait_keyboard(self, size):
+        expected = self.expected_panel(size)
+        self.device.wait_for(lambda: self.client_rect()[:4] == expected, what=f"keyboard at {expected}")
+        self.device.wait_for(lambda: self.panel_rect() == expected, what=f"panel at {expected}")
+
+    # ----- tests, in order -----
+
+    def test_1_the_keyboard_sits_on_the_panel(self):
+        left, top, right, bottom, visible = self.client_rect()
+        self.assertEqual(visible, 1)
+        self.assertEqual((left, top, right, bottom), self.expected_panel(1))
+        self.assertEqual(self.panel_rect(), self.expected_panel(1))
+        self.shot("keyboard.png")
+        kb = self.keyboard()
+        self.type_letters(kb, "to so")
+        self.wait_text("to so")
+
+    def test_2_an_accent_applies_to_the_next_letter_only(self):
+        kb = self.keyboard()
+        cases = [  # (taps, typed): accent keys by name, letters as themselves
+            (["acute", "e"], "é"),
+            (["acute", "e", "e"], "ée"),
+            (["grave", "a", "t"], "àt"),
+            (["umlaut", "n"], "ñ"),
+            (["circum", "s"], "š"),
+            (["acute", "grave", "e"], "è"),  # the second accent replaces the first
+            (["acute", "acute", "e"], "e"),  # the same accent twice: none
+            (["acute", "t", "e"], "te"),  # a letter without the accent still ends it
+        ]
+        for taps, typed in cases:
+            with self.subTest(taps=taps):
+                self.clear_edit()
+                for name in taps:
+                    if len(name) > 1:
+                        self.tap(kb.side_key(name))
+                        if taps == ["acute", "e"]:
+                            self.shot("accent-latched.png")
+                    else:
+                        self.tap(kb.letter(name))
+                self.wait_text(typed)
+
+    def test_3_caps_lock_holds_until_released_and_shift_inverts_it(self):
+        kb = self.keyboard()
+        caps = kb.caps()
+        self.tap(caps)
+        self.shot("caps-latched.png")
+        self.type_letters(kb, "oh")
+        self.tap(kb.shift())  # Caps and Shift: one lower-case letter
+        self.type_letters(kb, "ok")
+        self.tap(kb.side_key("acute"))
+        self.tap(kb.letter("e"))
+        self.tap(caps)
+        self.type_letters(kb, "ha")
+        self.wait_text("OHoKÉha")
+
+    def test_4_competing_slides_open_the_choice_list(self):
+        kb = self.keyboard()
+        # South-east from "o": 57 pixels is the second step, the list's second item.
+        start = kb.letter("o")
+        self.slide(start, 40, 40, shot="choice-list.png")
+        self.wait_text("two")
+        self.assertEqual(self.list_rect()[4], 0)
+        self.clear_edit()
+        # North out of the keyboard: the item under the pen, here the top one.
+        start = kb.letter("w")
+        self.device.pen_down(*start)
+        time.sleep(0.1)
+        self.device.pen_move(start[0], kb.top() - 2)
+        self.device.wait_for(lambda: self.list_rect()[4] == 1, what="the choice list")
+        left, top, right, bottom, _ = self.list_rect()
+        self.assertEqual(bottom, kb.top() + 1)  # its last row on the keyboard's top row
+        self.assertLessEqual(right - left, self.device.width)
+        item_height = (bottom - top) // 3
+        self.device.pen_move(start[0], top + item_height // 2)
+        time.sleep(0.3)
+        self.shot("choice-list-north.png")
+        self.device.pen_up(start[0], top + item_height // 2)
+        time.sleep(0.3)
+        self.wait_text("what")
+        self.device.wait_for(lambda: self.list_rect()[4] == 0, what="the list hidden")
+        # A short slide north with one slide only types it without a list.
+        self.clear_edit()
+        self.slide(kb.letter("t"), 0, -35)
+        self.wait_text("T")
+
+    def test_5_backspace_and_the_arrow_keys_move_through_the_text(self):
+        kb = self.keyboard()
+        self.tap(kb.bar_key(SIDE_SWITCH_ROW))  # arrows into the side panel
+        try:
+            time.sleep(0.3)
+            self.shot("arrows.png")
+            self.type_letters(kb, "and")
+            self.tap(kb.backspace())  # an|
+            self.tap(kb.side_key("left"))  # a|n
+            self.type_letters(kb, "i")  # ai|n
+            self.tap(kb.side_key("right"))  # ain|
+            self.type_letters(kb, "t")
+            self.wait_text("aint")
+            self.tap(kb.side_key("wideleft"))  # Home
+            self.type_letters(kb, "s")
+            self.tap(kb.side_key("wideright"))  # End
+            self.type_letters(kb, "s")
+            self.wait_text("saints")
+        finally:
+            self.tap(kb.bar_key(SIDE_SWITCH_ROW))  # the accents back
+        self.tap(kb.side_key("acute"))
+        self.tap(kb.letter("e"))
+        self.wait_text("saintsé")
+
+
+class PortraitTypingTest(TypingTests, unittest.TestCase):
+    SCREEN = "240x320"
+    OPTIONS = {"Keyboard size": 1, "Side bar position": 1, "Produce key at down or up": 1, "Use slides for": 0,
+               "Arrows": 1, "Symbols": 0, "Numbers layout": 2, "Shifting": 1, "Slide to choice": 1,
+               "Slide distance": 30, "Slide step": 20}
+
+    def test_6_a_size_the_screen_cannot_hold_is_ignored(self):
+        kb = self.keyboard()
+        self.tap(kb.caps())
+        self.slide(kb.letter("m"), -30, 30)  # "M": the medium size, 322 pixels wide
+        time.sleep(1)
+        self.assertEqual(self.client_rect()[:4], self.expected_panel(1))
+        self.assertEqual(self.panel_rect(), self.expected_panel(1))
+        self.type_letters(kb, "o")  # not rebuilt: Caps Lock is still on
+        self.tap(kb.caps())
+        self.type_letters(kb, "o")
+        self.wait_text("Oo")
+        # Nor does the menu offer the sizes.
+        self.tap(kb.bar_key(INFO_ROW))
+        menu = self.wait_menu()
+        self.assertLess(menu[3] - menu[1], 5 * MENU_ITEM)
+        self.tap((self.device.width - 10, EDIT_POINT[1] + 40))  # away from the menu: closed
+        self.device.wait_for(lambda: self.device.probe("find", MENU_CLASS, "-", 0, check=False)[0] != 0,
+                             what="the menu closed")
+
+
+class LandscapeTypingTest(TypingTests, unittest.TestCase):
+    SCREEN = "320x240"
+    OPTIONS = {"Keyboard size": 1, "Side bar position": 2, "Produce key at down or up": 2, "Use slides for": 0,
+               "Arrows": 1, "Symbols": 0, "Numbers layout": 2, "Shifting": 1, "Slide to choice": 1,
+               "Slide distance": 30, "Slide step": 20}
+
+    def test_6_a_size_change_moves_the_panel_and_resets_the_modifiers(self):
+        kb = self.keyboard()
+        self.tap(kb.caps())
+        self.tap(kb.bar_key(INFO_ROW))
+        left, _, right, bottom = self.wait_menu()
+        self.tap(((left + right) // 2, bottom - MENU_BORDER - 3 * MENU_ITEM // 2))  # "Medium size"
+        self.wait_keyboard(2)
+        self.shot("keyboard-medium.png")
+        kb = self.keyboard()
+        self.type_letters(kb, "ok")  # Caps Lock went with the rebuild
+        self.tap(kb.caps())
+        self.type_letters(kb, "ok")
+        self.wait_text("okOK")
+        # Back to the small size by a slide, Caps Lock on.
+        self.slide(kb.letter("s"), -30, 30)
+        self.wait_keyboard(1)
+        kb = self.keyboard()
+        self.type_letters(kb, "ok")
+        self.wait_text("okOKok")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -452,11 +452,17 @@ TEST_F(WindowTest, RateTableSavesOnOkAndDiscardsOnCancel) {
       return true;
     });
     StopWindow();
-    std::vector<std::u16string_view> fields = SplitFields(FileText(L"Currency.dat"));
+    const std::u16string text = FileText(L"Currency.dat");
+    std::vector<std::u16string_view> fields = SplitFields(text);
     ASSERT_EQ(fields.size(), 64u);
     if (close == IDOK) {
+      SYSTEMTIME now{};
+      GetLocalTime(&now);
+      const std::wstring today =
+          std::to_wstring(now.wYear) + L":" + std::to_wstring(now.wMonth) + L":" + std::to_wstring(now.wDay);
       EXPECT_EQ(wide::toWide(std::u16string(fields[4])), L"Euro");
-      EXPECT_EQ(fields[6], u"--");  // OK commits without a date
+      EXPECT_EQ(wide::toWide(std::u16string(fields[6])), today);  // the changed unit is dated
+      EXPECT_EQ(fields[9], u"--");
       EXPECT_EQ(fields[8], u"0.9");
     } else {
       EXPECT_EQ(fields[4], u"EUR");

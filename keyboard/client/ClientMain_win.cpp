@@ -2,6 +2,8 @@
 // One client runs at a time, and only while the server's window exists.
 #include <windows.h>
 
+#include <objbase.h>
+
 #include "keyboard/client/ClientApp_win.h"
 #include "keyboard/client/MainWindow_win.h"
 #include "keyboard/common/Rendezvous_win.h"
@@ -20,16 +22,8 @@ int RunMessageLoop() {
   return static_cast<int>(message.wParam);
 }
 
-}  // namespace
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
+int RunClient(HINSTANCE instance) {
   using namespace zendra;
-  // A word left by a client that died without its window's clean-up names no window.
-  if (CheckedWindow(GetRendezvousWord(RendezvousClientWindow), kClientWindowClass)) return 0;
-  if (!CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass)) {
-    MessageBoxW(nullptr, kServerMissingText, kZendraBoxCaption, MB_OK);
-    return 0;
-  }
   ClientApp& app = App();
   app.instance = instance;
   if (!RegisterMainWindowClass(instance)) return 0;
@@ -42,4 +36,22 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   ShowWindow(window, SW_SHOWNOACTIVATE);
   UpdateWindow(window);
   return RunMessageLoop();
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
+  using namespace zendra;
+  // A word left by a client that died without its window's clean-up names no window.
+  if (CheckedWindow(GetRendezvousWord(RendezvousClientWindow), kClientWindowClass)) return 0;
+  if (!CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass)) {
+    MessageBoxW(nullptr, kServerMissingText, kZendraBoxCaption, MB_OK);
+    return 0;
+  }
+  // COM stays on for the whole run, so the picture decoder is loaded once and not again
+  // for every picture of every paint.
+  const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  const int result = RunClient(instance);
+  if (com) CoUninitialize();
+  return result;
 }

@@ -188,6 +188,21 @@ double TimeScreenInversion(HWND window) {
   return Median(samples);
 }
 
+// Milliseconds of a whole repaint of the keyboard in its own process, asked for from here.
+double TimeDeviceRepaint(HWND sensor) {
+  constexpr int kRepeats = 15;
+  constexpr DWORD kPaintTimeoutMs = 10000;
+  std::vector<double> samples;
+  for (int i = 0; i < kRepeats; ++i) {
+    const Clock::time_point t0 = Clock::now();
+    InvalidateRect(sensor, nullptr, FALSE);
+    if (!WaitPainted(sensor, kPaintTimeoutMs)) return -1;
+    samples.push_back(Milliseconds(t0, Clock::now()));
+    Pump(kSettleMs);
+  }
+  return Median(samples);
+}
+
 void ClearEditWhenLong(int i) {
   if (i % kClearEvery != 0) return;
   SetWindowTextW(gTarget.edit, L"");
@@ -246,6 +261,8 @@ void MeasureTyping(Report& report, int runs) {
       o, server, p - o - server);
   report.Line("  the pen's button messages posted to the keyboard, to the character: %.3f ms", posted);
   report.Line("  one key inversion drawn on a window of this program: %.3f ms", TimeScreenInversion(gTarget.window));
+  report.Line("  a whole repaint of the keyboard in its process, asked for from here: %.1f ms",
+              TimeDeviceRepaint(sensor));
   report.Line("  lost (nothing within %.0f ms): direct %d, pen %d, server %d, own pad %d, posted pen %d",
               kArriveTimeoutMs, lost[0], lost[1], lost[2], lost[3], lost[4]);
   report.Line("  the edit control holds %d characters, %d expected", length, kTypedPerRun * sinceClear);

@@ -16,6 +16,4 @@ cmake --build "$root/win" --target ZendraBench ZendraServer ZendraClient InputPa
 export HH_BUILD_ROOT="$root" HH_WIN_BUILD="$root/win"
 export WINEPREFIX="${WINEPREFIX:-$root/kbd-bench-wine}"
 mkdir -p "$WINEPREFIX"
-args=("$@")
-[ ${#args[@]} -gt 0 ] || args=(480x640 240x320)
-exec python3 "$top/keyboard/client/bench/bench_keyboard.py" "${args[@]}"
+exec python3 "$top/keyboard/client/bench/bench_keyboard.py" "$@"

@@ -2,7 +2,7 @@
 from the build tree and registered beside the test input method. Prints the report
 (also kept as <device folder>/zendra-bench-<size>.txt).
 
-Usage: bench_keyboard.py [--runs N] [SIZE ...]   (default size 480x640)
+Usage: bench_keyboard.py [--runs N] [SIZE ...]   (default sizes 480x640 and 240x320)
 """
 
 import argparse
@@ -83,7 +83,7 @@ def run(size, runs):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=30)
-    parser.add_argument("sizes", nargs="*", default=["480x640"])
+    parser.add_argument("sizes", nargs="*", default=["480x640", "240x320"])
     args = parser.parse_args()
     status = 0
     for size in args.sizes:

@@ -12,6 +12,8 @@ namespace zendra {
 namespace {
 
 constexpr UINT kRaiseMsg = WM_APP + 1;  // the window's own: back above the input panel
+constexpr UINT_PTR kRaiseTimer = 1;     // raises once more when the panel has settled
+constexpr UINT kRaiseSettleMs = 250;
 
 std::int32_t Width(const ClientApp& app) {
   return KeyboardWidth(app.layoutSettings.keyboardSize);
@@ -50,6 +52,7 @@ void OnCreate(ClientApp& app, HWND window) {
 }
 
 void OnDestroy(ClientApp& app, HWND window) {
+  KillTimer(window, kRaiseTimer);
   DeleteSlidesFont(app);
   if (app.listWindow) DestroyWindow(app.listWindow);
   app.listWindow = nullptr;
@@ -91,11 +94,13 @@ void OnSlides(ClientApp& app) {
 }
 
 // The input panel host raises its panel whenever it moves it; the keyboard goes back
-// on top once the move that placed it over the panel is over.
+// on top once the move that placed it over the panel is over, and once more a moment
+// later: under Wine the panel can still come back above the keyboard after both moves.
 void KeepAbovePanel(HWND window, const WINDOWPOS& position) {
   const UINT unchanged = SWP_NOMOVE | SWP_NOSIZE;
   if ((position.flags & unchanged) == unchanged && (position.flags & SWP_SHOWWINDOW) == 0) return;
   PostMessageW(window, kRaiseMsg, 0, 0);
+  SetTimer(window, kRaiseTimer, kRaiseSettleMs, nullptr);
 }
 
 void Raise(HWND window) {
@@ -114,6 +119,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
     case kRaiseMsg:
+      Raise(window);
+      return 0;
+    case WM_TIMER:
+      if (wParam != kRaiseTimer) return DefWindowProcW(window, message, wParam, lParam);
+      KillTimer(window, kRaiseTimer);
       Raise(window);
       return 0;
     case WM_WINDOWPOSCHANGED:

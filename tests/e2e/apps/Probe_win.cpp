@@ -5,11 +5,19 @@
 //   count <class>                          how many top-level windows have that class
 //   text <class> [<child class>]           the window's (or its child's) text
 //   focus                                  class of the focused window and of its top-level window
+//   at <x> <y>                             class of the window at that point and of its top-level window
 //   sipinfo                                SipGetInfo: flags, visible desktop, panel rectangle
 //   sipshow <0|1>                          SipShowIM result
 //   setim <{clsid}>                        SHSipInfo(SPI_SETCURRENTIM) result
 //   enumim                                 SipEnumIM: one "clsid name" line per input method
 //   close <class>                          posts WM_CLOSE to the window
+//   child <class|-> <title|-> <id>         a control of the window: handle, rectangle, visible flag
+//   send <class|-> <title|-> <id> <msg> <wparam> <lparam>
+//                                          SendMessage to the window (id 0) or its control; the result
+//   itemrect <class|-> <title|-> <id> <msg> <index>
+//                                          an item's rectangle on the screen, asked with a message that
+//                                          fills a RECT (TB_GETITEMRECT, TCM_GETITEMRECT, LB_GETITEMRECT)
+//   (child, send and itemrect take the enabled one of several matching windows: the top of a modal stack)
 //   menubarvalue                           the stored "MenuBarHeight", or "none"
 //   hold                                   keeps the device desktop alive until closed
 //   register <{clsid}> <name> <library>    registers an input method as the platform does
@@ -67,6 +75,96 @@ int Find(const wchar_t* cls, const wchar_t* title, int timeoutMs) {
   }
 }
 
+// The matching top-level window that is visible and enabled (a modal dialog's owners
+// are disabled), else the first match.
+HWND FindActive(const wchar_t* cls, const wchar_t* title) {
+  HWND first = nullptr;
+  for (HWND w = FindWindowExW(nullptr, nullptr, cls, title); w; w = FindWindowExW(nullptr, w, cls, title)) {
+    if (!first) first = w;
+    if (IsWindowVisible(w) && IsWindowEnabled(w)) return w;
+  }
+  return first;
+}
+
+struct ControlSearch {
+  int id;
+  HWND found;
+};
+
+BOOL CALLBACK MatchControl(HWND w, LPARAM data) {
+  auto* search = reinterpret_cast<ControlSearch*>(data);
+  if (GetDlgCtrlID(w) != search->id || (search->found && !IsWindowVisible(w))) return TRUE;
+  search->found = w;
+  return IsWindowVisible(w) ? FALSE : TRUE;
+}
+
+// The window itself for id 0, else its first visible descendant with that id.
+HWND FindControl(const wchar_t* cls, const wchar_t* title, int id) {
+  HWND top = FindActive(OrNull(cls), OrNull(title));
+  if (!top || id == 0) return top;
+  ControlSearch search{id, nullptr};
+  EnumChildWindows(top, MatchControl, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+int Child(const wchar_t* cls, const wchar_t* title, int id) {
+  HWND w = FindControl(cls, title, id);
+  if (!w) return 1;
+  RECT r;
+  GetWindowRect(w, &r);
+  wchar_t text[160];
+  swprintf(text, 160, L"%llu %ls %d", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(w)),
+           RectText(r).c_str(), IsWindowVisible(w) ? 1 : 0);
+  PrintLine(text);
+  return 0;
+}
+
+int Send(const wchar_t* cls, const wchar_t* title, int id, wchar_t** values) {
+  HWND w = FindControl(cls, title, id);
+  if (!w) return 1;
+  const UINT message = static_cast<UINT>(std::wcstoul(values[0], nullptr, 0));
+  const WPARAM wParam = static_cast<WPARAM>(std::wcstoll(values[1], nullptr, 0));
+  const LPARAM lParam = static_cast<LPARAM>(std::wcstoll(values[2], nullptr, 0));
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(w, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result)) return 1;
+  PrintLine(std::to_wstring(static_cast<long long>(static_cast<LRESULT>(result))));
+  return 0;
+}
+
+// Asks the control's process to fill a RECT at `remote`, memory of that process.
+bool RemoteRect(HWND control, UINT message, int index, RECT* r) {
+  DWORD pid = 0;
+  if (!GetWindowThreadProcessId(control, &pid)) return false;
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+  if (!process) return false;
+  void* remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+  const bool read = remote && WriteProcessMemory(process, remote, r, sizeof *r, nullptr) &&
+                    SendMessageTimeoutW(control, message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote),
+                                        SMTO_ABORTIFHUNG, 5000, nullptr) &&
+                    ReadProcessMemory(process, remote, r, sizeof *r, nullptr);
+  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return read;
+}
+
+// An item's rectangle from a message that fills a RECT in client coordinates, printed
+// on the screen. The system carries a list box's RECT between processes itself; the
+// tool bar's and the tab control's are filled in the control's own memory.
+int ItemRect(const wchar_t* cls, const wchar_t* title, int id, const wchar_t* message, int index) {
+  HWND control = FindControl(cls, title, id);
+  if (!control) return 1;
+  const UINT asked = static_cast<UINT>(std::wcstoul(message, nullptr, 0));
+  RECT r{};
+  const bool read = asked == LB_GETITEMRECT
+                        ? SendMessageTimeoutW(control, asked, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r),
+                                              SMTO_ABORTIFHUNG, 5000, nullptr) != 0
+                        : RemoteRect(control, asked, index, &r);
+  if (!read) return 1;
+  MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  PrintLine(RectText(r));
+  return 0;
+}
+
 int MenuBarValue() {
   DWORD value = 0, size = sizeof(value);
   if (RegGetValueW(HKEY_CURRENT_USER, L"ControlPanel\\Sip", L"MenuBarHeight", RRF_RT_REG_DWORD, nullptr, &value,
@@ -103,6 +201,13 @@ int Focus() {
   DWORD thread = foreground ? GetWindowThreadProcessId(foreground, nullptr) : 0;
   HWND focus = thread && GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
   PrintLine(ClassOf(focus) + L" " + ClassOf(foreground));
+  return 0;
+}
+
+int At(int x, int y) {
+  HWND w = WindowFromPoint(POINT{x, y});
+  if (!w) return 1;
+  PrintLine(ClassOf(w) + L" " + ClassOf(GetAncestor(w, GA_ROOT)));
   return 0;
 }
 
@@ -203,10 +308,14 @@ int Run(int argc, wchar_t** argv) {
   if (command == L"menubarvalue") return MenuBarValue();
   if (command == L"hold") return Hold();
   if (command == L"sipinfo") return SipInfo();
+  if (command == L"at" && argc == 4) return At(_wtoi(argv[2]), _wtoi(argv[3]));
   if (command == L"sipshow" && argc == 3) return PrintResult(SipShowIM(_wtoi(argv[2]) ? SIPF_ON : SIPF_OFF));
   if (command == L"setim" && argc == 3) return SetIm(argv[2]);
   if (command == L"enumim") return SipEnumIM(PrintIm) >= 0 ? 0 : 1;
   if (command == L"close" && argc == 3) return Close(argv[2]);
+  if (command == L"child" && argc == 5) return Child(argv[2], argv[3], _wtoi(argv[4]));
+  if (command == L"itemrect" && argc == 7) return ItemRect(argv[2], argv[3], _wtoi(argv[4]), argv[5], _wtoi(argv[6]));
+  if (command == L"send" && argc == 8) return Send(argv[2], argv[3], _wtoi(argv[4]), argv + 5);
   if (command == L"register" && argc == 5) return Register(argv[2], argv[3], argv[4]);
   if (command == L"unregister" && argc == 3) return Unregister(argv[2]);
   return 2;

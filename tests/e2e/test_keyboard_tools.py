@@ -1,0 +1,419 @@
+"""The keyboard's tools against the running keyboard, driven with the pen and keys: a
+slide defined in ZendraSlides types its text once the editor has closed; a smaller
+keyboard size chosen in ZendraOptions resizes the keyboard when the sheet closes; a
+slides font chosen in ZendraSlidesFont reaches the choice list; the default input
+method chosen on the options' "Operations" page is current in a new device after
+its start-up run. Then every window of the editor on a 240 x 320 screen, each
+screenshot saved, with every command of the list's menu bar on the screen."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import harness  # noqa: E402
+
+ZENDRA_IM = "{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
+TEST_IM = "{6D1E5A40-2C1B-4E8F-9A43-7B1C0E2F5A11}"
+SERVER_DLL = "keyboard/server/ZendraServer.dll"
+TEST_DLL = "tests/e2e/TestInputMethod.dll"
+CLIENT_EXE = "keyboard/client/ZendraClient.exe"
+SLIDES_EXE = "keyboard/slides/ZendraSlides.exe"
+OPTIONS_EXE = "keyboard/tools/options/ZendraOptions.exe"
+FONT_EXE = "keyboard/tools/slidesfont/ZendraSlidesFont.exe"
+STARTUP_EXE = "keyboard/tools/startup/ZendraStartup.exe"
+TOUR_EXE = "keyboard/slides/slides_tour.exe"
+CLIENT_CLASS = "ZendraClientMainWindow"
+DIALOG = "#32770"
+PRODUCT_KEY = r"HKCU\Software\Durnwell Solutions\Zendra"
+OPTIONS_KEY = PRODUCT_KEY + r"\Options"
+STARTUP_KEY = r"HKLM\Software\Handheld\Startup"
+SIP_KEY = r"HKCU\ControlPanel\Sip"
+
+# Window messages the probe sends.
+WM_COMMAND = 0x111
+IDCANCEL = 2
+LVM_GETITEMCOUNT = 0x1004
+LB_GETITEMRECT = 0x198
+LB_GETITEMHEIGHT = 0x1A1
+TB_GETITEMRECT = 0x41D
+TB_BUTTONCOUNT = 0x418
+TCM_GETITEMRECT = 0x130A
+SHEET_TAB_ID = 0x3020
+
+# Controls of the editor, the options sheet and the font dialog.
+SOUTH_EAST_BUTTON = 203
+DEFINE_LETTER = 215
+LIST_DIRECTION = 301
+SLIDES_LIST = 304
+DEF_DIRECTION = 400
+DEF_KEY = 402
+DEF_TEXT = 403
+KEYBOARD_SIZE = 2201
+INPUT_METHOD = 2302
+POINTS = 1002
+ITALIC = 1004
+DONE = 1  # the shell's OK button in a dialog's title row
+
+VISUAL_PAGE = 2
+OPERATIONS_PAGE = 3
+SOUTH_EAST = 3  # item of the direction lists, in code order
+MEDIUM = 1  # item of the size list on a 480-pixel-wide screen
+SIXTEEN_POINTS = 9  # item of the size list
+
+# The large keyboard (side bar at the right) of a 480 x 640 screen.
+LETTERS = "jpwfbxlsaohc  et  urindmqvgykz"
+LARGE_ROWS = [(0, 32), (33, 64), (65, 96), (97, 128), (129, 159)]
+LARGE_COLUMNS = [(0, 39), (40, 79), (80, 119), (120, 159), (160, 199), (200, 240)]
+LARGE_MODE_WIDTH = 55
+
+NEW_SLIDE = "wide tools"  # South east from "w": no slide of the shipped files
+
+
+def middle(span):
+    return (span[0] + span[1]) // 2
+
+
+def centre(rect):
+    return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
+
+
+class KeyboardToolsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.device = harness.Device("480x640", host=False, name=f"kbdtools{os.getpid()}")
+        cls.device.start()
+        try:
+            cls.install = cls.make_installation()
+            device = cls.device
+            cls.reg("delete", PRODUCT_KEY, "/f")
+            cls.reg("delete", STARTUP_KEY, "/v", "ZendraStartup", "/f")
+            cls.reg("add", PRODUCT_KEY, "/v", "Installation directory", "/t", "REG_SZ",
+                    "/d", harness.windows_path(cls.install), "/f")
+            for name, value in (("Keyboard size", 3), ("Side bar position", 2), ("Produce key at down or up", 1),
+                                ("Use slides for", 0), ("Arrows", 1), ("Symbols", 0), ("Numbers layout", 2),
+                                ("Slide to choice", 0)):
+                cls.reg("add", OPTIONS_KEY, "/v", name, "/t", "REG_DWORD", "/d", str(value), "/f")
+            device.probe("register", ZENDRA_IM, "Zendra", harness.windows_path(device.build / SERVER_DLL))
+            device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / TEST_DLL))
+            device.probe("setim", TEST_IM, check=False)
+            device.run(harness.HOST_EXE, "--show")
+            device.wait_window(cls="InputPanel")
+            device.run("tests/e2e/EditTarget.exe")
+            device.wait_window(cls="E2eEditTarget")
+            device.probe("setim", ZENDRA_IM)
+            device.wait_window(cls=CLIENT_CLASS)
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        try:
+            cls.device.probe("unregister", ZENDRA_IM, check=False)
+            cls.device.probe("unregister", TEST_IM, check=False)
+            cls.reg("delete", STARTUP_KEY, "/v", "ZendraStartup", "/f")
+        finally:
+            cls.device.stop()
+
+    @classmethod
+    def make_installation(cls):
+        build = cls.device.build
+        install = cls.device.work / "install"
+        shutil.rmtree(install, ignore_errors=True)
+        install.mkdir(parents=True)
+        shutil.copy(build / CLIENT_EXE, install)
+        shutil.copytree(build / "resources/zendra-bitmaps/Zendra bitmaps", install / "Zendra bitmaps")
+        shutil.copytree(harness.SOURCE / "keyboard/common/slidefiles", install / "Zendra slidefiles")
+        return install
+
+    @classmethod
+    def reg(cls, *args):
+        return subprocess.run(["wine", "reg"] + list(args), env=cls.device.env, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, timeout=60)
+
+    @classmethod
+    def reg_value(cls, key, name):
+        out = cls.reg("query", key, "/v", name).stdout.decode(errors="replace")
+        for line in out.splitlines():
+            parts = line.split(None, 2)
+            if len(parts) == 3 and parts[0] == name.split()[0] and line.strip().startswith(name):
+                return line.strip()[len(name):].split(None, 1)[1].strip()
+        return None
+
+    # ----- the pen on controls -----
+
+    def control(self, title, control_id, cls=DIALOG):
+        """The screen rectangle of a control of the topmost matching window."""
+        fields = self.device.probe("child", cls, title, control_id)[1].split()
+        return tuple(int(v) for v in fields[1:5])
+
+    def item(self, cls, title, control_id, message, index):
+        return tuple(int(v) for v in self.device.probe("itemrect", cls, title, control_id, message, index)[1].split())
+
+    def send(self, cls, title, control_id, message, wparam=0, lparam=0):
+        return int(self.device.probe("send", cls, title, control_id, message, wparam, lparam)[1])
+
+    def tap(self, point, settle=0.3):
+        self.device.tap(*point)
+        time.sleep(settle)
+
+    def tap_control(self, title, control_id, cls=DIALOG):
+        self.tap(centre(self.control(title, control_id, cls)))
+
+    def choose(self, title, control_id, index):
+        """Opens a drop-down list by its arrow and taps one of its items."""
+        left, top, right, bottom = self.control(title, control_id)
+        self.tap((right - 8, (top + bottom) // 2))
+        self.device.wait_for(lambda: self.device.probe("find", "ComboLBox", "-", 0, check=False)[1].endswith(" 1"),
+                             what="the open list")
+        self.tap(centre(self.item("ComboLBox", "-", 0, LB_GETITEMRECT, index)))
+
+    def bar_button(self, index):
+        """A button of the topmost menu bar."""
+        return self.item("ToolbarWindow32", "-", 0, TB_GETITEMRECT, index)
+
+    def rows(self):
+        return self.send(DIALOG, "Zendra Slides", SLIDES_LIST, LVM_GETITEMCOUNT)
+
+    def back_to_main_window(self):
+        """Cancels the editor's top windows until its main window is on top."""
+        for _ in range(10):
+            if self.device.probe("child", DIALOG, "Zendra Slides", DEFINE_LETTER, check=False)[0] == 0:
+                return
+            self.device.probe("send", DIALOG, "-", 0, WM_COMMAND, IDCANCEL, 0, check=False)
+            time.sleep(0.5)
+        self.fail("the editor's main window did not come back")
+
+    def wait_gone(self, cls, title):
+        self.device.wait_for(lambda: self.device.probe("find", cls, title, 0, check=False)[0] != 0,
+                             timeout=20, what=f"{title!r} to close")
+
+    def shot(self, name):
+        time.sleep(0.5)
+        path = self.device.screenshot(self.device.work / name)
+        print(f"screenshot: {path}", file=sys.stderr)
+        return path
+
+    # ----- the keyboard -----
+
+    def client_rect(self):
+        return self.device.wait_window(cls=CLIENT_CLASS)[:4]
+
+    def letter(self, ch):
+        left, top, _, _ = self.client_rect()
+        i = LETTERS.index(ch)
+        return (left + LARGE_MODE_WIDTH + middle(LARGE_COLUMNS[i % 6]), top + middle(LARGE_ROWS[i // 6]))
+
+    def reselect_keyboard(self):
+        self.device.probe("setim", TEST_IM)
+        self.device.wait_for(lambda: self.device.probe("find", CLIENT_CLASS, "-", 0, check=False)[0] != 0,
+                             what="the keyboard to end")
+        self.device.probe("setim", ZENDRA_IM)
+        self.device.wait_for(lambda: self.device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard shown")
+
+    def edit_text(self):
+        return self.device.window_text("E2eEditTarget", "Edit")
+
+    def focus_edit(self):
+        self.tap((100, 45))
+        self.device.key("End")
+        self.device.wait_for(lambda: self.device.probe("focus")[1] == "Edit E2eEditTarget", what="the edit's focus")
+
+    def slide(self, start, dx, dy):
+        self.device.pen_down(*start)
+        time.sleep(0.1)
+        for step in (0.5, 1.0):
+            self.device.pen_move(start[0] + int(dx * step), start[1] + int(dy * step))
+            time.sleep(0.15)
+        self.device.pen_up(start[0] + dx, start[1] + dy)
+        time.sleep(0.3)
+
+    def wait_text(self, expected):
+        try:
+            self.device.wait_for(lambda: self.edit_text() == expected, timeout=10, what=f"edit text {expected!r}")
+        except harness.DeviceError:
+            self.assertEqual(self.edit_text(), expected)
+
+    # ----- tests, in order -----
+
+    def test_1_a_slide_defined_in_the_editor_types_its_text(self):
+        device = self.device
+        device.run(SLIDES_EXE)
+        device.wait_window(cls=DIALOG, title="Zendra Slides")
+        self.shot("slides-main-480x640.png")
+        self.tap_control("Zendra Slides", SOUTH_EAST_BUTTON)
+        device.wait_for(lambda: device.probe("child", DIALOG, "Zendra Slides", LIST_DIRECTION,
+                                             check=False)[0] == 0, what="the South east list")
+        self.assertEqual(self.rows(), 4)  # d, l, m and t
+        self.shot("slides-direction-list-480x640.png")
+        self.tap(centre(self.bar_button(1)))  # Add
+        device.wait_for(lambda: device.probe("child", DIALOG, "-", DEF_TEXT, check=False)[0] == 0,
+                        what="the definition dialog")
+        # The letter typed into the empty key field passes the focus to the text.
+        device.key("w", at=centre(self.control("-", DEF_KEY)))
+        device.wait_for(lambda: device.probe("focus")[1].startswith("Edit "), what="the text's focus")
+        device.type_text(NEW_SLIDE)
+        self.shot("slides-definition-480x640.png")
+        self.tap(centre(self.bar_button(1)))  # OK
+        device.wait_for(lambda: device.probe("child", DIALOG, "-", DEF_TEXT, check=False)[0] != 0,
+                        what="the definition dialog to close")
+        self.assertEqual(self.rows(), 5)
+        self.shot("slides-direction-list-added-480x640.png")
+        self.tap_control("Zendra Slides", DONE)  # the list
+        self.device.wait_for(lambda: self.device.probe("child", DIALOG, "Zendra Slides", DEFINE_LETTER,
+                                                       check=False)[0] == 0, what="the main window")
+        self.tap_control("Zendra Slides", DONE)  # the editor: saved, the keyboard reloads
+        self.wait_gone(DIALOG, "Zendra Slides")
+        saved = (self.install / "Zendra slidefiles" / "CustomSlides.txt").read_bytes()
+        self.assertIn(b"\nw\t\t" + NEW_SLIDE.encode() + b"\n", saved.split(b"[SOUTH]")[0].split(b"[SOUTHEAST]")[1])
+
+        # The running keyboard was told to reload; a fresh one reads the saved file.
+        self.reselect_keyboard()
+        self.focus_edit()
+        before = self.edit_text()
+        self.slide(self.letter("w"), 30, 30)
+        self.shot("keyboard-after-new-slide.png")
+        self.wait_text(before + NEW_SLIDE)
+
+    @unittest.expectedFailure
+    def test_1b_the_keyboard_lowered_by_the_editor_comes_back_typing(self):
+        """The editor lowers the panel when its definition dialog closes; the keyboard
+        shown again stays black and types nothing (it answers messages)."""
+        device = self.device
+        device.run(SLIDES_EXE)
+        device.wait_window(cls=DIALOG, title="Zendra Slides")
+        self.tap_control("Zendra Slides", SOUTH_EAST_BUTTON)
+        device.wait_for(lambda: device.probe("child", DIALOG, "Zendra Slides", LIST_DIRECTION,
+                                             check=False)[0] == 0, what="the South east list")
+        self.tap(centre(self.bar_button(1)))  # Add
+        device.wait_for(lambda: device.probe("child", DIALOG, "-", DEF_TEXT, check=False)[0] == 0,
+                        what="the definition dialog")
+        self.tap(centre(self.bar_button(2)))  # Cancel: the panel goes down
+        self.back_to_main_window()
+        self.tap_control("Zendra Slides", DONE)
+        self.wait_gone(DIALOG, "Zendra Slides")
+        device.probe("sipshow", 1)
+        device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard shown")
+        self.focus_edit()
+        before = self.edit_text()
+        try:
+            self.tap(self.letter("a"))
+            self.shot("keyboard-after-the-editor.png")
+            self.wait_text(before + "a")
+        finally:
+            self.reselect_keyboard()
+
+    def test_2_a_keyboard_size_chosen_in_the_options_resizes_the_keyboard(self):
+        device = self.device
+        self.assertEqual(self.client_rect()[2] - self.client_rect()[0], 480)
+        device.run(OPTIONS_EXE)
+        device.wait_window(cls=DIALOG, title="Zendra Options")
+        self.tap(centre(self.item(DIALOG, "Zendra Options", SHEET_TAB_ID, TCM_GETITEMRECT, VISUAL_PAGE)))
+        device.wait_for(lambda: device.probe("child", DIALOG, "Zendra Options", KEYBOARD_SIZE, check=False)[0] == 0,
+                        what="the Visual page")
+        self.choose("Zendra Options", KEYBOARD_SIZE, MEDIUM)
+        self.assertEqual(self.reg_value(OPTIONS_KEY, "Keyboard size"), "0x2")
+        self.shot("options-visual-480x640.png")
+        # The keyboard takes the options when the sheet closes.
+        self.assertEqual(self.client_rect()[2] - self.client_rect()[0], 480)
+        self.tap_control("Zendra Options", DONE)
+        self.wait_gone(DIALOG, "Zendra Options")
+        device.wait_for(lambda: (self.client_rect()[2] - self.client_rect()[0],
+                                 self.client_rect()[3] - self.client_rect()[1]) == (322, 112),
+                        what="a medium keyboard")
+        device.wait_for(lambda: self.client_rect() == tuple(
+            int(v) for v in device.probe("sipinfo")[1].split()[5:9]), what="the panel sized")
+        self.shot("keyboard-medium-from-options.png")
+
+    def test_3_a_slides_font_chosen_reaches_the_choice_list(self):
+        device = self.device
+        height_before = self.send("ListBox", "-", 0, LB_GETITEMHEIGHT)
+        device.run(FONT_EXE)
+        device.wait_window(cls=DIALOG, title="Choose Font")
+        self.choose("Choose Font", POINTS, SIXTEEN_POINTS)
+        self.tap_control("Choose Font", ITALIC)
+        self.assertEqual(self.reg_value(OPTIONS_KEY, "Slides font size"), "0x10")
+        self.assertEqual(self.reg_value(OPTIONS_KEY, "Slides font italic"), "0x1")
+        self.shot("slides-font-480x640.png")
+        # The keyboard learns of the font when the dialog closes.
+        self.assertEqual(self.send("ListBox", "-", 0, LB_GETITEMHEIGHT), height_before)
+        self.tap_control("Choose Font", DONE)
+        self.wait_gone(DIALOG, "Choose Font")
+        device.wait_for(lambda: self.send("ListBox", "-", 0, LB_GETITEMHEIGHT) > height_before,
+                        what="the choice list in the larger font")
+        # The list while the pen slides east from "t" ("the ") on the medium keyboard.
+        self.focus_edit()
+        left, top, _, _ = self.client_rect()
+        t_cell = (left + 35 + 95, top + 56)  # past the mode keys, row 2, column 3
+        device.pen_down(*t_cell)
+        time.sleep(0.1)
+        for dx in (20, 45):
+            device.pen_move(t_cell[0] + dx, t_cell[1])
+            time.sleep(0.2)
+        shown = device.probe("find", "ListBox", "-", 0)[1].split()
+        self.shot("choice-list-new-font.png")
+        device.pen_up(t_cell[0] + 45, t_cell[1])
+        self.assertEqual(shown[-1], "1")
+
+    def test_4_the_default_input_method_is_current_after_a_device_start(self):
+        device = self.device
+        self.assertIsNone(self.reg_value(PRODUCT_KEY, "Startup Input Method"))
+        device.run(OPTIONS_EXE)
+        device.wait_window(cls=DIALOG, title="Zendra Options")
+        self.tap(centre(self.item(DIALOG, "Zendra Options", SHEET_TAB_ID, TCM_GETITEMRECT, OPERATIONS_PAGE)))
+        device.wait_for(lambda: device.probe("child", DIALOG, "Zendra Options", INPUT_METHOD, check=False)[0] == 0,
+                        what="the Operations page")
+        methods = [line.split(" ", 1)[1] for line in device.probe("enumim")[1].splitlines()]
+        self.choose("Zendra Options", INPUT_METHOD, methods.index("Zendra"))
+        self.shot("options-operations-480x640.png")
+        self.assertEqual(self.reg_value(PRODUCT_KEY, "Startup Input Method"), ZENDRA_IM)
+        self.tap_control("Zendra Options", DONE)
+        self.wait_gone(DIALOG, "Zendra Options")
+
+        # A new device that comes up with another input method; its start-up run
+        # makes the stored one current.
+        device.stop()
+        self.reg("add", SIP_KEY, "/v", "DefaultIm", "/t", "REG_SZ", "/d", TEST_IM, "/f")
+        self.reg("add", STARTUP_KEY, "/v", "ZendraStartup", "/t", "REG_SZ",
+                 "/d", '"' + harness.windows_path(device.build / STARTUP_EXE) + '"', "/f")
+        self.reg("add", OPTIONS_KEY, "/v", "Keyboard size", "/t", "REG_DWORD", "/d", "1", "/f")
+        type(self).device = harness.Device("240x320", host=True, name=f"kbdtools2{os.getpid()}")
+        self.device.start()
+        self.device.wait_window(cls=CLIENT_CLASS, timeout=60)
+        self.device.wait_for(lambda: self.reg_value(SIP_KEY, "DefaultIm") == ZENDRA_IM, timeout=30,
+                             what="Zendra current")
+        self.device.wait_for(lambda: self.device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard shown")
+        self.shot("startup-keyboard-240x320.png")
+
+    def test_5_every_editor_window_fits_a_small_screen(self):
+        device = self.device
+        self.assertEqual((device.width, device.height), (240, 320))
+        device.run(SLIDES_EXE)
+        device.wait_window(cls=DIALOG, title="Zendra Slides")
+        self.shot("slides-main-240x320.png")
+        for step in ("direction", "letter", "special", "define"):
+            device.run(TOUR_EXE, step)
+            time.sleep(2)
+            self.shot(f"slides-{step}-240x320.png")
+            if step != "define":
+                # Every command of the list's bar is on the screen and none covers another.
+                count = self.send("ToolbarWindow32", "-", 0, TB_BUTTONCOUNT)
+                rects = [self.bar_button(i) for i in range(count)]
+                self.assertEqual(count, 6)
+                for before, after in zip(rects, rects[1:]):
+                    self.assertLessEqual(before[2], after[0])
+                self.assertLessEqual(rects[-1][2], 240)
+            self.back_to_main_window()
+        device.run(TOUR_EXE, "pick")
+        device.wait_window(cls=DIALOG, title="Pick Unicode")
+        self.shot("slides-pick-unicode-240x320.png")
+        device.probe("send", DIALOG, "Pick Unicode", 0, WM_COMMAND, IDCANCEL, 0)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -328,6 +328,7 @@ INT_PTR CALLBACK RateEditorDialogProc(HWND dialog, UINT message, WPARAM wParam, 
       return TRUE;
     }
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:  // the dialog class takes double clicks: a quick second tap
       PenDownAt(dialog, static_cast<int>(LOWORD(lParam)), static_cast<int>(HIWORD(lParam)));
       return TRUE;
     case WM_LBUTTONUP:

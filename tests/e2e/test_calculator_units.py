@@ -45,6 +45,9 @@ ADD_UNIT_ITEM, EDIT_UNIT_VALUE = 4, 5
 RATE_CANCEL = (175, 296, 235, 318)
 RATE_OK = (105, 296, 165, 318)
 RATE_CHANGE = (170, 20, 225, 36)
+RATE_UP, RATE_DOWN = (225, 56, 240, 72), (225, 72, 240, 88)
+MAX_SCROLL = 18
+RATE_BELOW_LAST_TWO = (15, 90, 225, 280)  # empty when rows 18 and 19 are the first shown
 RATE_LABELS = (0, 0, 240, 56)
 RATE_ROWS_BELOW_FIRST = (0, 72, 240, 280)  # every row but the first, which the editing field covers
 BLINK_SECONDS = 2.5  # four 500 ms steps of the base highlight
@@ -256,6 +259,18 @@ class CalculatorUnitsTest(unittest.TestCase):
             device.screenshot(device.work / "rate-base-choice.png")
             self.tap(device, face, rate_cell(0, 1))
             time.sleep(BLINK_SECONDS)
+            # Scrolled to the end the last two rows come first; back at the top all is as before.
+            unscrolled = self.shot(device, "rates-unscrolled")
+            for _ in range(MAX_SCROLL + 2):
+                self.tap(device, face, RATE_DOWN)
+            scrolled = self.shot(device, "rates-scrolled")
+            device.screenshot(device.work / "rates-scrolled.png")
+            self.assertTrue(region_changed(unscrolled, scrolled, face.rect(RATE_ROWS_BELOW_FIRST)))
+            below_last_two = set(region(scrolled, face.rect(RATE_BELOW_LAST_TWO)))
+            self.assertEqual(len(below_last_two), 1, "rows below rows 18 and 19")
+            for _ in range(MAX_SCROLL + 2):
+                self.tap(device, face, RATE_UP)
+            time.sleep(0.5)
             rebased = self.shot(device, "rates-rebased")
             device.screenshot(device.work / "rates-rebased.png")
             self.assertFalse(self.table_unchanged(face, opened, rebased))

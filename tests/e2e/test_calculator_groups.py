@@ -1,0 +1,265 @@
+"""The function button groups of the installed calculator on a 240 x 320 device: a long
+press assigns a function to a function button and the button computes with it; the group
+button switches groups; the group selection dialog renames a group and button 44 shows the
+new name; the group button dialog assigns a slot, OK writes DynaSkin.dat at once, and a
+new start shows the same group. Screenshots of both dialogs and of every group's face are
+kept in the device's folder."""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import harness  # noqa: E402
+from calculator_face import Face, read_screenshot, region, region_changed  # noqa: E402
+
+BUILD = harness.win_build()
+SETUP = BUILD / "resources" / "setup" / "HandheldSetup.exe"
+PREFIX = BUILD.parent / "e2e-wine" / "calculator-groups"
+FOLDER = "AbacineGroups"
+INSTALLED = PREFIX / "drive_c" / FOLDER
+DATA = INSTALLED / "AbacineData"
+CLASS = "AbacineMain"
+SIZE = "240x320"
+
+GROUPS, SLOTS = 5, 30
+SHIFT_ON, SHIFT_OFF = 1, 2
+# The long-press list's function indices in its order.
+ASSIGNABLE = [3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 21, 22, 31, 26, 27, 13, 14, 15, 18, 19, 20, 23, 24,
+              25, 28, 29, 30, 32, 33]
+X_SQUARED = 4  # function index of "x^2", item 1 of the long-press list
+
+# Design rectangles (left, top, right, bottom).
+KEYS = {"7": (40, 104, 80, 140), "=": (200, 212, 240, 248), "clear": (215, 88, 240, 104),
+        "group": (80, 88, 160, 104), "tab 1": (0, 0, 35, 16), "exit tab": (205, 0, 240, 16)}
+LABELS = (40, 248, 240, 320)          # the 15 function buttons
+RESULT_RECT = (10, 32, 230, 54)
+FUNCTION_LIST = (110, 20, 60)          # popup list 6: design origin, width in pixels
+GROUP_LIST = (50, 104, 100)            # popup list 5
+TOOLS_LIST = (5, 16, 100)              # popup list 1
+ASSIGN_BUTTONS_ITEM = 3
+POPUP_BACKGROUND = (200, 200, 200)
+# Dialog 129 and dialog 179 (screen pixels on this device).
+SET_GROUP = (180, 20, 235, 40)
+SLOT_0 = (20, 134, 60, 158)
+DIALOG_OK = (120, 296, 160, 320)
+NAME_EDIT = (20, 90, 120, 110)
+SELECT_OK = (150, 20, 220, 40)
+SELECT_HEADER = (0, 0, 240, 120)
+HEADER_COLOUR = (0xA4, 0xAA, 0xDA)     # COLORREF 0xDAAAA4
+NEW_NAME = "Finance"
+RENAMED_GROUP = 2
+
+
+def dynamic_button(slot):
+    """Design rectangle of the function button of layer slot 0..14."""
+    left, top = 40 + 40 * (slot % 5), 248 + 24 * (slot // 5)
+    return left, top, left + 40, top + 24
+
+
+def wine_env():
+    return dict(os.environ, WINEPREFIX=str(PREFIX), WINEARCH="win64", WINEDEBUG="-all", DISPLAY="",
+                WINEDLLOVERRIDES="mscoree,mshtml=")
+
+
+def start_assignment():
+    """Every group different; the last button of each layer switches layers."""
+    groups = []
+    for g in range(GROUPS):
+        slots = [ASSIGNABLE[(7 * g + s) % len(ASSIGNABLE)] for s in range(SLOTS)]
+        slots[14], slots[29] = SHIFT_ON, SHIFT_OFF
+        groups.append(slots)
+    return groups
+
+
+def dyna_bytes(groups, current, names):
+    data = b"".join(struct.pack("<30i", *slots) for slots in groups)
+    data += struct.pack("<B", 0) + struct.pack("<i", current) + struct.pack("<i", 0)
+    for name in names:
+        data += name.encode("utf-16-le").ljust(40, b"\0")
+    return data
+
+
+def read_dyna():
+    """(assignment per group, current group, names) of DynaSkin.dat."""
+    data = (DATA / "DynaSkin.dat").read_bytes()
+    assert len(data) == 809, len(data)
+    groups = [list(struct.unpack_from("<30i", data, 120 * g)) for g in range(GROUPS)]
+    current = struct.unpack_from("<i", data, 601)[0]
+    names = [data[609 + 40 * g:649 + 40 * g].decode("utf-16-le").split("\0")[0] for g in range(GROUPS)]
+    return groups, current, names
+
+
+def read_answer():
+    return struct.unpack_from("<d", (DATA / "memory.mem").read_bytes(), 40 * 10)[0]
+
+
+@unittest.skipUnless(SETUP.exists(), f"no setup program {SETUP}")
+class CalculatorGroupsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        PREFIX.mkdir(parents=True, exist_ok=True)
+        shutil.rmtree(INSTALLED, ignore_errors=True)
+        subprocess.run(["wine", str(SETUP), "/S", "/D=C:\\" + FOLDER], env=wine_env(), check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+        os.environ["WINEPREFIX"] = str(PREFIX)
+
+    @classmethod
+    def tearDownClass(cls):
+        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False, timeout=60)
+
+    # ----- steps -----
+
+    def shot(self, name):
+        return read_screenshot(self.device.screenshot(self.device.work / f"{name}.png"))
+
+    def wait_for(self, what, condition, timeout=20):
+        deadline = time.time() + timeout
+        while True:
+            shot = self.shot("wait")
+            if condition(shot):
+                return shot
+            if time.time() > deadline:
+                self.device.screenshot(self.device.work / "failed.png")
+                self.fail(f"timed out waiting for {what} (see {self.device.work / 'failed.png'})")
+            time.sleep(0.3)
+
+    def tap(self, rect, design=True):
+        if design:
+            self.device.tap(*self.face.centre(rect))
+        else:
+            self.device.tap((rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2)
+        time.sleep(0.2)
+
+    def start_program(self):
+        self.device.run(INSTALLED / "Abacine.exe")
+        self.device.wait_window(cls=CLASS)
+        return self.wait_for("the face", lambda s: s.at(120, 200) != (0, 0, 0))
+
+    def close_program(self):
+        self.tap(KEYS["exit tab"])
+        self.device.wait_for(lambda: self.device.probe("count", CLASS, check=False)[1].strip() == "0",
+                             timeout=30, what="Abacine to close")
+
+    def popup_open(self, popup, rows):
+        rect = self.face.popup_rect(popup, rows)
+        return lambda s: region(s, rect).count(POPUP_BACKGROUND) > 100
+
+    def choose_group(self, group, before):
+        self.tap(KEYS["group"])
+        self.wait_for("the group list", self.popup_open(GROUP_LIST, GROUPS))
+        self.device.tap(*self.face.popup_row(GROUP_LIST, group))
+        labels = self.face.rect(LABELS)
+        return self.wait_for(f"group {group}'s labels", lambda s: region_changed(before, s, labels))
+
+    # ----- the test -----
+
+    def test_groups(self):
+        self.face = Face(SIZE)
+        for name in ("CodeRecord.cod", "memory.mem"):
+            (DATA / name).unlink(missing_ok=True)
+        (DATA / "groupnr.dat").write_bytes(";3;0;10;2;0;0;0;".encode("utf-16-le"))
+        names = [f"custom keys{g}" for g in range(GROUPS)]
+        (DATA / "DynaSkin.dat").write_bytes(dyna_bytes(start_assignment(), 0, names))
+        with harness.Device(SIZE, name="calc-groups") as device:
+            self.device = device
+            face = self.start_program()
+            face = self.assign_and_use(face)
+            face = self.every_group(face)
+            self.rename_and_assign(face)
+            self.close_program()
+            groups, current, names = read_dyna()
+            self.assertEqual(current, RENAMED_GROUP)
+            self.assertEqual(names[RENAMED_GROUP], NEW_NAME)
+            self.assertEqual(groups[0][3], X_SQUARED)
+            self.assertEqual(groups[RENAMED_GROUP][0], ASSIGNABLE[0], "slot 0 took the dialog's first function")
+
+            # A new start reads the file: the renamed group is current and its labels show.
+            face = self.start_program()
+            again = self.shot("restarted")
+            labels = self.face.rect(LABELS)
+            self.assertEqual(region(again, labels), region(self.renamed_face, labels))
+            group_button = self.face.rect(KEYS["group"])
+            self.assertEqual(region(again, group_button), region(self.renamed_face, group_button))
+            self.close_program()
+
+    def assign_and_use(self, face):
+        # Held, function button 30 (slot 3) opens the function list; "x^2" goes into it.
+        at = self.face.centre(dynamic_button(3))
+        self.device.pen_down(*at)
+        time.sleep(1.0)
+        self.device.pen_up(*at)
+        self.wait_for("the function list", self.popup_open(FUNCTION_LIST, 8))
+        self.device.screenshot(self.device.work / "function-list.png")
+        self.device.tap(*self.face.popup_row(FUNCTION_LIST, 1))
+        rect = self.face.rect(dynamic_button(3))
+        assigned = self.wait_for("the x^2 label", lambda s: region_changed(face, s, rect)
+                                 and region(s, self.face.popup_rect(FUNCTION_LIST, 8)).count(POPUP_BACKGROUND) == 0)
+        # 7, x^2, = computes 49.
+        self.tap(KEYS["7"])
+        self.tap(dynamic_button(3))
+        self.tap(KEYS["="])
+        result = self.face.rect(RESULT_RECT)
+        self.wait_for("the result", lambda s: region_changed(assigned, s, result))
+        time.sleep(0.5)
+        self.device.screenshot(self.device.work / "x-squared.png")
+        self.close_program()
+        self.assertEqual(read_answer(), 49.0)
+        return self.start_program()
+
+    def every_group(self, face):
+        self.device.screenshot(self.device.work / "group0.png")
+        for group in (1, 2, 3, 4, 0):
+            face = self.choose_group(group, face)
+            time.sleep(0.3)
+            face = self.shot(f"group{group}")
+        return face
+
+    def rename_and_assign(self, face):
+        face = self.choose_group(RENAMED_GROUP, face)
+        before = self.shot("before-rename")
+        # Tools list, "Assign buttons": dialog 129.
+        self.tap(KEYS["tab 1"])
+        self.wait_for("the tools list", self.popup_open(TOOLS_LIST, 7))
+        self.device.tap(*self.face.popup_row(TOOLS_LIST, ASSIGN_BUTTONS_ITEM))
+        self.wait_for("the group dialog", lambda s: region_changed(before, s, (0, 120, 240, 296)))
+        time.sleep(0.5)
+        self.device.screenshot(self.device.work / "group-dialog.png")
+
+        # "Set Group": dialog 179; the name edited and confirmed.
+        self.tap(SET_GROUP, design=False)
+        self.wait_for("the group selection", lambda s: s.at(5, 5) == HEADER_COLOUR)
+        time.sleep(0.5)
+        self.device.screenshot(self.device.work / "select-dialog.png")
+        self.tap(NAME_EDIT, design=False)
+        self.device.key("End")
+        self.device.key(*(["BackSpace"] * 20))
+        self.device.type_text(NEW_NAME)
+        time.sleep(0.3)
+        self.device.screenshot(self.device.work / "select-dialog-renamed.png")
+        self.tap(SELECT_OK, design=False)
+        self.wait_for("the group dialog again", lambda s: s.at(5, 5) != HEADER_COLOUR)
+        time.sleep(0.5)
+
+        # Slot 0 takes the selected function (the first category's first); OK writes the file.
+        self.tap(SLOT_0, design=False)
+        time.sleep(0.3)
+        self.device.screenshot(self.device.work / "group-dialog-assigned.png")
+        self.tap(DIALOG_OK, design=False)
+        self.device.wait_for(lambda: read_dyna()[2][RENAMED_GROUP] == NEW_NAME, timeout=20,
+                             what="DynaSkin.dat written by OK")
+        groups, _, _ = read_dyna()
+        self.assertEqual(groups[RENAMED_GROUP][0], ASSIGNABLE[0])
+        group_button = self.face.rect(KEYS["group"])
+        self.renamed_face = self.wait_for("the new name on the group button",
+                                          lambda s: region_changed(before, s, group_button))
+        self.device.screenshot(self.device.work / "renamed.png")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,46 @@
+// Display fonts by cell and weight, and the result line's last fit.
+#include "calc/shell/FontCache.h"
+
+namespace abacine {
+namespace {
+
+bool SameKey(FontKey a, FontKey b) {
+  return a.width == b.width && a.height == b.height && a.weight == b.weight;
+}
+
+}  // namespace
+
+void* FindFont(const FontCache& cache, FontKey key) {
+  for (int32_t i = 0; i < cache.count; ++i)
+    if (SameKey(cache.keys[i], key)) return cache.fonts[i];
+  return nullptr;
+}
+
+bool KeepFont(FontCache& cache, FontKey key, void* font) {
+  if (cache.count >= kFontCacheSize || font == nullptr) return false;
+  cache.keys[cache.count] = key;
+  cache.fonts[cache.count] = font;
+  ++cache.count;
+  return true;
+}
+
+void ClearFonts(FontCache& cache, void (*release)(void* font)) {
+  for (int32_t i = 0; i < cache.count; ++i) {
+    if (release) release(cache.fonts[i]);
+    cache.fonts[i] = nullptr;
+  }
+  cache.count = 0;
+}
+
+FontCell FitResultFontOnce(ResultFitMemo& memo, std::u16string_view text, int32_t available, FontCell base,
+                           const FontMeasure& measure) {
+  if (memo.valid && memo.available == available && memo.base == base && memo.text == text) return memo.fitted;
+  memo.fitted = FitResultFont(text, available, base, measure);
+  memo.text.assign(text);
+  memo.available = available;
+  memo.base = base;
+  memo.valid = true;
+  return memo.fitted;
+}
+
+}  // namespace abacine

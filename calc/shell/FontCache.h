@@ -1,0 +1,49 @@
+// The display fonts kept for the life of the window, by cell and weight, and the result
+// line's fitted size kept for as long as its text and room stay the same.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calc/shell/ResultFit.h"
+
+namespace abacine {
+
+// Distinct display fonts the face uses are a few dozen at most; a full table is emptied.
+constexpr int32_t kFontCacheSize = 32;
+
+struct FontKey {
+  int32_t width;
+  int32_t height;
+  int32_t weight;
+};
+
+// Font handles of the window system, opaque here.
+struct FontCache {
+  FontKey keys[kFontCacheSize];
+  void* fonts[kFontCacheSize];
+  int32_t count;
+};
+
+// The font kept for key, or null.
+void* FindFont(const FontCache& cache, FontKey key);
+// Keeps font for key; false (nothing kept) when the table is full or font is null.
+bool KeepFont(FontCache& cache, FontKey key, void* font);
+// Empties the table; release is called once for every font kept.
+void ClearFonts(FontCache& cache, void (*release)(void* font));
+
+// The last fit of the result line.
+struct ResultFitMemo {
+  bool valid;
+  std::u16string text;
+  int32_t available;
+  FontCell base;
+  FontCell fitted;
+};
+
+// FitResultFont, measuring only when the text, the room or the base size changed.
+FontCell FitResultFontOnce(ResultFitMemo& memo, std::u16string_view text, int32_t available, FontCell base,
+                           const FontMeasure& measure);
+
+}  // namespace abacine

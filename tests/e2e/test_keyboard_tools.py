@@ -40,6 +40,8 @@ IDCANCEL = 2
 LVM_GETITEMCOUNT = 0x1004
 LB_GETITEMRECT = 0x198
 LB_GETITEMHEIGHT = 0x1A1
+LB_SETTOPINDEX = 0x197
+CB_FINDSTRINGEXACT = 0x158
 TB_GETITEMRECT = 0x41D
 TB_BUTTONCOUNT = 0x418
 TCM_GETITEMRECT = 0x130A
@@ -55,6 +57,7 @@ DEF_KEY = 402
 DEF_TEXT = 403
 KEYBOARD_SIZE = 2201
 INPUT_METHOD = 2302
+FACE = 1001
 POINTS = 1002
 ITALIC = 1004
 DONE = 1  # the shell's OK button in a dialog's title row
@@ -64,12 +67,17 @@ OPERATIONS_PAGE = 3
 SOUTH_EAST = 3  # item of the direction lists, in code order
 MEDIUM = 1  # item of the size list on a 480-pixel-wide screen
 SIXTEEN_POINTS = 9  # item of the size list
+SLIDE_FACES = ("DejaVu Sans", "Liberation Sans", "Nimbus Sans")  # the first the device has
 
-# The large keyboard (side bar at the right) of a 480 x 640 screen.
+# The letter grid row by row, and per keyboard width (side bar at the right) the
+# width of the mode keys, the rows and the columns of the letter grid.
 LETTERS = "jpwfbxlsaohc  et  urindmqvgykz"
-LARGE_ROWS = [(0, 32), (33, 64), (65, 96), (97, 128), (129, 159)]
-LARGE_COLUMNS = [(0, 39), (40, 79), (80, 119), (120, 159), (160, 199), (200, 240)]
-LARGE_MODE_WIDTH = 55
+GRIDS = {
+    480: (55, [(0, 32), (33, 64), (65, 96), (97, 128), (129, 159)],
+          [(0, 39), (40, 79), (80, 119), (120, 159), (160, 199), (200, 240)]),
+    322: (35, [(0, 22), (23, 44), (45, 67), (68, 89), (90, 111)],
+          [(0, 25), (26, 53), (54, 81), (82, 109), (110, 137), (138, 164)]),
+}
 
 NEW_SLIDE = "wide tools"  # South east from "w": no slide of the shipped files
 
@@ -205,9 +213,10 @@ class KeyboardToolsTest(unittest.TestCase):
         return self.device.wait_window(cls=CLIENT_CLASS)[:4]
 
     def letter(self, ch):
-        left, top, _, _ = self.client_rect()
+        left, top, right, _ = self.client_rect()
+        mode, rows, columns = GRIDS[right - left]
         i = LETTERS.index(ch)
-        return (left + LARGE_MODE_WIDTH + middle(LARGE_COLUMNS[i % 6]), top + middle(LARGE_ROWS[i // 6]))
+        return left + mode + middle(columns[i % 6]), top + middle(rows[i // 6])
 
     def reselect_keyboard(self):
         self.device.probe("setim", TEST_IM)
@@ -335,6 +344,17 @@ class KeyboardToolsTest(unittest.TestCase):
         height_before = self.send("ListBox", "-", 0, LB_GETITEMHEIGHT)
         device.run(FONT_EXE)
         device.wait_window(cls=DIALOG, title="Choose Font")
+        # A face of the device's fonts, scrolled to the top of the open list.
+        index = next(i for i in (self.send(DIALOG, "Choose Font", FACE, CB_FINDSTRINGEXACT, -1, "s:" + name)
+                                 for name in SLIDE_FACES) if i >= 0)
+        left, top, right, bottom = self.control("Choose Font", FACE)
+        self.tap((right - 8, (top + bottom) // 2))
+        device.wait_for(lambda: device.probe("find", "ComboLBox", "-", 0, check=False)[1].endswith(" 1"),
+                        what="the face list")
+        self.send("ComboLBox", "-", 0, LB_SETTOPINDEX, index)
+        self.tap(centre(self.item("ComboLBox", "-", 0, LB_GETITEMRECT, index)))
+        face = self.reg_value(OPTIONS_KEY, "Slides font name")
+        self.assertIn(face, SLIDE_FACES)
         self.choose("Choose Font", POINTS, SIXTEEN_POINTS)
         self.tap_control("Choose Font", ITALIC)
         self.assertEqual(self.reg_value(OPTIONS_KEY, "Slides font size"), "0x10")
@@ -348,8 +368,7 @@ class KeyboardToolsTest(unittest.TestCase):
                         what="the choice list in the larger font")
         # The list while the pen slides east from "t" ("the ") on the medium keyboard.
         self.focus_edit()
-        left, top, _, _ = self.client_rect()
-        t_cell = (left + 35 + 95, top + 56)  # past the mode keys, row 2, column 3
+        t_cell = self.letter("t")
         device.pen_down(*t_cell)
         time.sleep(0.1)
         for dx in (20, 45):

@@ -13,7 +13,9 @@
 //   close <class>                          posts WM_CLOSE to the window
 //   child <class|-> <title|-> <id>         a control of the window: handle, rectangle, visible flag
 //   send <class|-> <title|-> <id> <msg> <wparam> <lparam>
-//                                          SendMessage to the window (id 0) or its control; the result
+//                                          SendMessage to the window (id 0) or its control; the result.
+//                                          An lparam "s:text" passes that text (for the messages whose
+//                                          text the system carries to the other process, CB_FINDSTRINGEXACT)
 //   itemrect <class|-> <title|-> <id> <msg> <index>
 //                                          an item's rectangle on the screen, asked with a message that
 //                                          fills a RECT (TB_GETITEMRECT, TCM_GETITEMRECT, LB_GETITEMRECT)
@@ -124,7 +126,9 @@ int Send(const wchar_t* cls, const wchar_t* title, int id, wchar_t** values) {
   if (!w) return 1;
   const UINT message = static_cast<UINT>(std::wcstoul(values[0], nullptr, 0));
   const WPARAM wParam = static_cast<WPARAM>(std::wcstoll(values[1], nullptr, 0));
-  const LPARAM lParam = static_cast<LPARAM>(std::wcstoll(values[2], nullptr, 0));
+  const bool text = std::wcsncmp(values[2], L"s:", 2) == 0;
+  const LPARAM lParam =
+      text ? reinterpret_cast<LPARAM>(values[2] + 2) : static_cast<LPARAM>(std::wcstoll(values[2], nullptr, 0));
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutW(w, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result)) return 1;
   PrintLine(std::to_wstring(static_cast<long long>(static_cast<LRESULT>(result))));

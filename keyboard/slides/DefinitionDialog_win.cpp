@@ -294,7 +294,7 @@ BOOL Init(HWND dialog, DefinitionState* state) {
   gDefinition = state;
   StoreEditorWindow(dialog);
   SetWindowTextW(dialog, L"");
-  SetUpDialog(dialog, IDM_DEFINE_SLIDE, L"Zendra Slides");
+  FitMenuBar(SetUpDialog(dialog, IDM_DEFINE_SLIDE, L"Zendra Slides"));
   SHSipPreference(dialog, SIP_UP);
   for (int id : {IDC_DEF_DIRECTION, IDC_DEF_FROM, IDC_DEF_KEY})
     SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(Editor().tahoma9Bold), FALSE);

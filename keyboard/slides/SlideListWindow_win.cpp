@@ -187,8 +187,9 @@ void AddMoveButtons(HWND bar) {
   buttons[2] = TBBUTTON{image + 1, IDC_CMD_MOVE_DOWN, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, -1};
   SendMessageW(bar, TB_ADDBUTTONSW, 3, reinterpret_cast<LPARAM>(buttons));
   const wchar_t* tips[] = {L"", L"", L"", L"Move up", L"Move down"};
-  SendMessageW(bar, TB_SETTOOLTIPS, 5, reinterpret_cast<LPARAM>(tips));
   SendMessageW(bar, TB_AUTOSIZE, 0, 0);
+  FitMenuBar(bar);
+  SendMessageW(bar, TB_SETTOOLTIPS, 5, reinterpret_cast<LPARAM>(tips));
 }
 
 void LayOut(HWND dialog) {

@@ -64,6 +64,10 @@ void PlaceWindow(HWND window);
 // the shell's refusals are shown under `caption`. Returns the menu bar.
 HWND SetUpDialog(HWND dialog, int menuId, const wchar_t* caption);
 
+// Takes blanks from around the words of a menu bar's commands until all of them fit
+// into the bar's width; a bar that fits stays as it is.
+void FitMenuBar(HWND bar);
+
 // Width and height of a text in a font.
 SIZE TextSize(HWND window, HFONT font, const wchar_t* text);
 

@@ -366,7 +366,9 @@ class KeyboardToolsTest(unittest.TestCase):
         self.wait_gone(DIALOG, "Choose Font")
         device.wait_for(lambda: self.send("ListBox", "-", 0, LB_GETITEMHEIGHT) > height_before,
                         what="the choice list in the larger font")
-        # The list while the pen slides east from "t" ("the ") on the medium keyboard.
+        # The list while the pen slides east from "t" ("the "), on a keyboard selected
+        # afresh (one that the dialog's panel raised stays deaf, as after the editor).
+        self.reselect_keyboard()
         self.focus_edit()
         t_cell = self.letter("t")
         device.pen_down(*t_cell)

@@ -14,6 +14,7 @@
 #include "calc/keypad/SkinRecord.h"
 #include "calc/shell/CalculatorSettings.h"
 #include "calc/shell/Commands.h"
+#include "calc/shell/FontCache.h"
 #include "calc/shell/PopupList.h"
 #include "calc/shell/PopupMenus.h"
 #include "calc/shell/ResultFit.h"
@@ -48,16 +49,17 @@ struct WindowState {
 };
 
 struct DrawingState {
-  Surface backBuffer;  // the composed frame, the only surface copied to the window
-  Surface skin;        // SkinDC: the scaled skin
-  Surface display;     // display contents, ANDed onto the back buffer
-  Surface line;        // formula items of the popup list
-  Surface result;      // scratch line of the input-line renderer
-  Surface about;       // copy of the skin for the picture dialog
-  Surface popupFrame;  // the open popup list
-  Surface popupBox;    // its scroll box
-  Surface popupItems;  // its items
-  HFONT font;          // the one current display font
+  Surface backBuffer;       // the composed frame, the only surface copied to the window
+  Surface skin;             // SkinDC: the scaled skin
+  Surface display;          // display contents, ANDed onto the back buffer
+  Surface line;             // formula items of the popup list
+  Surface result;           // scratch line of the input-line renderer
+  Surface about;            // copy of the skin for the picture dialog
+  Surface popupFrame;       // the open popup list
+  Surface popupBox;         // its scroll box
+  Surface popupItems;       // its items
+  FontCache fonts;          // display fonts, kept until shut-down
+  ResultFitMemo resultFit;  // the result line's last fitted size
   SkinCacheEntry cache[kMaxSkins];
   COLORREF dialogBackground;
 };
@@ -103,7 +105,10 @@ void RedrawAll(HDC dc, HWND window, int full);
 void DrawResultArea(HWND window);
 void BlinkCaret(HWND window);
 void RedrawInputLine(HWND window);
+// The display font of this cell and weight, kept until shut-down: never delete it.
 HFONT MakeDisplayFont(int width, int height, int weight);
+// Selects that font into dc unless it is selected there already.
+void SelectDisplayFont(HDC dc, int width, int height, int weight);
 void ReleaseDrawing();
 void CreateSurface(Surface& s, HDC compatibleWith, int width, int height);
 void ReleaseSurface(Surface& s);

@@ -57,9 +57,8 @@ int Height(const Rect& r) {
 }
 
 void Fill(HDC dc, const RECT& r, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
+  SetDCBrushColor(dc, colour);
+  FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 int TextWidth(HDC dc, const std::wstring& text) {
@@ -77,7 +76,7 @@ void DrawTextIn(HDC dc, const std::wstring& text, RECT r, COLORREF fore, COLORRE
 }
 
 void SelectFont(HDC dc, int width, int height, int weight) {
-  SelectObject(dc, MakeDisplayFont(width, height, weight));
+  SelectDisplayFont(dc, width, height, weight);
 }
 
 // Base size of the display text for this screen.
@@ -158,7 +157,8 @@ void DrawFittedResult() {
   HDC dc = c.drawing.display.dc;
   const Rect& r = c.layout.ResultRect;
   std::u16string text = FormatForDisplay(c.engine, std::u16string(c.engine.resultText));
-  FontCell font = FitResultFont(text, Width(r), FontCell{BaseWidth(), BaseHeight()}, FontMeasure{dc, MeasureInFont});
+  FontCell font = FitResultFontOnce(c.drawing.resultFit, text, Width(r), FontCell{BaseWidth(), BaseHeight()},
+                                    FontMeasure{dc, MeasureInFont});
   SelectFont(dc, font.width, font.height, kNormal);
   DrawTextIn(dc, wide::toWide(text), ToRect(r), Colour(c, kResultText), Colour(c, kDisplayBack), DT_RIGHT | DT_VCENTER);
 }
@@ -240,10 +240,25 @@ void FillBesideFace() {
          Colour(c, kDisplayBack));
 }
 
+void ReleaseFont(void* font) {
+  DeleteObject(static_cast<HFONT>(font));
+}
+
+// Deletes the kept fonts; none stays selected in a surface.
+void ReleaseDisplayFonts(DrawingState& d) {
+  HGDIOBJ stock = GetStockObject(SYSTEM_FONT);
+  for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupFrame, &d.popupItems})
+    if (s->dc) SelectObject(s->dc, stock);
+  ClearFonts(d.fonts, ReleaseFont);
+}
+
 }  // namespace
 
 HFONT MakeDisplayFont(int width, int height, int weight) {
   DrawingState& d = Calculator().drawing;
+  FontKey key{width, height, weight};
+  if (void* kept = FindFont(d.fonts, key)) return static_cast<HFONT>(kept);
+  if (d.fonts.count >= kFontCacheSize) ReleaseDisplayFonts(d);
   LOGFONTW f{};
   f.lfHeight = -height;
   f.lfWidth = width != 0 ? -width : -(height / 2 - 1);
@@ -251,12 +266,16 @@ HFONT MakeDisplayFont(int width, int height, int weight) {
   f.lfPitchAndFamily = FF_SWISS;
   wcscpy_s(f.lfFaceName, kFontFace);
   HFONT font = CreateFontIndirectW(&f);
-  // The old font may still be selected somewhere: every surface takes the new one first.
-  for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupFrame, &d.popupItems})
-    if (s->dc) SelectObject(s->dc, font);
-  if (d.font) DeleteObject(d.font);
-  d.font = font;
+  if (font && !KeepFont(d.fonts, key, font)) {
+    DeleteObject(font);
+    return nullptr;
+  }
   return font;
+}
+
+void SelectDisplayFont(HDC dc, int width, int height, int weight) {
+  HFONT font = MakeDisplayFont(width, height, weight);
+  if (font && GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
 }
 
 void CreateSurface(Surface& s, HDC compatibleWith, int width, int height) {
@@ -354,8 +373,7 @@ void ReleaseDrawing() {
   DrawingState& d = Calculator().drawing;
   for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupFrame, &d.popupBox, &d.popupItems})
     ReleaseSurface(*s);
-  if (d.font) DeleteObject(d.font);
-  d.font = nullptr;
+  ClearFonts(d.fonts, ReleaseFont);
   ReleaseRateTable();
   ReleaseSkins();
 }

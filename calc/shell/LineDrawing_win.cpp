@@ -11,9 +11,9 @@ namespace {
 
 void SelectLineFont(const LineDrawing& d, FontSize size) {
   if (size == FontSize::Full)
-    SelectObject(d.dc, MakeDisplayFont(d.fullWidth, d.fullHeight, FW_NORMAL));
+    SelectDisplayFont(d.dc, d.fullWidth, d.fullHeight, FW_NORMAL);
   else
-    SelectObject(d.dc, MakeDisplayFont(d.halfWidth, d.halfHeight, FW_NORMAL));
+    SelectDisplayFont(d.dc, d.halfWidth, d.halfHeight, FW_NORMAL);
 }
 
 int32_t MeasureToken(void* context, std::u16string_view text, FontSize size) {
@@ -58,7 +58,8 @@ void DrawLineBoxes(const LineDrawing& drawing, const LineLayout& layout, int ori
     RECT clip{t.clipped.left - originX, t.clipped.top - originY, t.clipped.right - originX, t.clipped.bottom - originY};
     if (clip.right <= clip.left) continue;
     RECT text{t.box.left - originX, t.box.top - originY, t.box.left - originX + t.textWidth, t.box.bottom - originY};
-    SaveDC(dc);
+    // The surfaces carry no clip region of their own: clear the token's clip afterwards
+    // (restoring a saved DC state costs far more under Wine).
     IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
     SelectLineFont(drawing, t.display.size);
     DrawIn(dc, t.display.text, text, fore, back, DT_CENTER | (t.display.size == FontSize::Full ? DT_BOTTOM : DT_TOP));
@@ -67,7 +68,7 @@ void DrawLineBoxes(const LineDrawing& drawing, const LineLayout& layout, int ori
       SelectLineFont(drawing, FontSize::Half);
       DrawIn(dc, t.display.raised, raised, fore, back, DT_CENTER | DT_TOP);
     }
-    RestoreDC(dc, -1);
+    SelectClipRgn(dc, nullptr);
   }
 }
 

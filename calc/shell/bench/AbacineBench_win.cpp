@@ -5,7 +5,9 @@
 // the first paint) against notepad's, the full redraw against one full-screen copy, counts
 // the pixels the caret blink, the auto-repeat and popup scrolling copy to the window, and
 // the PNG files a skin switch opens. Copies and file opens are counted by replacing the
-// program's own import entries for BitBlt and _wfopen.
+// program's own import entries for BitBlt and _wfopen; the redraw's time per drawing call
+// is taken the same way. Each fixed face's pixel checksum is printed, and every face is
+// drawn again in reverse order and must come out the same.
 #include <windows.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/bench/FaceStates_win.h"
 
 namespace {
 
@@ -28,6 +31,8 @@ using abacine::Rect;
 constexpr int kStartRuns = 5;
 constexpr DWORD kStartTimeoutMs = 30000;
 constexpr int kRedrawRuns = 200;
+constexpr int kProfileRuns = 100;
+constexpr int kLongResultFace = 5;  // FaceStates entry with a result that takes shrink steps
 constexpr int kCountedSteps = 10;
 constexpr int kLineKeys = 12;
 constexpr int kButtonDigitSeven = 8;
@@ -110,6 +115,97 @@ struct Report {
   }
 };
 
+// ---- time per drawing call ----
+
+enum Api {
+  kApiCreateFont,
+  kApiDeleteObject,
+  kApiSelectObject,
+  kApiTextExtent,
+  kApiTextExtentEx,
+  kApiDrawText,
+  kApiBitBlt,
+  kApiPatBlt,
+  kApiFillRect,
+  kApiCreateBrush,
+  kApiCreatePen,
+  kApiSaveDC,
+  kApiRestoreDC,
+  kApiClip,
+  kApiClipReset,
+  kApiCount
+};
+
+struct ApiTime {
+  const char* name;
+  void* real;
+  LONGLONG ticks;
+  long calls;
+};
+
+ApiTime gApi[kApiCount] = {
+    {"CreateFontIndirectW", nullptr, 0, 0},
+    {"DeleteObject", nullptr, 0, 0},
+    {"SelectObject", nullptr, 0, 0},
+    {"GetTextExtentPoint32W", nullptr, 0, 0},
+    {"GetTextExtentExPointW", nullptr, 0, 0},
+    {"DrawTextW", nullptr, 0, 0},
+    {"BitBlt", nullptr, 0, 0},
+    {"PatBlt", nullptr, 0, 0},
+    {"FillRect", nullptr, 0, 0},
+    {"CreateSolidBrush", nullptr, 0, 0},
+    {"CreatePen", nullptr, 0, 0},
+    {"SaveDC", nullptr, 0, 0},
+    {"RestoreDC", nullptr, 0, 0},
+    {"IntersectClipRect", nullptr, 0, 0},
+    {"SelectClipRgn", nullptr, 0, 0},
+};
+
+LONGLONG Ticks() {
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return t.QuadPart;
+}
+
+template <int N, typename R, typename... A>
+R WINAPI TimedCall(A... args) {
+  LONGLONG t0 = Ticks();
+  R result = reinterpret_cast<R(WINAPI*)(A...)>(gApi[N].real)(args...);
+  gApi[N].ticks += Ticks() - t0;
+  ++gApi[N].calls;
+  return result;
+}
+
+template <int N, typename R, typename... A>
+void HookTimed(R(WINAPI*)(A...)) {
+  gApi[N].real = HookImport(gApi[N].name, reinterpret_cast<void*>(&TimedCall<N, R, A...>));
+}
+
+void HookAllTimed() {
+  HookTimed<kApiCreateFont>(&CreateFontIndirectW);
+  HookTimed<kApiDeleteObject>(&DeleteObject);
+  HookTimed<kApiSelectObject>(&SelectObject);
+  HookTimed<kApiTextExtent>(&GetTextExtentPoint32W);
+  HookTimed<kApiTextExtentEx>(&GetTextExtentExPointW);
+  HookTimed<kApiDrawText>(&DrawTextW);
+  HookTimed<kApiBitBlt>(&BitBlt);
+  HookTimed<kApiPatBlt>(&PatBlt);
+  HookTimed<kApiFillRect>(&FillRect);
+  HookTimed<kApiCreateBrush>(&CreateSolidBrush);
+  HookTimed<kApiCreatePen>(&CreatePen);
+  HookTimed<kApiSaveDC>(&SaveDC);
+  HookTimed<kApiRestoreDC>(&RestoreDC);
+  HookTimed<kApiClip>(&IntersectClipRect);
+  HookTimed<kApiClipReset>(&SelectClipRgn);
+}
+
+void UnhookAllTimed() {
+  for (ApiTime& api : gApi) {
+    if (api.real) HookImport(api.name, api.real);
+    api = ApiTime{api.name, nullptr, 0, 0};
+  }
+}
+
 // ---- start-up ----
 
 BOOL CALLBACK CloseProcessWindow(HWND window, LPARAM processId) {
@@ -170,7 +266,7 @@ void Tap(HWND window, LPARAM at) {
   SendMessageW(window, WM_LBUTTONUP, 0, at);
 }
 
-void MeasureRedraw(Report& report, HWND window) {
+void MeasureRedraw(Report& report, HWND window, const char* face) {
   const abacine::KeypadLayout& layout = Calculator().layout;
   int w = layout.screenWidth, h = layout.screenHeight;
   HDC dc = GetDC(window);
@@ -187,8 +283,57 @@ void MeasureRedraw(Report& report, HWND window) {
   }
   double copy = Seconds(t0) / kRedrawRuns;
   ReleaseDC(window, dc);
-  report.Line("RedrawAll %dx%d: %.3f ms, full-screen BitBlt %.3f ms, ratio %.2f (target <= 8)", w, h, redraw * 1e3,
-              copy * 1e3, copy > 0 ? redraw / copy : 0.0);
+  report.Line("RedrawAll %dx%d, %s: %.3f ms, full-screen BitBlt %.3f ms, ratio %.2f (target <= 8)", w, h, face,
+              redraw * 1e3, copy * 1e3, copy > 0 ? redraw / copy : 0.0);
+}
+
+// Where a redraw's time goes: the drawing calls it makes, per redraw, and the rest.
+void ProfileRedraw(Report& report, HWND window, const char* face) {
+  HookAllTimed();
+  HDC dc = GetDC(window);
+  LONGLONG t0 = Ticks();
+  for (int i = 0; i < kProfileRuns; ++i) {
+    abacine::RedrawAll(dc, window, 1);
+    GdiFlush();
+  }
+  LONGLONG total = Ticks() - t0;
+  ReleaseDC(window, dc);
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  double usPerTick = 1e6 / static_cast<double>(frequency.QuadPart) / kProfileRuns;
+  report.Line("RedrawAll, %s: %.1f us per redraw, by drawing call:", face, static_cast<double>(total) * usPerTick);
+  LONGLONG calls = 0;
+  for (const ApiTime& api : gApi) {
+    calls += api.ticks;
+    if (api.calls > 0)
+      report.Line("  %-22s %6.1f calls %8.1f us", api.name, static_cast<double>(api.calls) / kProfileRuns,
+                  static_cast<double>(api.ticks) * usPerTick);
+  }
+  report.Line("  %-22s %6s       %8.1f us", "the rest", "", static_cast<double>(total - calls) * usPerTick);
+  UnhookAllTimed();
+}
+
+// Prints each fixed face's checksum, then draws them again in reverse order: a face that
+// comes out different shows a font, measure or surface kept across faces.
+void CheckFaces(Report& report, HWND window) {
+  const std::vector<abacine::FaceState>& faces = abacine::FaceStates();
+  std::vector<std::vector<uint32_t>> first;
+  for (const abacine::FaceState& face : faces) {
+    face.apply(window);
+    first.push_back(abacine::RenderFace(window));
+    report.Line("face %-28s pixels %016llx", face.name,
+                static_cast<unsigned long long>(abacine::PixelHash(first.back())));
+  }
+  int differ = 0;
+  for (std::size_t i = faces.size(); i-- > 0;) {
+    faces[i].apply(window);
+    if (abacine::RenderFace(window) != first[i]) {
+      report.Line("face %s: differs when drawn again", faces[i].name);
+      ++differ;
+    }
+  }
+  report.Line("faces drawn again in reverse order: %d of %d differ", differ, static_cast<int>(faces.size()));
+  abacine::ResetFace(window);
 }
 
 long long Area(const Rect& r) {
@@ -258,12 +403,6 @@ int wmain(int argc, wchar_t** argv) {
   Report report{_wfopen(argv[2], L"w")};
   MeasureStart(report, argv[1]);
 
-  gRealBitBlt = reinterpret_cast<BitBltFn>(HookImport("BitBlt", reinterpret_cast<void*>(&CountingBitBlt)));
-  gRealOpen = reinterpret_cast<OpenFn>(HookImport("_wfopen", reinterpret_cast<void*>(&CountingOpen)));
-  if (!gRealBitBlt || !gRealOpen) report.Line("warning: BitBlt or _wfopen import not found; counts are 0");
-  if (!gRealBitBlt) gRealBitBlt = &BitBlt;
-  if (!gRealOpen) gRealOpen = &_wfopen;
-
   HINSTANCE instance = GetModuleHandleW(nullptr);
   abacine::ResetCalculator(instance);
   HWND window = abacine::CreateMainWindow(instance, SW_SHOW);
@@ -274,7 +413,19 @@ int wmain(int argc, wchar_t** argv) {
   Pump();
   const abacine::KeypadLayout& layout = Calculator().layout;
   report.Line("screen %dx%d", layout.screenWidth, layout.screenHeight);
-  MeasureRedraw(report, window);
+  MeasureRedraw(report, window, "start face");
+  ProfileRedraw(report, window, "start face");
+  const abacine::FaceState& longResult = abacine::FaceStates()[kLongResultFace];
+  longResult.apply(window);
+  MeasureRedraw(report, window, longResult.name);
+  ProfileRedraw(report, window, longResult.name);
+  CheckFaces(report, window);
+
+  gRealBitBlt = reinterpret_cast<BitBltFn>(HookImport("BitBlt", reinterpret_cast<void*>(&CountingBitBlt)));
+  gRealOpen = reinterpret_cast<OpenFn>(HookImport("_wfopen", reinterpret_cast<void*>(&CountingOpen)));
+  if (!gRealBitBlt || !gRealOpen) report.Line("warning: BitBlt or _wfopen import not found; counts are 0");
+  if (!gRealBitBlt) gRealBitBlt = &BitBlt;
+  if (!gRealOpen) gRealOpen = &_wfopen;
   MeasureCopies(report, window);
   MeasureSkinSwitch(report, window);
   SendMessageW(window, WM_CLOSE, 0, 0);

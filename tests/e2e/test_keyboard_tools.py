@@ -417,18 +417,25 @@ class KeyboardToolsTest(unittest.TestCase):
         device.run(SLIDES_EXE)
         device.wait_window(cls=DIALOG, title="Zendra Slides")
         self.shot("slides-main-240x320.png")
-        for step in ("direction", "letter", "special", "define"):
+        # Each window the tour opens, with the number of its menu bar's buttons.
+        for step, buttons in (("direction", 6), ("letter", 6), ("special", 6), ("box", 6), ("define", 3)):
             device.run(TOUR_EXE, step)
             time.sleep(2)
             self.shot(f"slides-{step}-240x320.png")
-            if step != "define":
-                # Every command of the list's bar is on the screen and none covers another.
-                count = self.send("ToolbarWindow32", "-", 0, TB_BUTTONCOUNT)
-                rects = [self.bar_button(i) for i in range(count)]
-                self.assertEqual(count, 6)
-                for before, after in zip(rects, rects[1:]):
-                    self.assertLessEqual(before[2], after[0])
-                self.assertLessEqual(rects[-1][2], 240)
+            # Every command of the bar is on the screen and none covers another.
+            count = self.send("ToolbarWindow32", "-", 0, TB_BUTTONCOUNT)
+            rects = [self.bar_button(i) for i in range(count)]
+            self.assertEqual(count, buttons)
+            for before, after in zip(rects, rects[1:]):
+                self.assertLessEqual(before[2], after[0])
+            self.assertLessEqual(rects[-1][2], 240)
+            if step == "define":
+                self.tap(centre(rects[0]))  # Specials
+                device.wait_window(cls="#32768")
+                self.shot("slides-specials-menu-240x320.png")
+                device.key("Escape")
+                device.wait_for(lambda: device.probe("find", "#32768", "-", 0, check=False)[0] != 0,
+                                what="the menu to close")
             self.back_to_main_window()
         device.run(TOUR_EXE, "pick")
         device.wait_window(cls=DIALOG, title="Pick Unicode")

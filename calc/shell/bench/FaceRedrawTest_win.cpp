@@ -62,13 +62,21 @@ class FaceRedrawTest : public ::testing::Test {
     fs::remove_all(folder, ignored);
   }
 
-  void OpenWindow() {
+  // A main window laid out for a device screen of width x height at its top-left: the
+  // test desktop is larger than any device.
+  void OpenWindow(int width, int height) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     ResetCalculator(instance);
     window = CreateMainWindow(instance, SW_SHOW);
     ASSERT_NE(window, nullptr);
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    ReleaseDrawing();
+    CalculatorState& c = Calculator();
+    c.layout = ComputeLayout(width, height);
+    HDC dc = GetDC(window);
+    CreateSurface(c.drawing.backBuffer, dc, width, height);
+    ReleaseDC(window, dc);
   }
 
   // Closing releases the surfaces and every kept font.
@@ -92,34 +100,39 @@ class FaceRedrawTest : public ::testing::Test {
 };
 
 TEST_F(FaceRedrawTest, EveryFaceIsDrawnAsByANewWindowAfterAllTheOthers) {
+  struct Screen {
+    int width, height;
+  } screens[] = {{240, 320}, {240, 240}};
   const std::vector<FaceState>& faces = FaceStates();
-  std::vector<std::vector<uint32_t>> fresh;
-  for (const FaceState& face : faces) {
-    OpenWindow();
-    face.apply(window);
-    fresh.push_back(RenderFace(window));
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    std::vector<std::vector<uint32_t>> fresh;
+    for (const FaceState& face : faces) {
+      OpenWindow(screen.width, screen.height);
+      face.apply(window);
+      fresh.push_back(RenderFace(window));
+      CloseWindow();
+    }
+    // The faces are mostly unlike, so the comparison can fail.
+    std::vector<std::vector<uint32_t>> distinct;
+    for (const std::vector<uint32_t>& f : fresh)
+      if (std::find(distinct.begin(), distinct.end(), f) == distinct.end()) distinct.push_back(f);
+    EXPECT_GT(distinct.size(), faces.size() - 3);
+
+    OpenWindow(screen.width, screen.height);
+    for (int round = 0; round < 2; ++round) {
+      for (std::size_t i = faces.size(); i-- > 0;) {
+        SCOPED_TRACE(faces[i].name);
+        faces[i].apply(window);
+        std::vector<uint32_t> again = RenderFace(window);
+        ASSERT_EQ(again.size(), fresh[i].size());
+        std::size_t differ = 0;
+        for (std::size_t p = 0; p < again.size(); ++p) differ += again[p] != fresh[i][p];
+        EXPECT_EQ(differ, 0u) << "pixels differ in round " << round;
+      }
+    }
     CloseWindow();
   }
-  ASSERT_FALSE(fresh.empty());
-  ASSERT_FALSE(fresh[0].empty());
-
-  OpenWindow();
-  for (int round = 0; round < 2; ++round) {
-    for (std::size_t i = faces.size(); i-- > 0;) {
-      SCOPED_TRACE(faces[i].name);
-      faces[i].apply(window);
-      std::vector<uint32_t> again = RenderFace(window);
-      ASSERT_EQ(again.size(), fresh[i].size());
-      std::size_t differ = 0;
-      for (std::size_t p = 0; p < again.size(); ++p) differ += again[p] != fresh[i][p];
-      EXPECT_EQ(differ, 0u) << "pixels differ in round " << round;
-    }
-  }
-  // The faces are mostly unlike, so the comparison can fail.
-  std::vector<std::vector<uint32_t>> distinct;
-  for (const std::vector<uint32_t>& f : fresh)
-    if (std::find(distinct.begin(), distinct.end(), f) == distinct.end()) distinct.push_back(f);
-  EXPECT_GT(distinct.size(), faces.size() / 2);
 }
 
 }  // namespace

@@ -52,7 +52,6 @@ SOUTH_EAST_BUTTON = 203
 DEFINE_LETTER = 215
 LIST_DIRECTION = 301
 SLIDES_LIST = 304
-DEF_DIRECTION = 400
 DEF_KEY = 402
 DEF_TEXT = 403
 KEYBOARD_SIZE = 2201
@@ -64,7 +63,6 @@ DONE = 1  # the shell's OK button in a dialog's title row
 
 VISUAL_PAGE = 2
 OPERATIONS_PAGE = 3
-SOUTH_EAST = 3  # item of the direction lists, in code order
 MEDIUM = 1  # item of the size list on a 480-pixel-wide screen
 SIXTEEN_POINTS = 9  # item of the size list
 SLIDE_FACES = ("DejaVu Sans", "Liberation Sans", "Nimbus Sans")  # the first the device has

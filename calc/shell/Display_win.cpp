@@ -374,6 +374,7 @@ void ReleaseDrawing() {
   for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupFrame, &d.popupBox, &d.popupItems})
     ReleaseSurface(*s);
   ClearFonts(d.fonts, ReleaseFont);
+  d.resultFit = ResultFitMemo{};
   ReleaseRateTable();
   ReleaseSkins();
 }

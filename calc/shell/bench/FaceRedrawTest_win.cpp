@@ -1,5 +1,5 @@
 // The full redraw keeps fonts, fitted sizes and surfaces across redraws: every fixed face
-// must come out pixel for pixel as the first redraw of a new window draws it, also after
+// must come out pixel for pixel as a new window with nothing measured draws it, also after
 // all the other faces were drawn in between.
 #include <windows.h>
 
@@ -110,6 +110,7 @@ TEST_F(FaceRedrawTest, EveryFaceIsDrawnAsByANewWindowAfterAllTheOthers) {
     for (const FaceState& face : faces) {
       OpenWindow(screen.width, screen.height);
       face.apply(window);
+      Calculator().drawing.resultFit = ResultFitMemo{};  // nothing measured before
       fresh.push_back(RenderFace(window));
       CloseWindow();
     }

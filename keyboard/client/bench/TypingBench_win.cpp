@@ -203,6 +203,53 @@ double TimeDeviceRepaint(HWND sensor) {
   return Median(samples);
 }
 
+// Milliseconds of a message sent to a window of another process and answered: what one
+// hop between processes costs, with no work on the other side.
+double TimeRoundTrip(HWND window) {
+  constexpr int kRepeats = 30;
+  constexpr UINT kRoundTripTimeoutMs = 5000;
+  std::vector<double> samples;
+  for (int i = 0; i < kRepeats; ++i) {
+    DWORD_PTR result = 0;
+    const Clock::time_point t0 = Clock::now();
+    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kRoundTripTimeoutMs, &result)) return -1;
+    samples.push_back(Milliseconds(t0, Clock::now()));
+    Pump(kSettleMs / 4);
+  }
+  return Median(samples);
+}
+
+// Milliseconds the keyboard's own pen-down handling takes: a pen-input window of the
+// keyboard's code made in this process over the target, its button messages sent to it
+// directly. The character it types still goes through the server to the edit control.
+double TimePenDownHandling() {
+  constexpr int kRepeats = 30;
+  ClientApp& app = App();
+  app.instance = GetModuleHandleW(nullptr);
+  app.mainWindow = gTarget.window;
+  HWND sensor = CreateSensorWindow(app);
+  if (!sensor) return -1;
+  Pump(kSettleMs);
+  const Panel* grid = PanelOfKind(app.layouts, KindMainGrid);
+  std::int32_t cell = 0;
+  while (grid && cell < grid->rows * grid->columns && grid->mapA[cell] != kTypedCharacter) ++cell;
+  if (!grid || cell == grid->rows * grid->columns) return -1;
+  const LPARAM at = MAKELPARAM(
+      grid->left + (grid->columnTable[cell % grid->columns].first + grid->columnTable[cell % grid->columns].last) / 2,
+      grid->top + (grid->rowTable[cell / grid->columns].first + grid->rowTable[cell / grid->columns].last) / 2);
+  std::vector<double> samples;
+  for (int i = 0; i < kRepeats; ++i) {
+    const Clock::time_point t0 = Clock::now();
+    SendMessageW(sensor, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    samples.push_back(Milliseconds(t0, Clock::now()));
+    SendMessageW(sensor, WM_LBUTTONUP, 0, at);
+    Pump(kSettleMs);
+  }
+  DestroySensorWindow(app);
+  Pump(kSettleMs);
+  return Median(samples);
+}
+
 void ClearEditWhenLong(int i) {
   if (i % kClearEvery != 0) return;
   SetWindowTextW(gTarget.edit, L"");
@@ -260,9 +307,14 @@ void MeasureTyping(Report& report, int runs) {
       "to the character %.3f ms; the client's part (pen path less those) %.3f ms",
       o, server, p - o - server);
   report.Line("  the pen's button messages posted to the keyboard, to the character: %.3f ms", posted);
+  report.Line("  a message to the keyboard's process and back %.3f ms, to the server's (the host's) %.3f ms",
+              TimeRoundTrip(sensor),
+              TimeRoundTrip(CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass)));
   report.Line("  one key inversion drawn on a window of this program: %.3f ms", TimeScreenInversion(gTarget.window));
   report.Line("  a whole repaint of the keyboard in its process, asked for from here: %.1f ms",
               TimeDeviceRepaint(sensor));
+  report.Line("  the keyboard's pen-down handling itself (its code run in this process): %.3f ms",
+              TimePenDownHandling());
   report.Line("  lost (nothing within %.0f ms): direct %d, pen %d, server %d, own pad %d, posted pen %d",
               kArriveTimeoutMs, lost[0], lost[1], lost[2], lost[3], lost[4]);
   report.Line("  the edit control holds %d characters, %d expected", length, kTypedPerRun * sinceClear);

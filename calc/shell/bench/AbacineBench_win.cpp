@@ -1,5 +1,5 @@
 // Drawing and start-up figures of the calculator window, measured under Wine:
-//   AbacineBench.exe <installed Abacine.exe> <report file>
+//   AbacineBench.exe <installed Abacine.exe> <report file> [<folder for face pictures>]
 // Run it on a device with the calculator installed (tools/bench-calculator.sh runs it at
 // 480 x 640 and at 240 x 320). It times Abacine's start to its first idle message loop (after
 // the first paint) against notepad's, the full redraw against one full-screen copy, counts
@@ -313,9 +313,34 @@ void ProfileRedraw(Report& report, HWND window, const char* face) {
   UnhookAllTimed();
 }
 
+// A face as a 32-bit bitmap file, rows top first.
+void SaveFacePicture(const std::wstring& folder, std::size_t index, const std::vector<uint32_t>& pixels) {
+  const abacine::KeypadLayout& layout = Calculator().layout;
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = layout.screenWidth;
+  info.biHeight = -layout.screenHeight;
+  info.biPlanes = 1;
+  info.biBitCount = 32;
+  info.biCompression = BI_RGB;
+  DWORD bytes = static_cast<DWORD>(pixels.size() * sizeof(uint32_t));
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + bytes;
+  std::wstring name = folder + L"\\face-" + std::to_wstring(layout.screenWidth) + L"x" +
+                      std::to_wstring(layout.screenHeight) + L"-" + std::to_wstring(index) + L".bmp";
+  FILE* out = _wfopen(name.c_str(), L"wb");
+  if (!out) return;
+  std::fwrite(&file, sizeof file, 1, out);
+  std::fwrite(&info, sizeof info, 1, out);
+  std::fwrite(pixels.data(), 1, bytes, out);
+  std::fclose(out);
+}
+
 // Prints each fixed face's checksum, then draws them again in reverse order: a face that
 // comes out different shows a font, measure or surface kept across faces.
-void CheckFaces(Report& report, HWND window) {
+void CheckFaces(Report& report, HWND window, const wchar_t* pictures) {
   const std::vector<abacine::FaceState>& faces = abacine::FaceStates();
   std::vector<std::vector<uint32_t>> first;
   for (const abacine::FaceState& face : faces) {
@@ -323,6 +348,7 @@ void CheckFaces(Report& report, HWND window) {
     first.push_back(abacine::RenderFace(window));
     report.Line("face %-28s pixels %016llx", face.name,
                 static_cast<unsigned long long>(abacine::PixelHash(first.back())));
+    if (pictures) SaveFacePicture(pictures, first.size() - 1, first.back());
   }
   int differ = 0;
   for (std::size_t i = faces.size(); i-- > 0;) {
@@ -396,8 +422,8 @@ void MeasureSkinSwitch(Report& report, HWND window) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) {
-    std::fputs("usage: AbacineBench.exe <installed Abacine.exe> <report file>\n", stderr);
+  if (argc != 3 && argc != 4) {
+    std::fputs("usage: AbacineBench.exe <installed Abacine.exe> <report file> [<picture folder>]\n", stderr);
     return 2;
   }
   Report report{_wfopen(argv[2], L"w")};
@@ -419,7 +445,7 @@ int wmain(int argc, wchar_t** argv) {
   longResult.apply(window);
   MeasureRedraw(report, window, longResult.name);
   ProfileRedraw(report, window, longResult.name);
-  CheckFaces(report, window);
+  CheckFaces(report, window, argc == 4 ? argv[3] : nullptr);
 
   gRealBitBlt = reinterpret_cast<BitBltFn>(HookImport("BitBlt", reinterpret_cast<void*>(&CountingBitBlt)));
   gRealOpen = reinterpret_cast<OpenFn>(HookImport("_wfopen", reinterpret_cast<void*>(&CountingOpen)));

@@ -279,18 +279,18 @@ class KeyboardToolsTest(unittest.TestCase):
         saved = (self.install / "Zendra slidefiles" / "CustomSlides.txt").read_bytes()
         self.assertIn(b"\nw\t\t" + NEW_SLIDE.encode() + b"\n", saved.split(b"[SOUTH]")[0].split(b"[SOUTHEAST]")[1])
 
-        # The running keyboard was told to reload; a fresh one reads the saved file.
-        self.reselect_keyboard()
+        # The editor lowered the panel; raised again, the keyboard types the new slide.
+        self.device.probe("sipshow", 1)
+        self.device.wait_for(lambda: self.device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard shown")
         self.focus_edit()
         before = self.edit_text()
         self.slide(self.letter("w"), 30, 30)
         self.shot("keyboard-after-new-slide.png")
         self.wait_text(before + NEW_SLIDE)
 
-    @unittest.expectedFailure
     def test_1b_the_keyboard_lowered_by_the_editor_comes_back_typing(self):
         """The editor lowers the panel when its definition dialog closes; the keyboard
-        shown again stays black and types nothing (it answers messages)."""
+        shown again is drawn over the panel and types."""
         device = self.device
         device.run(SLIDES_EXE)
         device.wait_window(cls=DIALOG, title="Zendra Slides")
@@ -364,9 +364,7 @@ class KeyboardToolsTest(unittest.TestCase):
         self.wait_gone(DIALOG, "Choose Font")
         device.wait_for(lambda: self.send("ListBox", "-", 0, LB_GETITEMHEIGHT) > height_before,
                         what="the choice list in the larger font")
-        # The list while the pen slides east from "t" ("the "), on a keyboard selected
-        # afresh (one that the dialog's panel raised stays deaf, as after the editor).
-        self.reselect_keyboard()
+        # The list while the pen slides east from "t" ("the ") on the running keyboard.
         self.focus_edit()
         t_cell = self.letter("t")
         device.pen_down(*t_cell)

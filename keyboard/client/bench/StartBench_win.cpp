@@ -14,6 +14,7 @@ namespace {
 
 constexpr DWORD kStartTimeoutMs = 30000;
 constexpr double kSettleMs = 300;
+constexpr int kMaxLostRounds = 2;  // each waits out its timeouts: stop early
 constexpr wchar_t kNotepad[] = L"C:\\windows\\system32\\notepad.exe";
 
 bool ChooseInputMethod(const CLSID& clsid) {
@@ -105,7 +106,9 @@ void MeasureStart(Report& report, const CLSID& keyboard, const CLSID& other, int
     const double notepad = TimeNotepad();
     Pump(kSettleMs);
     if (round.painted < 0 || notepad < 0) {
-      ++lost;
+      report.Line("start: round %d lost (keyboard %s, notepad %s)", i + 1, round.painted < 0 ? "not painted" : "ok",
+                  notepad < 0 ? "not painted" : "ok");
+      if (++lost >= kMaxLostRounds) break;
       continue;
     }
     windows.push_back(round.window);

@@ -105,7 +105,8 @@ void RedrawAll(HDC dc, HWND window, int full);
 void DrawResultArea(HWND window);
 void BlinkCaret(HWND window);
 void RedrawInputLine(HWND window);
-// The display font of this cell and weight, kept until shut-down: never delete it.
+// The display font of this cell and weight, kept until shut-down (or until the table of
+// kept fonts is full and emptied): select it at once and never delete it.
 HFONT MakeDisplayFont(int width, int height, int weight);
 // Selects that font into dc unless it is selected there already.
 void SelectDisplayFont(HDC dc, int width, int height, int weight);

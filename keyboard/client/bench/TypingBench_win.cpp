@@ -3,6 +3,8 @@
 // against Wine's own delivery of a pen down to a window of this program.
 #include <windows.h>
 
+#include <cstring>
+
 #include "keyboard/client/ClientApp_win.h"
 #include "keyboard/client/PanelGeometry.h"
 #include "keyboard/client/SensorWindow_win.h"
@@ -35,6 +37,43 @@ struct Target {
 };
 
 Target gTarget;
+
+// The keyboard code linked into this program posts through this program's import of
+// PostMessageW; while the pen-down handling is timed, the replacement notes when the
+// server's command leaves.
+using PostFn = BOOL(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
+PostFn gRealPost = nullptr;
+Clock::time_point gServerPostAt;
+
+BOOL WINAPI NotingPost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kServerCommandMsg) gServerPostAt = Clock::now();
+  return gRealPost(window, message, wParam, lParam);
+}
+
+// Replaces the named import of this program; returns the old address, or none.
+void* HookImport(const char* function, void* replacement) {
+  auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+  auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+  auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  auto* desc = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress);
+  for (; desc->Name; ++desc) {
+    auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + desc->OriginalFirstThunk);
+    auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + desc->FirstThunk);
+    for (; names->u1.AddressOfData; ++names, ++slots) {
+      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+      auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+      if (std::strcmp(reinterpret_cast<const char*>(byName->Name), function) != 0) continue;
+      DWORD old = 0;
+      VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &old);
+      void* previous = reinterpret_cast<void*>(slots->u1.Function);
+      slots->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
+      VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, old, &old);
+      return previous;
+    }
+  }
+  return nullptr;
+}
 
 LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -222,32 +261,45 @@ double TimeRoundTrip(HWND window) {
 // Milliseconds the keyboard's own pen-down handling takes: a pen-input window of the
 // keyboard's code made in this process over the target, its button messages sent to it
 // directly. The character it types still goes through the server to the edit control.
-double TimePenDownHandling() {
+struct Handling {
+  double whole = -1;   // the pen-down message
+  double toPost = -1;  // from its start to the server's command posted
+};
+
+Handling TimePenDownHandling() {
   constexpr int kRepeats = 30;
+  Handling result;
   ClientApp& app = App();
   app.instance = GetModuleHandleW(nullptr);
   app.mainWindow = gTarget.window;
   HWND sensor = CreateSensorWindow(app);
-  if (!sensor) return -1;
+  if (!sensor) return result;
   Pump(kSettleMs);
   const Panel* grid = PanelOfKind(app.layouts, KindMainGrid);
   std::int32_t cell = 0;
   while (grid && cell < grid->rows * grid->columns && grid->mapA[cell] != kTypedCharacter) ++cell;
-  if (!grid || cell == grid->rows * grid->columns) return -1;
+  if (!grid || cell == grid->rows * grid->columns) return result;
+  gRealPost = reinterpret_cast<PostFn>(HookImport("PostMessageW", reinterpret_cast<void*>(&NotingPost)));
+  if (!gRealPost) return result;
   const LPARAM at = MAKELPARAM(
       grid->left + (grid->columnTable[cell % grid->columns].first + grid->columnTable[cell % grid->columns].last) / 2,
       grid->top + (grid->rowTable[cell / grid->columns].first + grid->rowTable[cell / grid->columns].last) / 2);
-  std::vector<double> samples;
+  std::vector<double> whole, toPost;
   for (int i = 0; i < kRepeats; ++i) {
     const Clock::time_point t0 = Clock::now();
+    gServerPostAt = t0;
     SendMessageW(sensor, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    samples.push_back(Milliseconds(t0, Clock::now()));
+    whole.push_back(Milliseconds(t0, Clock::now()));
+    toPost.push_back(Milliseconds(t0, gServerPostAt));
     SendMessageW(sensor, WM_LBUTTONUP, 0, at);
     Pump(kSettleMs);
   }
+  HookImport("PostMessageW", reinterpret_cast<void*>(gRealPost));
   DestroySensorWindow(app);
   Pump(kSettleMs);
-  return Median(samples);
+  result.whole = Median(whole);
+  result.toPost = Median(toPost);
+  return result;
 }
 
 void ClearEditWhenLong(int i) {
@@ -313,8 +365,11 @@ void MeasureTyping(Report& report, int runs) {
   report.Line("  one key inversion drawn on a window of this program: %.3f ms", TimeScreenInversion(gTarget.window));
   report.Line("  a whole repaint of the keyboard in its process, asked for from here: %.1f ms",
               TimeDeviceRepaint(sensor));
-  report.Line("  the keyboard's pen-down handling itself (its code run in this process): %.3f ms",
-              TimePenDownHandling());
+  const Handling handling = TimePenDownHandling();
+  report.Line(
+      "  the keyboard's pen-down handling itself (its code run in this process): %.3f ms, of which %.3f ms "
+      "before the server's command is posted",
+      handling.whole, handling.toPost);
   report.Line("  lost (nothing within %.0f ms): direct %d, pen %d, server %d, own pad %d, posted pen %d",
               kArriveTimeoutMs, lost[0], lost[1], lost[2], lost[3], lost[4]);
   report.Line("  the edit control holds %d characters, %d expected", length, kTypedPerRun * sinceClear);

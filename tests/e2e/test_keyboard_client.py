@@ -7,7 +7,6 @@ and slide files, and the server going away while the pen is down."""
 
 import os
 import shutil
-import subprocess
 import sys
 import time
 import unittest
@@ -15,17 +14,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import harness  # noqa: E402
+import keyboard_device as kd  # noqa: E402
+from keyboard_device import CLIENT_CLASS, CLIENT_EXE, TEST_IM, ZENDRA_IM  # noqa: E402
 
-ZENDRA_IM = "{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
-TEST_IM = "{6D1E5A40-2C1B-4E8F-9A43-7B1C0E2F5A11}"
-SERVER_DLL = "keyboard/server/ZendraServer.dll"
-TEST_DLL = "tests/e2e/TestInputMethod.dll"
-CLIENT_EXE = "keyboard/client/ZendraClient.exe"
 HELP_EXE = "platform/help/peghelp.exe"
-CLIENT_CLASS = "ZendraClientMainWindow"
 BOX_CLASS = "#32770"
-PRODUCT_KEY = r"HKCU\Software\Durnwell Solutions\Zendra"
-OPTIONS_KEY = PRODUCT_KEY + r"\Options"
 
 # Extra slides of the test installation: sizes and a launch of a missing program.
 EXTRA_SLIDES = ("\r\n[SOUTHWEST]\r\n\r\ns\t\t<smallsize>\r\nm\t\t<mediumsize>\r\ng\t\t<largesize>\r\n"
@@ -90,19 +83,10 @@ class KeyboardClientTest(unittest.TestCase):
         cls.device.start()
         try:
             cls.install = cls.make_installation()
-            device = cls.device
-            cls.reg("add", PRODUCT_KEY, "/v", "Installation directory", "/t", "REG_SZ",
-                    "/d", harness.windows_path(cls.install), "/f")
-            for name, value in (("Keyboard size", 3), ("Side bar position", 2), ("Produce key at down or up", 1),
-                                ("Use slides for", 0), ("Arrows", 1), ("Symbols", 0), ("Numbers layout", 2)):
-                cls.reg("add", OPTIONS_KEY, "/v", name, "/t", "REG_DWORD", "/d", str(value), "/f")
-            device.probe("register", ZENDRA_IM, "Zendra", harness.windows_path(device.build / SERVER_DLL))
-            device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / TEST_DLL))
-            device.probe("setim", TEST_IM, check=False)
-            device.run(harness.HOST_EXE, "--show")
-            device.wait_window(cls="InputPanel")
-            device.run("tests/e2e/EditTarget.exe")
-            device.wait_window(cls="E2eEditTarget")
+            kd.store_settings(cls.device, cls.install, {
+                "Keyboard size": 3, "Side bar position": 2, "Produce key at down or up": 1, "Use slides for": 0,
+                "Arrows": 1, "Symbols": 0, "Numbers layout": 2})
+            kd.start_panel(cls.device)
             cls.select_zendra()
         except BaseException:
             cls.tearDownClass()
@@ -111,32 +95,16 @@ class KeyboardClientTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         try:
-            cls.device.probe("unregister", ZENDRA_IM, check=False)
-            cls.device.probe("unregister", TEST_IM, check=False)
+            kd.unregister(cls.device)
         finally:
             cls.device.stop()
 
     @classmethod
     def make_installation(cls):
         """The programs, pictures, slide files and help document in one folder."""
-        build = cls.device.build
-        install = cls.device.work / "install"
-        shutil.rmtree(install, ignore_errors=True)
-        install.mkdir(parents=True)
-        for program in (CLIENT_EXE, HELP_EXE):
-            shutil.copy(build / program, install)
-        shutil.copytree(build / "resources/zendra-bitmaps/Zendra bitmaps", install / "Zendra bitmaps")
-        slides = install / "Zendra slidefiles"
-        shutil.copytree(harness.SOURCE / "keyboard/common/slidefiles", slides)
-        with open(slides / "CustomSlides.txt", "ab") as f:
-            f.write(EXTRA_SLIDES.encode("latin-1"))
-        shutil.copy(build / "resources/zendra-help/ZendraHelpContents.htm", install)
+        install = kd.make_installation(cls.device, (CLIENT_EXE, HELP_EXE), EXTRA_SLIDES)
+        shutil.copy(cls.device.build / "resources/zendra-help/ZendraHelpContents.htm", install)
         return install
-
-    @classmethod
-    def reg(cls, *args):
-        subprocess.run(["wine", "reg"] + list(args), env=cls.device.env, check=True, timeout=60,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     @classmethod
     def select_zendra(cls):

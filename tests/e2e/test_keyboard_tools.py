@@ -7,8 +7,6 @@ its start-up run. Then every window of the editor on a 240 x 320 screen, each
 screenshot saved, with every command of the list's menu bar on the screen."""
 
 import os
-import shutil
-import subprocess
 import sys
 import time
 import unittest
@@ -16,21 +14,15 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import harness  # noqa: E402
+import keyboard_device as kd  # noqa: E402
+from keyboard_device import CLIENT_CLASS, OPTIONS_KEY, PRODUCT_KEY, TEST_IM, ZENDRA_IM  # noqa: E402
 
-ZENDRA_IM = "{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
-TEST_IM = "{6D1E5A40-2C1B-4E8F-9A43-7B1C0E2F5A11}"
-SERVER_DLL = "keyboard/server/ZendraServer.dll"
-TEST_DLL = "tests/e2e/TestInputMethod.dll"
-CLIENT_EXE = "keyboard/client/ZendraClient.exe"
 SLIDES_EXE = "keyboard/slides/ZendraSlides.exe"
 OPTIONS_EXE = "keyboard/tools/options/ZendraOptions.exe"
 FONT_EXE = "keyboard/tools/slidesfont/ZendraSlidesFont.exe"
 STARTUP_EXE = "keyboard/tools/startup/ZendraStartup.exe"
 TOUR_EXE = "keyboard/slides/slides_tour.exe"
-CLIENT_CLASS = "ZendraClientMainWindow"
 DIALOG = "#32770"
-PRODUCT_KEY = r"HKCU\Software\Durnwell Solutions\Zendra"
-OPTIONS_KEY = PRODUCT_KEY + r"\Options"
 STARTUP_KEY = r"HKLM\Software\Handheld\Startup"
 SIP_KEY = r"HKCU\ControlPanel\Sip"
 
@@ -94,23 +86,14 @@ class KeyboardToolsTest(unittest.TestCase):
         cls.device = harness.Device("480x640", host=False, name=f"kbdtools{os.getpid()}")
         cls.device.start()
         try:
-            cls.install = cls.make_installation()
+            cls.install = kd.make_installation(cls.device)
             device = cls.device
             cls.reg("delete", PRODUCT_KEY, "/f")
             cls.reg("delete", STARTUP_KEY, "/v", "ZendraStartup", "/f")
-            cls.reg("add", PRODUCT_KEY, "/v", "Installation directory", "/t", "REG_SZ",
-                    "/d", harness.windows_path(cls.install), "/f")
-            for name, value in (("Keyboard size", 3), ("Side bar position", 2), ("Produce key at down or up", 1),
-                                ("Use slides for", 0), ("Arrows", 1), ("Symbols", 0), ("Numbers layout", 2),
-                                ("Slide to choice", 0)):
-                cls.reg("add", OPTIONS_KEY, "/v", name, "/t", "REG_DWORD", "/d", str(value), "/f")
-            device.probe("register", ZENDRA_IM, "Zendra", harness.windows_path(device.build / SERVER_DLL))
-            device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / TEST_DLL))
-            device.probe("setim", TEST_IM, check=False)
-            device.run(harness.HOST_EXE, "--show")
-            device.wait_window(cls="InputPanel")
-            device.run("tests/e2e/EditTarget.exe")
-            device.wait_window(cls="E2eEditTarget")
+            kd.store_settings(device, cls.install, {
+                "Keyboard size": 3, "Side bar position": 2, "Produce key at down or up": 1, "Use slides for": 0,
+                "Arrows": 1, "Symbols": 0, "Numbers layout": 2, "Slide to choice": 0})
+            kd.start_panel(device)
             device.probe("setim", ZENDRA_IM)
             device.wait_window(cls=CLIENT_CLASS)
         except BaseException:
@@ -120,27 +103,14 @@ class KeyboardToolsTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         try:
-            cls.device.probe("unregister", ZENDRA_IM, check=False)
-            cls.device.probe("unregister", TEST_IM, check=False)
+            kd.unregister(cls.device)
             cls.reg("delete", STARTUP_KEY, "/v", "ZendraStartup", "/f")
         finally:
             cls.device.stop()
 
     @classmethod
-    def make_installation(cls):
-        build = cls.device.build
-        install = cls.device.work / "install"
-        shutil.rmtree(install, ignore_errors=True)
-        install.mkdir(parents=True)
-        shutil.copy(build / CLIENT_EXE, install)
-        shutil.copytree(build / "resources/zendra-bitmaps/Zendra bitmaps", install / "Zendra bitmaps")
-        shutil.copytree(harness.SOURCE / "keyboard/common/slidefiles", install / "Zendra slidefiles")
-        return install
-
-    @classmethod
     def reg(cls, *args):
-        return subprocess.run(["wine", "reg"] + list(args), env=cls.device.env, stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, timeout=60)
+        return kd.reg(cls.device, *args, check=False)
 
     @classmethod
     def reg_value(cls, key, name):

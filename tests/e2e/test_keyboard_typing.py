@@ -6,8 +6,6 @@ Shift, the choice list of competing slides (by step and by the pen over the list
 Backspace and the arrow keys, and size changes that move the panel."""
 
 import os
-import shutil
-import subprocess
 import sys
 import time
 import unittest
@@ -15,19 +13,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import harness  # noqa: E402
+import keyboard_device as kd  # noqa: E402
+from keyboard_device import CLIENT_CLASS, ZENDRA_IM  # noqa: E402
 
-ZENDRA_IM = "{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
-TEST_IM = "{6D1E5A40-2C1B-4E8F-9A43-7B1C0E2F5A11}"
-SERVER_DLL = "keyboard/server/ZendraServer.dll"
-TEST_DLL = "tests/e2e/TestInputMethod.dll"
-CLIENT_EXE = "keyboard/client/ZendraClient.exe"
-CLIENT_CLASS = "ZendraClientMainWindow"
 EDIT_FOCUS = "Edit E2eEditTarget"
 EDIT_POINT = (100, 40)  # inside the edit control
 LIST_CLASS = "ListBox"
 MENU_CLASS = "#32768"
-PRODUCT_KEY = r"HKCU\Software\Durnwell Solutions\Zendra"
-OPTIONS_KEY = PRODUCT_KEY + r"\Options"
 SMALL_MENU_BAR = 23  # screens of at most 320 x 320
 MENU_ITEM, MENU_BORDER = 16, 4  # the device's pop-up menus: item height and frame
 
@@ -122,19 +114,11 @@ class TypingTests:
         cls.device = harness.Device(cls.SCREEN, host=False, name=f"kbdtyping{cls.SCREEN}-{os.getpid()}")
         cls.device.start()
         try:
-            cls.install = cls.make_installation()
+            # The client, its pictures and slide files (with the competing slides) in one folder.
+            cls.install = kd.make_installation(cls.device, extra_slides=EXTRA_SLIDES)
+            kd.store_settings(cls.device, cls.install, cls.OPTIONS)
+            kd.start_panel(cls.device)
             device = cls.device
-            cls.reg("add", PRODUCT_KEY, "/v", "Installation directory", "/t", "REG_SZ",
-                    "/d", harness.windows_path(cls.install), "/f")
-            for name, value in cls.OPTIONS.items():
-                cls.reg("add", OPTIONS_KEY, "/v", name, "/t", "REG_DWORD", "/d", str(value), "/f")
-            device.probe("register", ZENDRA_IM, "Zendra", harness.windows_path(device.build / SERVER_DLL))
-            device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / TEST_DLL))
-            device.probe("setim", TEST_IM, check=False)
-            device.run(harness.HOST_EXE, "--show")
-            device.wait_window(cls="InputPanel")
-            device.run("tests/e2e/EditTarget.exe")
-            device.wait_window(cls="E2eEditTarget")
             device.probe("setim", ZENDRA_IM)
             device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard")
         except BaseException:
@@ -144,30 +128,9 @@ class TypingTests:
     @classmethod
     def tearDownClass(cls):
         try:
-            cls.device.probe("unregister", ZENDRA_IM, check=False)
-            cls.device.probe("unregister", TEST_IM, check=False)
+            kd.unregister(cls.device)
         finally:
             cls.device.stop()
-
-    @classmethod
-    def make_installation(cls):
-        """The client, its pictures and slide files (with the competing slides) in one folder."""
-        build = cls.device.build
-        install = cls.device.work / "install"
-        shutil.rmtree(install, ignore_errors=True)
-        install.mkdir(parents=True)
-        shutil.copy(build / CLIENT_EXE, install)
-        shutil.copytree(build / "resources/zendra-bitmaps/Zendra bitmaps", install / "Zendra bitmaps")
-        slides = install / "Zendra slidefiles"
-        shutil.copytree(harness.SOURCE / "keyboard/common/slidefiles", slides)
-        with open(slides / "CustomSlides.txt", "ab") as f:
-            f.write(EXTRA_SLIDES.encode("latin-1"))
-        return install
-
-    @classmethod
-    def reg(cls, *args):
-        subprocess.run(["wine", "reg"] + list(args), env=cls.device.env, check=True, timeout=60,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     # ----- helpers -----
 

@@ -13,15 +13,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import harness  # noqa: E402
-
-ZENDRA_IM = "{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
-TEST_IM = "{6D1E5A40-2C1B-4E8F-9A43-7B1C0E2F5A11}"
-SERVER_DLL = "keyboard/server/ZendraServer.dll"
-TEST_DLL = "tests/e2e/TestInputMethod.dll"
+import keyboard_device as kd  # noqa: E402
+from keyboard_device import PRODUCT_KEY, TEST_IM, ZENDRA_IM  # noqa: E402
 REQUEST_EXE = "tests/e2e/ServerRequest.exe"
 MISSING_CLIENT_BOX = ("#32770", "Zendra")
 SMALL_MENU_BAR = 23
-PRODUCT_KEY = "HKCU\\Software\\Durnwell Solutions\\Zendra"
 
 
 def sip_info(device):
@@ -44,13 +40,7 @@ class ZendraServerTest(unittest.TestCase):
             subprocess.run(["wine", "reg", "add", PRODUCT_KEY, "/v", "Installation directory", "/t", "REG_SZ",
                             "/d", harness.windows_path(empty), "/f"], env=device.env, check=True, timeout=60,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            device.probe("register", ZENDRA_IM, "Zendra", harness.windows_path(device.build / SERVER_DLL))
-            device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / TEST_DLL))
-            device.probe("setim", TEST_IM, check=False)  # remembered for the host's start
-            device.run(harness.HOST_EXE, "--show")
-            device.wait_window(cls="InputPanel")
-            device.run("tests/e2e/EditTarget.exe")
-            device.wait_window(cls="E2eEditTarget")
+            kd.start_panel(device)
             cls.select_zendra()
         except BaseException:
             cls.tearDownClass()
@@ -59,8 +49,7 @@ class ZendraServerTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         try:
-            cls.device.probe("unregister", ZENDRA_IM, check=False)
-            cls.device.probe("unregister", TEST_IM, check=False)
+            kd.unregister(cls.device)
         finally:
             cls.device.stop()
 

@@ -1,0 +1,68 @@
+"""What the keyboard's device tests share: the names they use, an installation folder
+of the client with its pictures and slide files, the stored options, and a device with
+the input panel host, the real server, the test input method and EditTarget."""
+
+import shutil
+import subprocess
+
+import harness
+
+ZENDRA_IM = "{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
+TEST_IM = "{6D1E5A40-2C1B-4E8F-9A43-7B1C0E2F5A11}"
+SERVER_DLL = "keyboard/server/ZendraServer.dll"
+TEST_DLL = "tests/e2e/TestInputMethod.dll"
+CLIENT_EXE = "keyboard/client/ZendraClient.exe"
+CLIENT_CLASS = "ZendraClientMainWindow"
+EDIT_CLASS = "E2eEditTarget"
+PRODUCT_KEY = r"HKCU\Software\Durnwell Solutions\Zendra"
+OPTIONS_KEY = PRODUCT_KEY + r"\Options"
+
+
+def reg(device, *args, check=True):
+    """Runs "reg" in the device's prefix; the output is in the result's stdout."""
+    return subprocess.run(["wine", "reg"] + list(args), env=device.env, check=check, timeout=60,
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+
+
+def make_installation(device, programs=(CLIENT_EXE,), extra_slides=""):
+    """The programs, "Zendra bitmaps" and "Zendra slidefiles" (CustomSlides.txt with the
+    extra slides) in the device's folder "install"."""
+    build = device.build
+    install = device.work / "install"
+    shutil.rmtree(install, ignore_errors=True)
+    install.mkdir(parents=True)
+    for program in programs:
+        shutil.copy(build / program, install)
+    shutil.copytree(build / "resources/zendra-bitmaps/Zendra bitmaps", install / "Zendra bitmaps")
+    slides = install / "Zendra slidefiles"
+    shutil.copytree(harness.SOURCE / "keyboard/common/slidefiles", slides)
+    if extra_slides:
+        with open(slides / "CustomSlides.txt", "ab") as f:
+            f.write(extra_slides.encode("latin-1"))
+    return install
+
+
+def store_settings(device, install, options):
+    """The installation directory and the options (name: number) the keyboard reads."""
+    reg(device, "add", PRODUCT_KEY, "/v", "Installation directory", "/t", "REG_SZ",
+        "/d", harness.windows_path(install), "/f")
+    for name, value in options.items():
+        reg(device, "add", OPTIONS_KEY, "/v", name, "/t", "REG_DWORD", "/d", str(value), "/f")
+
+
+def start_panel(device, edit_target=True):
+    """Registers both input methods, starts the host with the test input method current
+    and its panel raised, and (unless told not to) EditTarget to type into."""
+    device.probe("register", ZENDRA_IM, "Zendra", harness.windows_path(device.build / SERVER_DLL))
+    device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / TEST_DLL))
+    device.probe("setim", TEST_IM, check=False)  # remembered for the host's start
+    device.run(harness.HOST_EXE, "--show")
+    device.wait_window(cls="InputPanel")
+    if edit_target:
+        device.run("tests/e2e/EditTarget.exe")
+        device.wait_window(cls=EDIT_CLASS)
+
+
+def unregister(device):
+    device.probe("unregister", ZENDRA_IM, check=False)
+    device.probe("unregister", TEST_IM, check=False)

@@ -12,52 +12,25 @@
 
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/bench/FaceStates_win.h"
+#include "calc/shell/tests/TestDataFolder_win.h"
 
 namespace abacine {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr wchar_t kDataKey[] = L"Software\\Tarvine\\Abacine";
-constexpr wchar_t kDataValue[] = L"path";
-
-// A Linux path as Wine's Z: drive shows it.
-fs::path WinePath(const char* unixPath) {
-  std::wstring path = L"Z:";
-  for (const char* p = unixPath; *p; ++p) path += *p == '/' ? L'\\' : static_cast<wchar_t>(*p);
-  return fs::path(path);
-}
-
 // A copy of the installed data folder, named by the registry value "path" for the test.
 class FaceRedrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    folder = fs::path(temp) / (L"abacine-faces-" + std::to_wstring(GetCurrentProcessId()));
-    fs::remove_all(folder);
+    folder = MakeTempFolder(L"abacine-faces");
     fs::copy(WinePath(ABACINE_DATA_DIR), folder, fs::copy_options::recursive);
-    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kDataKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    DWORD size = sizeof saved;
-    hadValue =
-        RegQueryValueExW(key, kDataValue, nullptr, nullptr, reinterpret_cast<BYTE*>(saved), &size) == ERROR_SUCCESS;
-    savedSize = size;
-    std::wstring path = folder.wstring();
-    ASSERT_EQ(RegSetValueExW(key, kDataValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                             static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t))),
-              ERROR_SUCCESS);
+    ASSERT_TRUE(dataPath.Point(folder));
   }
 
   void TearDown() override {
     CloseWindow();
-    if (key) {
-      if (hadValue)
-        RegSetValueExW(key, kDataValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(saved), savedSize);
-      else
-        RegDeleteValueW(key, kDataValue);
-      RegCloseKey(key);
-    }
+    dataPath.Restore();
     std::error_code ignored;
     fs::remove_all(folder, ignored);
   }
@@ -92,10 +65,7 @@ class FaceRedrawTest : public ::testing::Test {
   }
 
   fs::path folder;
-  HKEY key = nullptr;
-  bool hadValue = false;
-  wchar_t saved[MAX_PATH] = {};
-  DWORD savedSize = 0;
+  DataPathOverride dataPath;
   HWND window = nullptr;
 };
 

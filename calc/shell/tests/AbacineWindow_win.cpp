@@ -15,6 +15,7 @@
 #include "calc/engine/MemoryFile.h"
 #include "calc/keypad/DataText.h"
 #include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/tests/TestDataFolder_win.h"
 #include "platform/WideText.h"
 #include "resources/abacine/AbacineResources.h"
 
@@ -23,25 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr wchar_t kDataKey[] = L"Software\\Tarvine\\Abacine";
-constexpr wchar_t kDataValue[] = L"path";
 constexpr wchar_t kClassName[] = L"AbacineMain";
 constexpr wchar_t kTitle[] = L"Tarvine10";
 constexpr DWORD kStartTimeoutMs = 30000;
 constexpr UINT kWatchPeriodMs = 50;
 constexpr int kMessageBoxTextId = 0xFFFF;  // the text of a message box
-
-std::wstring Widen(const std::string& text) {
-  return std::wstring(text.begin(), text.end());
-}
-
-// A Linux path as Wine's Z: drive shows it.
-std::wstring WinePath(const char* unixPath) {
-  std::wstring path = L"Z:" + Widen(unixPath);
-  for (wchar_t& ch : path)
-    if (ch == L'/') ch = L'\\';
-  return path;
-}
 
 void WriteText(const fs::path& file, std::u16string_view text) {
   std::string bytes = FileBytesFromText(text);
@@ -62,35 +49,16 @@ std::string ReadBytes(const fs::path& file) {
 class DataFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    folder = fs::path(temp) /
-             (L"abacine-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount()));
-    fs::create_directories(folder);
+    folder = MakeTempFolder(L"abacine");
     fs::copy_file(WinePath(ABACINE_TEST_SKIN), folder / L"Skin0.png");
     WriteText(folder / L"groupdata.dat",
               u"skins;Skin0.png;0;0;FFFFFF;000000;000000;000000;0000FF;000000;C0C0C0;000000;");
     WriteText(folder / L"groupnr.dat", u";1;0;4;2;0;0;0;");
-    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kDataKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    DWORD size = sizeof saved;
-    hadValue =
-        RegQueryValueExW(key, kDataValue, nullptr, nullptr, reinterpret_cast<BYTE*>(saved), &size) == ERROR_SUCCESS;
-    savedSize = size;
-    std::wstring path = folder.wstring();
-    ASSERT_EQ(RegSetValueExW(key, kDataValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                             static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t))),
-              ERROR_SUCCESS);
+    ASSERT_TRUE(dataPath.Point(folder));
   }
 
   void TearDown() override {
-    if (key) {
-      if (hadValue)
-        RegSetValueExW(key, kDataValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(saved), savedSize);
-      else
-        RegDeleteValueW(key, kDataValue);
-      RegCloseKey(key);
-    }
+    dataPath.Restore();
     std::error_code ignored;
     fs::remove_all(folder, ignored);
   }
@@ -98,10 +66,7 @@ class DataFolder : public ::testing::Test {
   std::u16string FileText(const wchar_t* name) { return TextFromFileBytes(ReadBytes(folder / name)); }
 
   fs::path folder;
-  HKEY key = nullptr;
-  bool hadValue = false;
-  wchar_t saved[MAX_PATH] = {};
-  DWORD savedSize = 0;
+  DataPathOverride dataPath;
 };
 
 // ---- the program as a process ----
@@ -111,7 +76,7 @@ struct Process {
   bool started = false;
 
   bool Start() {
-    std::wstring command = L"\"" + WinePath(ABACINE_EXE) + L"\"";
+    std::wstring command = L"\"" + WinePath(ABACINE_EXE).wstring() + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info);

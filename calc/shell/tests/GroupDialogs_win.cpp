@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "calc/keypad/DynaSkinFile.h"
 #include "calc/keypad/GroupDialog.h"
 #include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/tests/TestDataFolder_win.h"
 #include "platform/WideText.h"
 #include "resources/abacine/AbacineResources.h"
 
@@ -24,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr wchar_t kDataKey[] = L"Software\\Tarvine\\Abacine";
-constexpr wchar_t kDataValue[] = L"path";
 constexpr UINT kTickMs = 50;
 constexpr int kMaxTicks = 600;  // 30 s for one test's steps
 constexpr int kDesignHeight = 320;
@@ -143,47 +141,20 @@ using Step = std::function<bool()>;
 class GroupDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    folder = fs::path(temp) /
-             (L"abacine-groups-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount()));
-    fs::create_directories(folder);
+    folder = MakeTempFolder(L"abacine-groups");
     fs::copy_file(WinePath(ABACINE_TEST_SKIN), folder / L"Skin0.png");
     WriteText(folder / L"groupdata.dat",
               u"skins;Skin0.png;00FF00;0;FFFFFF;000000;000000;000000;0000FF;000000;C0C0C0;000000;");
     WriteText(folder / L"groupnr.dat", u";1;0;4;2;0;0;0;");
     start = StartButtons();
     WriteBytes(File(), DynaSkinBytes(start, 0));
-    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kDataKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    DWORD size = sizeof saved;
-    hadValue =
-        RegQueryValueExW(key, kDataValue, nullptr, nullptr, reinterpret_cast<BYTE*>(saved), &size) == ERROR_SUCCESS;
-    savedSize = size;
-    std::wstring path = folder.wstring();
-    ASSERT_EQ(RegSetValueExW(key, kDataValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                             static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t))),
-              ERROR_SUCCESS);
+    ASSERT_TRUE(dataPath.Point(folder));
   }
 
   void TearDown() override {
-    if (key) {
-      if (hadValue)
-        RegSetValueExW(key, kDataValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(saved), savedSize);
-      else
-        RegDeleteValueW(key, kDataValue);
-      RegCloseKey(key);
-    }
+    dataPath.Restore();
     std::error_code ignored;
     fs::remove_all(folder, ignored);
-  }
-
-  // A Linux path as Wine's Z: drive shows it.
-  static std::wstring WinePath(const char* unixPath) {
-    std::wstring path = L"Z:" + std::wstring(unixPath, unixPath + strlen(unixPath));
-    for (wchar_t& ch : path)
-      if (ch == L'/') ch = L'\\';
-    return path;
   }
 
   static void WriteText(const fs::path& file, std::u16string_view text) { WriteBytes(file, FileBytesFromText(text)); }
@@ -243,10 +214,7 @@ class GroupDialogsTest : public ::testing::Test {
 
   fs::path folder;
   DynamicButtons start{};
-  HKEY key = nullptr;
-  bool hadValue = false;
-  wchar_t saved[MAX_PATH] = {};
-  DWORD savedSize = 0;
+  DataPathOverride dataPath;
 };
 
 std::vector<Step> GroupDialogsTest::pending;

@@ -5,26 +5,20 @@ new name; the group button dialog assigns a slot, OK writes DynaSkin.dat at once
 new start shows the same group. Screenshots of both dialogs and of every group's face are
 kept in the device's folder."""
 
-import os
-import shutil
 import struct
-import subprocess
 import sys
 import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import calculator_install  # noqa: E402
 import harness  # noqa: E402
-from calculator_face import Face, read_screenshot, region, region_changed  # noqa: E402
+from calculator_face import Face, region, region_changed  # noqa: E402
 
-BUILD = harness.win_build()
-SETUP = BUILD / "resources" / "setup" / "HandheldSetup.exe"
-PREFIX = BUILD.parent / "e2e-wine" / "calculator-groups"
-FOLDER = "AbacineGroups"
-INSTALLED = PREFIX / "drive_c" / FOLDER
-DATA = INSTALLED / "AbacineData"
-CLASS = "AbacineMain"
+CALC = calculator_install.Installation("calculator-groups", "AbacineGroups")
+SETUP, CLASS = calculator_install.SETUP, calculator_install.CLASS
+INSTALLED, DATA = CALC.installed, CALC.data
 SIZE = "240x320"
 
 GROUPS, SLOTS = 5, 30
@@ -62,9 +56,6 @@ def dynamic_button(slot):
     return left, top, left + 40, top + 24
 
 
-def wine_env():
-    return dict(os.environ, WINEPREFIX=str(PREFIX), WINEARCH="win64", WINEDEBUG="-all", DISPLAY="",
-                WINEDLLOVERRIDES="mscoree,mshtml=")
 
 
 def start_assignment():
@@ -103,31 +94,19 @@ def read_answer():
 class CalculatorGroupsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        PREFIX.mkdir(parents=True, exist_ok=True)
-        shutil.rmtree(INSTALLED, ignore_errors=True)
-        subprocess.run(["wine", str(SETUP), "/S", "/D=C:\\" + FOLDER], env=wine_env(), check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
-        os.environ["WINEPREFIX"] = str(PREFIX)
+        CALC.install()
 
     @classmethod
     def tearDownClass(cls):
-        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False, timeout=60)
+        CALC.end()
 
     # ----- steps -----
 
     def shot(self, name):
-        return read_screenshot(self.device.screenshot(self.device.work / f"{name}.png"))
+        return calculator_install.shot(self.device, name)
 
     def wait_for(self, what, condition, timeout=20):
-        deadline = time.time() + timeout
-        while True:
-            shot = self.shot("wait")
-            if condition(shot):
-                return shot
-            if time.time() > deadline:
-                self.device.screenshot(self.device.work / "failed.png")
-                self.fail(f"timed out waiting for {what} (see {self.device.work / 'failed.png'})")
-            time.sleep(0.3)
+        return calculator_install.wait_for_shot(self, self.device, what, condition, timeout)
 
     def tap(self, rect, design=True):
         if design:

@@ -5,29 +5,23 @@ pixels of the result area), a long press on memory key a opens the memory list, 
 over the input line selects tokens that Left Delete removes, and the history list
 recalls an earlier line. Installed with the setup program into a Wine prefix of its own."""
 
-import os
-import shutil
 import struct
-import subprocess
 import sys
 import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import calculator_install  # noqa: E402
 import harness  # noqa: E402
-from calculator_face import Face, read_screenshot, region, region_changed  # noqa: E402
+from calculator_face import Face, region, region_changed  # noqa: E402
 
 sys.path.insert(0, str(harness.SOURCE / "resources" / "abacine-data"))
 from pngfile import read_png  # noqa: E402
 
-BUILD = harness.win_build()
-SETUP = BUILD / "resources" / "setup" / "HandheldSetup.exe"
-PREFIX = BUILD.parent / "e2e-wine" / "calculator-pen"
-FOLDER = "AbacinePen"
-INSTALLED = PREFIX / "drive_c" / FOLDER
-DATA = INSTALLED / "AbacineData"
-CLASS = "AbacineMain"
+CALC = calculator_install.Installation("calculator-pen", "AbacinePen")
+SETUP, CLASS = calculator_install.SETUP, calculator_install.CLASS
+INSTALLED, DATA = CALC.installed, CALC.data
 
 # Keypad design rectangles of the keys the tests press (left, top, right, bottom).
 KEYS = {
@@ -61,9 +55,6 @@ ANSWER_SLOT = 10
 MEMORY_TO_CHOOSE = 3
 
 
-def wine_env():
-    return dict(os.environ, WINEPREFIX=str(PREFIX), WINEARCH="win64", WINEDEBUG="-all", DISPLAY="",
-                WINEDLLOVERRIDES="mscoree,mshtml=")
 
 
 def read_memories():
@@ -83,15 +74,11 @@ def read_code_record():
 class CalculatorPenTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        PREFIX.mkdir(parents=True, exist_ok=True)
-        shutil.rmtree(INSTALLED, ignore_errors=True)
-        subprocess.run(["wine", str(SETUP), "/S", "/D=C:\\" + FOLDER], env=wine_env(), check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
-        os.environ["WINEPREFIX"] = str(PREFIX)  # the devices run in the same prefix
+        CALC.install()
 
     @classmethod
     def tearDownClass(cls):
-        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False, timeout=60)
+        CALC.end()
 
     # ----- steps -----
 
@@ -105,19 +92,11 @@ class CalculatorPenTest(unittest.TestCase):
         return self.wait_for(device, "the whole face", lambda shot: not face.corner_mismatches(shot, skin))
 
     def shot(self, device, name):
-        return read_screenshot(device.screenshot(device.work / f"{name}.png"))
+        return calculator_install.shot(device, name)
 
     def wait_for(self, device, what, condition, timeout=20):
         """Screenshots until condition(shot) holds; returns that shot."""
-        deadline = time.time() + timeout
-        while True:
-            shot = self.shot(device, "wait")
-            if condition(shot):
-                return shot
-            if time.time() > deadline:
-                device.screenshot(device.work / "failed.png")
-                self.fail(f"timed out waiting for {what} (see {device.work / 'failed.png'})")
-            time.sleep(0.3)
+        return calculator_install.wait_for_shot(self, device, what, condition, timeout)
 
     def press(self, device, face, keys):
         for key in keys:

@@ -5,8 +5,6 @@ display has the skin record's background colour, and a key held down shows the
 pressed overlay ANDed over it. Installed with the setup program into a Wine prefix
 of its own."""
 
-import os
-import shutil
 import subprocess
 import sys
 import time
@@ -14,17 +12,15 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import calculator_install  # noqa: E402
 import harness  # noqa: E402
 
 sys.path.insert(0, str(harness.SOURCE / "resources" / "abacine-data"))
 from pngfile import read_png  # noqa: E402
 
-BUILD = harness.win_build()
-SETUP = BUILD / "resources" / "setup" / "HandheldSetup.exe"
-PREFIX = BUILD.parent / "e2e-wine" / "calculator"
-FOLDER = "AbacineE2E"
-INSTALLED = PREFIX / "drive_c" / FOLDER
-CLASS = "AbacineMain"
+CALC = calculator_install.Installation("calculator", "AbacineE2E")
+BUILD, SETUP, CLASS = calculator_install.BUILD, calculator_install.SETUP, calculator_install.CLASS
+INSTALLED = CALC.installed
 # Screen size, skin index.
 CASES = [("240x320", 0), ("240x320", 1), ("240x320", 2), ("240x240", 1), ("480x640", 2)]
 # Areas that show the skin unchanged (design coordinates): the digit and operator
@@ -37,9 +33,6 @@ DIGIT_OVERLAY = (0, 356)
 DISPLAY_SPOT = (100, 60)
 
 
-def wine_env():
-    return dict(os.environ, WINEPREFIX=str(PREFIX), WINEARCH="win64", WINEDEBUG="-all", DISPLAY="",
-                WINEDLLOVERRIDES="mscoree,mshtml=")
 
 
 class Screen:
@@ -112,15 +105,11 @@ def anded(skin, screen, rect, source):
 class CalculatorSkinTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        PREFIX.mkdir(parents=True, exist_ok=True)
-        shutil.rmtree(INSTALLED, ignore_errors=True)
-        subprocess.run(["wine", str(SETUP), "/S", "/D=C:\\" + FOLDER], env=wine_env(), check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
-        os.environ["WINEPREFIX"] = str(PREFIX)  # the devices run in the same prefix
+        CALC.install()
 
     @classmethod
     def tearDownClass(cls):
-        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False, timeout=60)
+        CALC.end()
 
     def start(self, device, skin_index):
         settings = INSTALLED / "AbacineData" / "groupnr.dat"

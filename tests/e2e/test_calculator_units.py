@@ -7,7 +7,6 @@ found again in the category file and on the screen after a restart. Abacine.exe 
 the built data folder are copied into a Wine prefix of its own with the registry value
 of the data folder."""
 
-import os
 import shutil
 import struct
 import subprocess
@@ -18,17 +17,15 @@ from datetime import date
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import calculator_install  # noqa: E402
 import harness  # noqa: E402
-from calculator_face import Face, read_screenshot, region, region_changed  # noqa: E402
+from calculator_face import Face, region, region_changed  # noqa: E402
 
-BUILD = harness.win_build()
+CALC = calculator_install.Installation("calculator-units", "AbacineUnits")
+BUILD, CLASS = calculator_install.BUILD, calculator_install.CLASS
+FOLDER, INSTALLED, DATA = CALC.folder, CALC.installed, CALC.data
 EXE = BUILD / "calc" / "shell" / "Abacine.exe"
 DATA_SOURCE = BUILD / "abacine-data"
-PREFIX = BUILD.parent / "e2e-wine" / "calculator-units"
-FOLDER = "AbacineUnits"
-INSTALLED = PREFIX / "drive_c" / FOLDER
-DATA = INSTALLED / "AbacineData"
-CLASS = "AbacineMain"
 
 KEYS = {"1": (40, 176, 80, 212), "2": (80, 176, 120, 212), "=": (200, 212, 240, 248), "clear": (215, 88, 240, 104)}
 TOOLS_TAB = (0, 0, 35, 16)
@@ -79,9 +76,7 @@ def rate_cell(column, row):
     return left, top, left + 70, top + 16
 
 
-def wine_env():
-    return dict(os.environ, WINEPREFIX=str(PREFIX), WINEARCH="win64", WINEDEBUG="-all", DISPLAY="",
-                WINEDLLOVERRIDES="mscoree,mshtml=")
+wine_env = CALC.env
 
 
 def category_fields(name):
@@ -103,32 +98,23 @@ def category_units(name):
 class CalculatorUnitsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        PREFIX.mkdir(parents=True, exist_ok=True)
-        shutil.rmtree(INSTALLED, ignore_errors=True)
+        CALC.prepare()
         shutil.copytree(DATA_SOURCE, DATA)
         shutil.copy(EXE, INSTALLED / "Abacine.exe")
         subprocess.run(["wine", "reg", "add", "HKLM\\Software\\Tarvine\\Abacine", "/v", "path", "/t", "REG_SZ",
                         "/d", f"C:\\{FOLDER}\\AbacineData", "/f"], env=wine_env(), check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
-        os.environ["WINEPREFIX"] = str(PREFIX)
 
     @classmethod
     def tearDownClass(cls):
-        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False, timeout=60)
+        CALC.end()
 
     def shot(self, device, name):
-        return read_screenshot(device.screenshot(device.work / f"{name}.png"))
+        return calculator_install.shot(device, name)
 
     def wait_for(self, device, what, condition, timeout=20):
-        deadline = time.time() + timeout
-        while True:
-            shot = self.shot(device, "wait")
-            if condition(shot):
-                return shot
-            if time.time() > deadline:
-                device.screenshot(device.work / "failed.png")
-                self.fail(f"timed out waiting for {what} (see {device.work / 'failed.png'})")
-            time.sleep(0.3)
+        """Screenshots until condition(shot) holds; returns that shot."""
+        return calculator_install.wait_for_shot(self, device, what, condition, timeout)
 
     def tap(self, device, face, rect):
         device.tap(*face.centre(rect))

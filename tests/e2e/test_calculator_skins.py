@@ -5,7 +5,6 @@ display has the skin record's background colour, and a key held down shows the
 pressed overlay ANDed over it. Installed with the setup program into a Wine prefix
 of its own."""
 
-import subprocess
 import sys
 import time
 import unittest
@@ -14,6 +13,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import calculator_install  # noqa: E402
 import harness  # noqa: E402
+from calculator_face import read_screenshot  # noqa: E402
 
 sys.path.insert(0, str(harness.SOURCE / "resources" / "abacine-data"))
 from pngfile import read_png  # noqa: E402
@@ -55,25 +55,6 @@ class Screen:
         return x * self.factor, y * self.factor
 
 
-def read_screenshot(path):
-    """A screenshot as rows of (r, g, b), through ImageMagick's plain PPM."""
-    data = subprocess.run(["convert", str(path), "-depth", "8", "ppm:-"], stdout=subprocess.PIPE,
-                          check=True, timeout=60).stdout
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    width, height = int(fields[1]), int(fields[2])
-    pixels = data[pos + 1:]
-    return [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
-            for y in range(height)]
-
-
 def record_display_colour(index):
     fields = (BUILD / "abacine-data" / "groupdata.dat").read_bytes().decode("utf-16-le").split(";")
     value = int(fields[1 + 11 * index + 3], 16)
@@ -85,8 +66,8 @@ def mismatches(shot, screen, expected):
     wrong = []
     for (x, y), colour in expected.items():
         sx, sy = screen.screen_point(x, y)
-        if shot[sy][sx] != colour:
-            wrong.append(((x, y), shot[sy][sx], colour))
+        if shot.at(sx, sy) != colour:
+            wrong.append(((x, y), shot.at(sx, sy), colour))
     return wrong
 
 
@@ -139,7 +120,7 @@ class CalculatorSkinTest(unittest.TestCase):
                     self.start(device, index)
                     shot = self.wait_for_face(device, screen, expected)
                     sx, sy = screen.screen_point(DISPLAY_SPOT[0], screen.skin_y(DISPLAY_SPOT[1]))
-                    self.assertEqual(shot[sy][sx], record_display_colour(index))
+                    self.assertEqual(shot.at(sx, sy), record_display_colour(index))
 
     def test_held_key_shows_the_pressed_overlay(self):
         screen = Screen("240x320")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds AbacineBench.exe and the setup program, installs the calculator into a Wine
 # prefix of its own ($HH_BUILD_ROOT/bench-wine) and runs the benchmark on a 480x640 and
-# on a 240x320 device desktop, each on its own Xvfb. Prints the reports (also saved as
+# on a 240x320 device desktop (or the sizes given), each on its own Xvfb. Prints the reports (also saved as
 # $HH_BUILD_ROOT/bench-wine/abacine-bench-<size>.txt).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +15,8 @@ mkdir -p "$WINEPREFIX"
 DISPLAY= wine "$root/win/resources/setup/HandheldSetup.exe" /S /D='C:\AbacineBench'
 bench=$(winepath -w "$root/win/calc/shell/bench/AbacineBench.exe")
 export bench
-for size in 480x640 240x320; do
+sizes=("$@"); [ ${#sizes[@]} -gt 0 ] || sizes=(480x640 240x320)
+for size in "${sizes[@]}"; do
   report="$WINEPREFIX/abacine-bench-$size.txt"
   rm -f "$report"
   export report size

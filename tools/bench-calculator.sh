@@ -11,6 +11,8 @@ root="${HH_BUILD_ROOT:-$top/build}"
 cmake --build "$root/win" --target HandheldSetup AbacineBench
 
 export WINEPREFIX="$root/bench-wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A fresh prefix each run: the skin switches measured below are stored in its settings file.
+rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 DISPLAY= wine "$root/win/resources/setup/HandheldSetup.exe" /S /D='C:\AbacineBench'
 bench=$(winepath -w "$root/win/calc/shell/bench/AbacineBench.exe")

@@ -1,15 +1,15 @@
 // What the pen handling does on the outside: screen and back-buffer copies, redraws,
-// the popup list's surfaces, commands, skins, text measuring, the units display and
-// the window timers. The window code implements it; tests record it.
+// the popup list's surfaces, commands, skins, text measuring and the window timers. The
+// window code implements it; tests record it.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "calc/engine/LineLayout.h"
+#include "calc/keypad/Commands.h"
 #include "calc/keypad/Geometry.h"
-#include "calc/shell/Commands.h"
-#include "calc/shell/PopupMenus.h"
+#include "calc/keypad/PopupMenus.h"
 
 namespace abacine {
 
@@ -51,16 +51,6 @@ class KeypadEffects : public TimerEffects {
 
   // Width of text in the input line's full or half font.
   virtual int32_t MeasureText(std::u16string_view text, FontSize size) = 0;
-
-  // Units mode on or off (the display areas swap, the line is cleared).
-  virtual void ToggleUnitsMode() = 0;
-  // Pen down and up on the units display while units mode is on.
-  virtual void UnitsPenDown(int32_t x, int32_t y) = 0;
-  virtual void UnitsPenUp(int32_t x, int32_t y) = 0;
-  // Items of popups 7, 8 (unit names) and 10 (categories).
-  virtual void FillUnitPopup(int32_t popupId, PopupItemBuffer& items) = 0;
-  // Item chosen in popup 7, 8 or 10.
-  virtual void UnitPopupChosen(int32_t popupId, int32_t item) = 0;
 };
 
 }  // namespace abacine

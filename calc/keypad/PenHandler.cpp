@@ -210,7 +210,7 @@ void ReleaseTab(KeypadContext& c) {
       break;
     case 3:
       EndSelection(c);
-      c.effects.ToggleUnitsMode();
+      c.units.Toggle(c);
       c.pen.popupId = kPopupNone;
       break;
     case 4:
@@ -274,7 +274,7 @@ void FillPopupItems(KeypadContext& c, const PopupMenuSpec& menu) {
     case kPopupUnitTo:
     case kPopupCategories:
       ClearPopupItems(items, menu.textWidth);
-      c.effects.FillUnitPopup(menu.id, items);
+      c.units.FillList(menu.id, items);
       break;
     default:
       FillFixedPopupItems(items, menu);
@@ -344,7 +344,7 @@ void PenDown(KeypadContext& c, int32_t x, int32_t y) {
     pen.pressedRect = c.popup.pressedRect;
   } else if (c.engine.unitsMode && PointInRect(x, y, c.layout.DisplayRect)) {
     pen.pressKind = kPressUnits;
-    c.effects.UnitsPenDown(x, y);
+    c.units.PenDown(c, x, y);
     return;
   } else if (!PressDisplayArea(c, x, y)) {
     const Rect& band = c.layout.InputLineRect;
@@ -418,7 +418,7 @@ void PenUp(KeypadContext& c, int32_t x, int32_t y) {
       ReleaseTab(c);
       return;
     case kPressUnits:
-      c.effects.UnitsPenUp(x, y);
+      c.units.PenUp(c, x, y);
       c.effects.RedrawAll();
       return;
     case kPressAngle:
@@ -554,7 +554,7 @@ void PopupItemAction(KeypadContext& c, int32_t item) {
     case kPopupUnitFrom:
     case kPopupUnitTo:
     case kPopupCategories:
-      c.effects.UnitPopupChosen(c.pen.popupId, item);
+      c.units.ListChosen(c.pen.popupId, item);
       break;
     default:
       break;

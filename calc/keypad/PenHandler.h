@@ -9,8 +9,9 @@
 #include "calc/keypad/DynamicFunctions.h"
 #include "calc/keypad/KeypadEffects.h"
 #include "calc/keypad/KeypadLayout.h"
-#include "calc/shell/PopupList.h"
-#include "calc/shell/PopupMenus.h"
+#include "calc/keypad/PopupList.h"
+#include "calc/keypad/PopupMenus.h"
+#include "calc/keypad/UnitsDisplay.h"
 
 namespace abacine {
 
@@ -56,6 +57,7 @@ struct KeypadContext {
   PopupItemBuffer& popupItems;  // items of every popup but the history
   DynamicButtons& dynamic;
   KeypadEffects& effects;
+  UnitsDisplay& units;
 };
 
 void ResetPenState(PenState& pen);

@@ -8,30 +8,27 @@
 #include <string>
 
 #include "calc/engine/EngineState.h"
+#include "calc/keypad/Commands.h"
 #include "calc/keypad/DynamicFunctions.h"
 #include "calc/keypad/KeypadLayout.h"
 #include "calc/keypad/PenHandler.h"
+#include "calc/keypad/PopupList.h"
+#include "calc/keypad/PopupMenus.h"
 #include "calc/keypad/SkinRecord.h"
+#include "calc/keypad/Surface_win.h"
 #include "calc/shell/CalculatorSettings.h"
-#include "calc/shell/Commands.h"
+#include "calc/shell/DataFiles_win.h"
 #include "calc/shell/FontCache.h"
-#include "calc/shell/PopupList.h"
-#include "calc/shell/PopupMenus.h"
 #include "calc/shell/ResultFit.h"
+#include "calc/shell/WindowEffects_win.h"
+#include "calc/units/UnitsPen.h"
+#include "calc/units/UnitsWindow_win.h"
 #include "platform/shell/HandheldShell.h"
 
 namespace abacine {
 
 constexpr int kDataDirectoryChars = 50;
 constexpr int kResourceTextChars = 100;
-
-// A memory device context with its own selected bitmap; all null until made.
-struct Surface {
-  HDC dc;
-  HBITMAP bitmap;
-  HGDIOBJ oldBitmap;
-  int width, height;
-};
 
 // One cached, unscaled skin picture and its scaled size.
 struct SkinCacheEntry {
@@ -81,7 +78,10 @@ struct CalculatorState {
   PopupListState popup;
   PopupItemBuffer popupItems;
   CaretBlink caret;
-  std::u16string unitCategoryName;  // tab 3; empty until units exist
+  UnitsState units;
+  RateTable rateTable;
+  WindowEffects effects;
+  UnitsPen unitsPen{units, layout, DataFile};
 };
 
 // The pen handling's view of the state, with the window's effects.
@@ -111,8 +111,6 @@ HFONT MakeDisplayFont(int width, int height, int weight);
 // Selects that font into dc unless it is selected there already.
 void SelectDisplayFont(HDC dc, int width, int height, int weight);
 void ReleaseDrawing();
-void CreateSurface(Surface& s, HDC compatibleWith, int width, int height);
-void ReleaseSurface(Surface& s);
 
 // ---- popup list ----
 // Draws the opened list's frame, items and scroll box into its surfaces.
@@ -143,6 +141,6 @@ INT_PTR CALLBACK TextDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 INT_PTR CALLBACK PictureDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK PlainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // A dialog from its template, owned by the main window.
-INT_PTR RunDialog(int templateId, DLGPROC procedure);
+INT_PTR RunDialog(int templateId, DLGPROC procedure, LPARAM parameter = 0);
 
 }  // namespace abacine

@@ -10,11 +10,11 @@
 #include "calc/engine/MemoryFile.h"
 #include "calc/engine/NumberFormat.h"
 #include "calc/keypad/DataText.h"
+#include "calc/keypad/DynaSkinFile.h"
 #include "calc/keypad/SkinRecord.h"
 #include "calc/shell/CalculatorSettings.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataDirectory.h"
-#include "calc/units/UnitsWindow_win.h"
 #include "platform/WideText.h"
 
 namespace abacine {
@@ -66,6 +66,10 @@ std::wstring DataDirectory() {
   WindowState& w = Calculator().window;
   GetDataDirectory(w.dataDirectory, kDataDirectoryChars);
   return std::wstring(w.dataDirectory);
+}
+
+std::filesystem::path DataFile(const std::u16string& name) {
+  return std::filesystem::path(DataFilePath(name));
 }
 
 std::wstring DataFilePath(const std::u16string& name) {
@@ -123,14 +127,16 @@ void LoadCalculatorFiles() {
   CalculatorState& c = Calculator();
   LoadCodeRecord(FilePath(kCodeRecordFileName), c.engine);
   LoadMemories(FilePath(kMemoryFileName), c.engine.memory);
-  LoadUnitFiles();
+  LoadUnitFiles(c.units, DataFile);
+  LoadDynamicButtons(DataFile(kDynaSkinFileName), c.dynamic, c.engine.angleUnit);
 }
 
 void SaveCalculatorFiles() {
   CalculatorState& c = Calculator();
   SaveCodeRecord(FilePath(kCodeRecordFileName), c.engine);
   SaveMemories(FilePath(kMemoryFileName), c.engine.memory);
-  SaveUnitFiles();
+  SaveDynamicButtons(DataFile(kDynaSkinFileName), c.dynamic, c.engine.angleUnit);
+  SaveCurrentCategory(c.units, DataFile);
 }
 
 }  // namespace abacine

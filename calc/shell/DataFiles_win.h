@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 
 namespace abacine {
@@ -15,6 +16,7 @@ bool GetDataDirectory(wchar_t* buffer, int capacity);
 std::wstring DataDirectory();
 // The data folder + "\" + name.
 std::wstring DataFilePath(const std::u16string& name);
+std::filesystem::path DataFile(const std::u16string& name);
 
 // The whole file as bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::wstring& path);

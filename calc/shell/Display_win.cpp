@@ -10,7 +10,6 @@
 #include "calc/engine/NumberFormat.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/LineDrawing_win.h"
-#include "calc/units/UnitsWindow_win.h"
 #include "platform/WideText.h"
 
 namespace abacine {
@@ -200,13 +199,19 @@ void DrawKeypadOverlays() {
   }
 }
 
+UnitsCanvas UnitsCanvasOf(const CalculatorState& c, HFONT displayFont) {
+  const DrawingState& d = c.drawing;
+  return UnitsCanvas{d.backBuffer.dc, d.skin.dc, d.line.dc, d.display.dc, displayFont};
+}
+
 void DrawDisplayContents() {
   CalculatorState& c = Calculator();
   const KeypadLayout& l = c.layout;
   HDC display = c.drawing.display.dc;
   Fill(display, ToRect(l.DisplayRect), Colour(c, kDisplayBack));
   if (c.engine.unitsMode)
-    DrawConvertedValue();
+    DrawConvertedValue(UnitsCanvasOf(c, MakeDisplayFont(l.displayFontWidth, l.displayFontHeight, FW_NORMAL)), l, c.skin,
+                       c.units, c.engine);
   else
     DrawResultArea(c.window.mainWindow);
   DrawInputLine();
@@ -278,23 +283,6 @@ void SelectDisplayFont(HDC dc, int width, int height, int weight) {
   if (font && GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
 }
 
-void CreateSurface(Surface& s, HDC compatibleWith, int width, int height) {
-  s.dc = CreateCompatibleDC(compatibleWith);
-  s.bitmap = CreateCompatibleBitmap(compatibleWith, std::max(width, 1), std::max(height, 1));
-  s.oldBitmap = SelectObject(s.dc, s.bitmap);
-  s.width = width;
-  s.height = height;
-}
-
-void ReleaseSurface(Surface& s) {
-  if (s.dc) {
-    SelectObject(s.dc, s.oldBitmap);
-    DeleteDC(s.dc);
-  }
-  if (s.bitmap) DeleteObject(s.bitmap);
-  s = Surface{};
-}
-
 void DrawResultArea(HWND) {
   CalculatorState& c = Calculator();
   if (!c.drawing.display.dc) return;
@@ -322,12 +310,12 @@ void RedrawAll(HDC dc, HWND window, int) {
   FillBesideFace();
   EnsureSurfaces(d.backBuffer.dc);
   if (c.engine.unitsMode)
-    DrawUnitsFrame();
+    DrawUnitsFrame(UnitsCanvasOf(c, nullptr), l, c.skin, c.units);
   else
     Fill(d.backBuffer.dc, ToRect(l.DisplayRect), kWhite);
   DrawKeypadOverlays();
   SelectFont(d.backBuffer.dc, BaseWidth() / 2, BaseHeight() / 2, kNormal);
-  DrawTextIn(d.backBuffer.dc, wide::toWide(c.unitCategoryName), ToRect(l.TabRects[kTab3]), kBlack, kWhite,
+  DrawTextIn(d.backBuffer.dc, wide::toWide(c.units.categoryName), ToRect(l.TabRects[kTab3]), kBlack, kWhite,
              DT_CENTER | DT_VCENTER);
   DrawDisplayContents();
   DrawAngleAndGroup();
@@ -375,7 +363,7 @@ void ReleaseDrawing() {
     ReleaseSurface(*s);
   ClearFonts(d.fonts, ReleaseFont);
   d.resultFit = ResultFitMemo{};
-  ReleaseRateTable();
+  ReleaseRateTable(Calculator().rateTable);
   ReleaseSkins();
 }
 

@@ -8,7 +8,6 @@
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/GroupDialogs_win.h"
 #include "calc/shell/WindowEffects_win.h"
-#include "calc/units/UnitsWindow_win.h"
 #include "resources/abacine/AbacineResources.h"
 
 namespace abacine {
@@ -20,7 +19,6 @@ constexpr UINT kMenuBarHideFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_HIDEWINDOW;
 constexpr COLORREF kUncovered = RGB(255, 0, 0);
 
 CalculatorState gCalculator;
-WindowEffects gEffects;
 bool gShutDown = false;
 
 int ScreenWidth() {
@@ -97,6 +95,17 @@ LRESULT OnShutDown(HWND window) {
   return 0;
 }
 
+void RunUnitsDialog(HWND window, int id) {
+  CalculatorState& c = gCalculator;
+  UnitsDialogContext context{c.units, c.engine, c.layout, DataFile, c.drawing.dialogBackground, c.rateTable};
+  const LPARAM parameter = reinterpret_cast<LPARAM>(&context);
+  if (id == kCommandEditUnitValue)
+    RunDialog(IDD_UNIT_VALUE, RateEditorDialogProc, parameter);
+  else
+    RunDialog(IDD_UNIT_ITEM, UnitItemEditDialogProc, parameter);
+  ApplyFullScreen(window);
+}
+
 // Commands; false for those the window leaves to DefWindowProcW.
 bool OnCommand(HWND window, int id) {
   switch (id) {
@@ -119,10 +128,7 @@ bool OnCommand(HWND window, int id) {
     case kCommandEditUnitValue:
     case kCommandAddUnitItem:
       KillTimer(window, TIMER_CARET);
-      if (id == kCommandEditUnitValue)
-        RunDialog(IDD_UNIT_VALUE, RateEditorDialogProc);
-      else
-        RunDialog(IDD_UNIT_ITEM, UnitItemEditDialogProc);
+      RunUnitsDialog(window, id);
       StartCaretTimer(window);
       break;
     default:
@@ -194,7 +200,7 @@ CalculatorState& Calculator() {
 
 KeypadContext PenContext() {
   CalculatorState& c = gCalculator;
-  return KeypadContext{c.engine, c.layout, c.pen, c.popup, c.popupItems, c.dynamic, gEffects};
+  return KeypadContext{c.engine, c.layout, c.pen, c.popup, c.popupItems, c.dynamic, c.effects, c.unitsPen};
 }
 
 void ApplyFullScreen(HWND window) {
@@ -255,13 +261,13 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-INT_PTR RunDialog(int templateId, DLGPROC procedure) {
+INT_PTR RunDialog(int templateId, DLGPROC procedure, LPARAM parameter) {
   HINSTANCE instance = gCalculator.window.instance;
   HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
   HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
   auto* dialog = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
   if (!dialog) return -1;
-  return DialogBoxIndirectParamW(instance, dialog, gCalculator.window.mainWindow, procedure, 0);
+  return DialogBoxIndirectParamW(instance, dialog, gCalculator.window.mainWindow, procedure, parameter);
 }
 
 HWND CreateMainWindow(HINSTANCE instance, int showCommand) {

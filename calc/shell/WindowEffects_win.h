@@ -24,12 +24,6 @@ class WindowEffects : public KeypadEffects {
   void CloseProgram() override;
   void StepSkin(bool forward) override;
   int32_t MeasureText(std::u16string_view text, FontSize size) override;
-  // Units mode, its display and its lists (calc/units/UnitsWindow_win.cpp).
-  void ToggleUnitsMode() override;
-  void UnitsPenDown(int32_t x, int32_t y) override;
-  void UnitsPenUp(int32_t x, int32_t y) override;
-  void FillUnitPopup(int32_t popupId, PopupItemBuffer& items) override;
-  void UnitPopupChosen(int32_t popupId, int32_t item) override;
 };
 
 }  // namespace abacine

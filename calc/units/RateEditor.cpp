@@ -113,7 +113,7 @@ RateAction RateEditorPenUp(RateEditor& editor, UnitCategory& record) {
 
 bool RateBlinkStep(RateEditor& editor) {
   ++editor.blinkCount;
-  return editor.blinkCount >= kBlinkSteps;
+  return editor.blinkCount >= kRateBlinkSteps;
 }
 
 int32_t PlaceEditCell(RateEditor& editor) {

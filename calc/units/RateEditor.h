@@ -18,13 +18,13 @@ constexpr int32_t kTappableCells = 40;   // names and rates
 constexpr int32_t kMaxScrollRows = 18;
 constexpr int32_t kVisibleRows = 14;
 constexpr int32_t kRateRowHeight = 16;
-constexpr int32_t kTableTop = 56;      // design y of row 0 and the first visible row
-constexpr int32_t kTableBottom = 280;  // design y below the last visible row
-constexpr int32_t kBlinkSteps = 4;     // steps of the base highlight
-constexpr int32_t kBlinkTimer = 3;
-constexpr int32_t kBlinkPeriodMs = 500;
-constexpr int32_t kEndTimer = 1;
-constexpr int32_t kEndPeriodMs = 10;
+constexpr int32_t kTableTop = 56;       // design y of row 0 and the first visible row
+constexpr int32_t kTableBottom = 280;   // design y below the last visible row
+constexpr int32_t kRateBlinkSteps = 4;  // steps of the base highlight
+constexpr int32_t kRateBlinkTimer = 3;
+constexpr int32_t kRateBlinkPeriodMs = 500;
+constexpr int32_t kRateEndTimer = 1;
+constexpr int32_t kRateEndPeriodMs = 10;
 
 // Design rectangles of the labels, arrows and buttons.
 extern const Rect kRateLabelRects[kRateLabelCount];

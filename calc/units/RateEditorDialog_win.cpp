@@ -5,12 +5,12 @@
 #include <string>
 
 #include "calc/engine/NumberFormat.h"
-#include "calc/shell/CalculatorWindow_win.h"
 #include "calc/units/RateEditor.h"
 #include "calc/units/TextFit.h"
 #include "calc/units/UnitConversion.h"
 #include "calc/units/UnitsWindow_win.h"
 #include "platform/WideText.h"
+#include "platform/shell/HandheldShell.h"
 #include "platform/sip/InputPanel.h"
 #include "resources/abacine/AbacineResources.h"
 
@@ -29,9 +29,6 @@ constexpr int kFieldChars = 90;  // 89 characters and the terminator
 constexpr int kRateDialogWorkingPrecision = 14;
 constexpr int kFirstGreyLabel = 5;
 constexpr int kCellMargin = 2;  // between a text and its cell's outline
-
-RateEditor gEditor;
-Surface gTable;
 
 RECT ToRect(const Rect& r) {
   return RECT{r.left, r.top, r.right, r.bottom};
@@ -75,8 +72,7 @@ void CentredText(HDC dc, const Rect& r, const std::u16string& text, COLORREF bac
 }
 
 // A rate as long as its cell takes: fewer digits rather than a smaller font.
-std::u16string FittedRate(HDC dc, const Rect& r, std::u16string_view plain) {
-  const FormatSettings& settings = Calculator().engine.format;
+std::u16string FittedRate(HDC dc, const Rect& r, std::u16string_view plain, const FormatSettings& settings) {
   std::u16string text = FormatForDisplay(plain, settings);
   for (int chars = static_cast<int>(text.size()); chars > 0; --chars) {
     text = FitRateText(plain, chars, settings);
@@ -91,24 +87,19 @@ std::u16string WithName(const wchar_t* format, const std::u16string& name) {
   return wide::fromWide(text);
 }
 
-std::u16string CategoryName() {
-  const UnitCategories& list = Units().list;
-  return list.current >= 0 && list.current < list.count ? std::u16string(list.names[list.current]) : std::u16string();
-}
-
-std::u16string LabelText(int label) {
-  const UnitCategory& r = Units().record;
+std::u16string LabelText(const UnitsState& units, int label) {
+  const UnitCategory& r = units.record;
   switch (label) {
     case 0:
-      return WithName(L"Rate( %ls / Base)", CategoryName());
+      return WithName(L"Rate( %ls / Base)", CurrentCategoryName(units.list));
     case 1:
-      return WithName(L"Base %ls", CategoryName());
+      return WithName(L"Base %ls", CurrentCategoryName(units.list));
     case 2:
       return r.baseUnit >= 0 && r.baseUnit < kMaxUnits ? std::u16string(r.unitNames[r.baseUnit]) : u"";
     case 3:
       return u"Change";
     case 5:
-      return CategoryName();
+      return CurrentCategoryName(units.list);
     case 6:
       return u"Rate";
     case 7:
@@ -118,11 +109,11 @@ std::u16string LabelText(int label) {
   }
 }
 
-std::u16string CellText(int cell) {
-  const UnitCategory& r = Units().record;
+std::u16string CellText(const UnitsDialogContext& c, int cell) {
+  const UnitCategory& r = c.units.record;
   const int unit = cell % kMaxUnits;
   if (cell < kMaxUnits) return std::u16string(r.unitNames[unit]);
-  if (cell < 2 * kMaxUnits) return FormatForDisplay(Calculator().engine, std::u16string(r.valueTexts[unit]));
+  if (cell < 2 * kMaxUnits) return FormatForDisplay(c.engine, std::u16string(r.valueTexts[unit]));
   return std::u16string(r.dateTexts[unit]);
 }
 
@@ -141,12 +132,13 @@ void Arrow(HDC dc, const Rect& r, bool up) {
   SelectObject(dc, oldBrush);
 }
 
-void DrawRateTable() {
-  CalculatorState& c = Calculator();
-  HDC dc = gTable.dc;
+void DrawRateTable(const UnitsDialogContext& c) {
+  const RateEditor& editor = c.rateTable.editor;
+  const Surface& table = c.rateTable.table;
+  HDC dc = table.dc;
   if (!dc) return;
-  RECT all{0, 0, gTable.width, gTable.height};
-  HBRUSH back = CreateSolidBrush(c.drawing.dialogBackground);
+  RECT all{0, 0, table.width, table.height};
+  HBRUSH back = CreateSolidBrush(c.background);
   FillRect(dc, &all, back);
   DeleteObject(back);
   LOGFONTW f{};
@@ -160,45 +152,46 @@ void DrawRateTable() {
   SetBkMode(dc, OPAQUE);
   for (int label = kRateLabelCount - 1; label >= 0; --label) {
     COLORREF fill = label >= kFirstGreyLabel ? kLabelGrey : kWhite;
-    Rect r = ScaledRateRect(gEditor, kRateLabelRects[label]);
+    Rect r = ScaledRateRect(editor, kRateLabelRects[label]);
     Box(dc, r, fill);
-    CentredText(dc, r, LabelText(label), fill);
+    CentredText(dc, r, LabelText(c.units, label), fill);
   }
-  Arrow(dc, ScaledRateRect(gEditor, kUpArrowRect), true);
-  Arrow(dc, ScaledRateRect(gEditor, kDownArrowRect), false);
+  Arrow(dc, ScaledRateRect(editor, kUpArrowRect), true);
+  Arrow(dc, ScaledRateRect(editor, kDownArrowRect), false);
   for (int cell = 0; cell < kRateCellCount; ++cell) {
-    std::optional<Rect> r = RateCellRect(gEditor, cell);
+    std::optional<Rect> r = RateCellRect(editor, cell);
     if (!r) continue;
-    COLORREF fill = CellHighlighted(gEditor, cell) ? kHighlight : kWhite;
+    COLORREF fill = CellHighlighted(editor, cell) ? kHighlight : kWhite;
     Box(dc, *r, fill);
     const bool rate = cell >= kMaxUnits && cell < kTappableCells;
-    CentredText(dc, *r, rate ? FittedRate(dc, *r, Units().record.valueTexts[cell % kMaxUnits]) : CellText(cell), fill);
+    const char16_t* plainRate = c.units.record.valueTexts[cell % kMaxUnits];
+    CentredText(dc, *r, rate ? FittedRate(dc, *r, plainRate, c.engine.format) : CellText(c, cell), fill);
   }
   SelectObject(dc, oldFont);
   DeleteObject(font);
 }
 
-void ShowTable(HWND dialog) {
+void ShowTable(HWND dialog, const Surface& table) {
   HDC dc = GetDC(dialog);
-  BitBlt(dc, 0, 0, gTable.width, gTable.height, gTable.dc, 0, 0, SRCCOPY);
+  BitBlt(dc, 0, 0, table.width, table.height, table.dc, 0, 0, SRCCOPY);
   ReleaseDC(dialog, dc);
 }
 
-void MoveControl(HWND dialog, int id, const Rect& design) {
-  Rect r = ScaledRateRect(gEditor, design);
+void MoveControl(HWND dialog, const RateEditor& editor, int id, const Rect& design) {
+  Rect r = ScaledRateRect(editor, design);
   SetWindowPos(GetDlgItem(dialog, id), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_SHOWWINDOW);
 }
 
-void PlaceEditField(HWND dialog) {
-  int32_t cell = PlaceEditCell(gEditor) - 1;
-  std::optional<Rect> r = RateCellRect(gEditor, cell);
+void PlaceEditField(HWND dialog, UnitsDialogContext& c) {
+  int32_t cell = PlaceEditCell(c.rateTable.editor) - 1;
+  std::optional<Rect> r = RateCellRect(c.rateTable.editor, cell);
   HWND field = GetDlgItem(dialog, IDC_RATE_FIELD);
   if (!r) {
     ShowWindow(field, SW_HIDE);
     return;
   }
   SetWindowPos(field, HWND_TOP, r->left, r->top, r->right - r->left, r->bottom - r->top, SWP_SHOWWINDOW);
-  SetWindowTextW(field, wide::toWide(CellText(cell)).c_str());
+  SetWindowTextW(field, wide::toWide(CellText(c, cell)).c_str());
 }
 
 std::u16string FieldText(HWND dialog, int chars) {
@@ -213,69 +206,69 @@ CalendarDate Today() {
   return CalendarDate{now.wYear, now.wMonth, now.wDay};
 }
 
-void RestoreFormats() {
-  EngineState& e = Calculator().engine;
+void RestoreFormats(EngineState& e) {
   UpdateWorkingFormat(e.format, e.unitsMode != 0);
 }
 
-void EndSoon(HWND dialog) {
-  gEditor.keyboardUp = false;
+void EndSoon(HWND dialog, RateEditor& editor) {
+  editor.keyboardUp = false;
   SHSipPreference(dialog, SIP_FORCEDOWN);
-  SetTimer(dialog, kEndTimer, kEndPeriodMs, nullptr);
+  SetTimer(dialog, kRateEndTimer, kRateEndPeriodMs, nullptr);
 }
 
-void Init(HWND dialog) {
-  CalculatorState& c = Calculator();
+void Init(HWND dialog, UnitsDialogContext& c) {
+  RateEditor& editor = c.rateTable.editor;
+  Surface& table = c.rateTable.table;
   SHINITDLGINFO init{SHIDIM_FLAGS, dialog, SHIDIF_FULLSCREENNOMENUBAR};
   SHInitDialog(&init);
   const KeypadLayout& l = c.layout;
-  if (!gTable.dc) {
+  if (!table.dc) {
     HDC screen = GetDC(dialog);
-    CreateSurface(gTable, screen, l.screenWidth, l.screenHeight);
+    CreateSurface(table, screen, l.screenWidth, l.screenHeight);
     ReleaseDC(dialog, screen);
   }
   // The table is copied over the dialog at every change; its controls stay on top.
   SetWindowLongPtrW(dialog, GWL_STYLE, GetWindowLongPtrW(dialog, GWL_STYLE) | WS_CLIPCHILDREN);
-  OpenRateEditor(gEditor, Units().record, l.screenHeight);
+  OpenRateEditor(editor, c.units.record, l.screenHeight);
   c.engine.format.scientificNow = 0;
   c.engine.format.workingPrecision = kRateDialogWorkingPrecision;
   MoveWindow(dialog, 0, 0, l.screenWidth, l.screenHeight, TRUE);
   ShowWindow(GetDlgItem(dialog, IDC_RATE_SCROLL), SW_HIDE);
-  DrawRateTable();
-  MoveControl(dialog, IDC_SHOW_KEYBOARD, kShowKeyboardRect);
-  MoveControl(dialog, IDOK, kRateOkRect);
-  MoveControl(dialog, IDCANCEL, kRateCancelRect);
-  PlaceEditField(dialog);
+  DrawRateTable(c);
+  MoveControl(dialog, editor, IDC_SHOW_KEYBOARD, kShowKeyboardRect);
+  MoveControl(dialog, editor, IDOK, kRateOkRect);
+  MoveControl(dialog, editor, IDCANCEL, kRateCancelRect);
+  PlaceEditField(dialog, c);
 }
 
-void PenDownAt(HWND dialog, int x, int y) {
+void PenDownAt(HWND dialog, UnitsDialogContext& c, int x, int y) {
   Rect pressed{};
-  RateEditorPenDown(gEditor, Units().record, x, y, pressed);
-  if (gEditor.pressCode == kRatePressNone) return;
+  RateEditorPenDown(c.rateTable.editor, c.units.record, x, y, pressed);
+  if (c.rateTable.editor.pressCode == kRatePressNone) return;
   HDC dc = GetDC(dialog);
   PatBlt(dc, pressed.left, pressed.top, pressed.right - pressed.left, pressed.bottom - pressed.top, DSTINVERT);
   ReleaseDC(dialog, dc);
 }
 
-void PenUpAt(HWND dialog) {
-  CalculatorState& c = Calculator();
-  switch (RateEditorPenUp(gEditor, Units().record)) {
+void PenUpAt(HWND dialog, UnitsDialogContext& c) {
+  RateEditor& editor = c.rateTable.editor;
+  switch (RateEditorPenUp(editor, c.units.record)) {
     case RateAction::StartBlink:
-      SetTimer(dialog, kBlinkTimer, kBlinkPeriodMs, nullptr);
+      SetTimer(dialog, kRateBlinkTimer, kRateBlinkPeriodMs, nullptr);
       break;
     case RateAction::Rebased:
-      PlaceEditField(dialog);
+      PlaceEditField(dialog, c);
       break;
     case RateAction::CommitPrevious:
-      CommitCell(Units().record, gEditor.previousCell, FieldText(dialog, kFieldChars - 1), true, Today(),
+      CommitCell(c.units.record, editor.previousCell, FieldText(dialog, kFieldChars - 1), true, Today(),
                  c.engine.format);
-      PlaceEditField(dialog);
+      PlaceEditField(dialog, c);
       break;
     case RateAction::Scrolled:
       // What was typed stays: the field is about to be loaded from the cell it lands on.
-      CommitCell(Units().record, gEditor.currentCell, FieldText(dialog, kFieldChars - 1), true, Today(),
+      CommitCell(c.units.record, editor.currentCell, FieldText(dialog, kFieldChars - 1), true, Today(),
                  c.engine.format);
-      PlaceEditField(dialog);
+      PlaceEditField(dialog, c);
       SetWindowPos(GetDlgItem(dialog, IDC_SHOW_KEYBOARD), HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
       SetWindowPos(GetDlgItem(dialog, IDOK), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
@@ -284,27 +277,27 @@ void PenUpAt(HWND dialog) {
     case RateAction::None:
       break;
   }
-  gEditor.pressCode = kRatePressNone;
-  DrawRateTable();
-  ShowTable(dialog);
+  editor.pressCode = kRatePressNone;
+  DrawRateTable(c);
+  ShowTable(dialog, c.rateTable.table);
 }
 
-bool OnCommand(HWND dialog, int id) {
-  CalculatorState& c = Calculator();
+bool OnCommand(HWND dialog, UnitsDialogContext& c, int id) {
+  RateEditor& editor = c.rateTable.editor;
   switch (id) {
     case IDC_SHOW_KEYBOARD:
-      gEditor.keyboardUp = !gEditor.keyboardUp;
-      SHSipPreference(dialog, gEditor.keyboardUp ? SIP_UP : SIP_FORCEDOWN);
+      editor.keyboardUp = !editor.keyboardUp;
+      SHSipPreference(dialog, editor.keyboardUp ? SIP_UP : SIP_FORCEDOWN);
       return true;
     case IDOK:
-      CommitCell(Units().record, gEditor.currentCell, FieldText(dialog, kUnitNameChars - 1), false, Today(),
+      CommitCell(c.units.record, editor.currentCell, FieldText(dialog, kUnitNameChars - 1), false, Today(),
                  c.engine.format);
-      SaveCurrentCategory();
-      EndSoon(dialog);
+      SaveCurrentCategory(c.units, c.files);
+      EndSoon(dialog, editor);
       return true;
     case IDCANCEL:
-      CancelRateEditor(gEditor, Units().record);
-      EndSoon(dialog);
+      CancelRateEditor(editor, c.units.record);
+      EndSoon(dialog, editor);
       return true;
     default:
       return false;
@@ -314,53 +307,54 @@ bool OnCommand(HWND dialog, int id) {
 }  // namespace
 
 INT_PTR CALLBACK RateEditorDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  SHSipPreference(dialog, gEditor.keyboardUp ? SIP_UP : SIP_FORCEDOWN);
+  UnitsDialogContext* context = DialogContext(dialog, message, lParam);
+  SHSipPreference(dialog, context && context->rateTable.editor.keyboardUp ? SIP_UP : SIP_FORCEDOWN);
   SHInputDialog(dialog, message, wParam);
+  if (!context) return FALSE;
+  UnitsDialogContext& c = *context;
   switch (message) {
     case WM_INITDIALOG:
-      Init(dialog);
+      Init(dialog, c);
       return TRUE;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(dialog, &paint);
-      if (gTable.dc) BitBlt(dc, 0, 0, gTable.width, gTable.height, gTable.dc, 0, 0, SRCCOPY);
+      const Surface& table = c.rateTable.table;
+      if (table.dc) BitBlt(dc, 0, 0, table.width, table.height, table.dc, 0, 0, SRCCOPY);
       EndPaint(dialog, &paint);
       return TRUE;
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:  // the dialog class takes double clicks: a quick second tap
-      PenDownAt(dialog, static_cast<int>(LOWORD(lParam)), static_cast<int>(HIWORD(lParam)));
+      PenDownAt(dialog, c, static_cast<int>(LOWORD(lParam)), static_cast<int>(HIWORD(lParam)));
       return TRUE;
     case WM_LBUTTONUP:
-      PenUpAt(dialog);
+      PenUpAt(dialog, c);
       return TRUE;
     case WM_COMMAND:
-      return OnCommand(dialog, LOWORD(wParam)) ? TRUE : FALSE;
+      return OnCommand(dialog, c, LOWORD(wParam)) ? TRUE : FALSE;
     case WM_TIMER:
-      if (wParam == kBlinkTimer) {
-        if (RateBlinkStep(gEditor)) KillTimer(dialog, kBlinkTimer);
-        DrawRateTable();
-        ShowTable(dialog);
+      if (wParam == kRateBlinkTimer) {
+        if (RateBlinkStep(c.rateTable.editor)) KillTimer(dialog, kRateBlinkTimer);
+        DrawRateTable(c);
+        ShowTable(dialog, c.rateTable.table);
         return TRUE;
       }
-      if (wParam == kEndTimer) {
-        KillTimer(dialog, kEndTimer);
-        KillTimer(dialog, kBlinkTimer);
+      if (wParam == kRateEndTimer) {
+        KillTimer(dialog, kRateEndTimer);
+        KillTimer(dialog, kRateBlinkTimer);
         EndDialog(dialog, 1);
-        ApplyFullScreen(Calculator().window.mainWindow);
-        RestoreFormats();
+        RestoreFormats(c.engine);
         return TRUE;
       }
-      return FALSE;
-    case WM_DESTROY:
       return FALSE;
     default:
       return FALSE;
   }
 }
 
-void ReleaseRateTable() {
-  ReleaseSurface(gTable);
+void ReleaseRateTable(RateTable& rateTable) {
+  ReleaseSurface(rateTable.table);
 }
 
 }  // namespace abacine

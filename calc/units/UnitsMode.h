@@ -26,6 +26,7 @@ struct UnitsState {
   bool on;
   Rect savedResult, savedInput, savedDisplay;  // the normal layout while units mode is on
   std::u16string convertedText;                // the last converted value, plain
+  std::u16string categoryName;                 // shown on tab 3; empty until units exist
 };
 
 // Tab 3: toggles units mode. Entering moves the result and input line into the value

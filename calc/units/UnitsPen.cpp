@@ -1,4 +1,4 @@
-// Units display taps.
+// Units mode on the face: tab 3, the display's taps and the unit and category lists.
 #include "calc/units/UnitsPen.h"
 
 #include <algorithm>
@@ -29,7 +29,12 @@ void PlaceCaretAtPen(KeypadContext& c, int32_t x, int32_t y) {
 
 }  // namespace
 
-void UnitsPenDown(KeypadContext& c, int32_t x, int32_t y) {
+void UnitsPen::Toggle(KeypadContext& c) {
+  SetUnitsMode(units_, layout_, c.engine);
+  c.pen.selectionState = kSelectionNone;
+}
+
+void UnitsPen::PenDown(KeypadContext& c, int32_t x, int32_t y) {
   const int32_t box = UnitBoxAt(c.layout, x, y);
   if (IsValueBox(box)) {
     if (PointInRect(x, y, c.layout.InputLineRect)) StartLineSelection(c, x, y);
@@ -41,15 +46,32 @@ void UnitsPenDown(KeypadContext& c, int32_t x, int32_t y) {
   }
 }
 
-void UnitsPenUp(UnitsState& units, KeypadLayout& layout, KeypadContext& c, int32_t x, int32_t y) {
-  const int32_t box = UnitBoxAt(layout, x, y);
+void UnitsPen::PenUp(KeypadContext& c, int32_t x, int32_t y) {
+  const int32_t box = UnitBoxAt(layout_, x, y);
   if (IsValueBox(box)) {
-    ChooseInputBox(units, layout, c.engine, box);
+    ChooseInputBox(units_, layout_, c.engine, box);
     PlaceCaretAtPen(c, x, y);
     Evaluate(c.engine);
   } else if (IsNameBox(box)) {
     OpenPopup(c, box == kFromNameBox ? kPopupUnitFrom : kPopupUnitTo);
   }
+}
+
+void UnitsPen::FillList(int32_t popupId, PopupItemBuffer& items) {
+  if (popupId == kPopupCategories) {
+    for (int32_t i = 0; i < units_.list.count; ++i) AddPopupItem(items, units_.list.names[i]);
+    return;
+  }
+  const int32_t count = NamedUnitCount(units_.record);
+  for (int32_t u = 0; u < count; ++u) AddPopupItem(items, units_.record.unitNames[u]);
+}
+
+void UnitsPen::ListChosen(int32_t popupId, int32_t item) {
+  if (popupId != kPopupCategories) {
+    ChooseUnit(units_, popupId == kPopupUnitFrom, item);
+    return;
+  }
+  if (ChooseCategory(units_, item, files_) && units_.on) PlaceUnitBoxes(units_, layout_);
 }
 
 }  // namespace abacine

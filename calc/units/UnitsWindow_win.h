@@ -1,39 +1,63 @@
-// Units on the calculator's window: the category files at start-up and shut-down, units
-// mode and its display, the unit and category lists, and the "Unit Item Edit" dialog.
+// Units on the calculator's window: the units display drawn on the face's surfaces, and
+// the "Unit Item Edit" and rate table dialogs.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
-#include "calc/units/UnitsMode.h"
+#include "calc/engine/EngineState.h"
+#include "calc/keypad/KeypadLayout.h"
+#include "calc/keypad/SkinRecord.h"
+#include "calc/keypad/Surface_win.h"
+#include "calc/units/RateEditor.h"
+#include "calc/units/UnitFiles.h"
 
 namespace abacine {
 
-UnitsState& Units();
+// The face's surfaces the units display is drawn on, and its display font.
+struct UnitsCanvas {
+  HDC backBuffer;
+  HDC skin;
+  HDC line;
+  HDC display;
+  HFONT displayFont;
+};
 
-// Start-up: the category list, category 0 and the function buttons' file.
-void LoadUnitFiles();
-// Shut-down: the function buttons' file and the current category.
-void SaveUnitFiles();
-
-// The category of units.list.current from its file (popup 10, start-up).
-void LoadCurrentCategory();
-bool SaveCurrentCategory();
-
-// Full redraw in units mode: the box pictures and unit names on the back buffer, the
-// converted value in the display surface.
-void DrawUnitsFrame();
-void DrawConvertedValue();
+// Full redraw in units mode: the box pictures and unit names on the back buffer.
+void DrawUnitsFrame(const UnitsCanvas& canvas, const KeypadLayout& layout, const SkinRecord& skin,
+                    const UnitsState& units);
+// The converted value in the display surface.
+void DrawConvertedValue(const UnitsCanvas& canvas, const KeypadLayout& layout, const SkinRecord& skin,
+                        UnitsState& units, EngineState& engine);
 
 // A Tahoma font of width x height, made smaller (both ways alike) until text fits
 // `available` pixels on dc. The caller deletes it.
 HFONT CreateFittedFont(HDC dc, const std::wstring& text, int available, int width, int height);
 
+// The rate table's editor and surface, kept from one opening of the dialog to the next.
+struct RateTable {
+  RateEditor editor;
+  Surface table;
+};
+
+// What the units dialogs work on: the LPARAM of their DialogBoxParamW.
+struct UnitsDialogContext {
+  UnitsState& units;
+  EngineState& engine;
+  const KeypadLayout& layout;
+  DataFileNamer files;
+  COLORREF background;  // of the rate table
+  RateTable& rateTable;
+};
+
 INT_PTR CALLBACK UnitItemEditDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The rate table of the current category (dialog 175).
 INT_PTR CALLBACK RateEditorDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The rate table's surface, at shut-down.
-void ReleaseRateTable();
+void ReleaseRateTable(RateTable& rateTable);
+
+// The context a units dialog was opened with (stored at WM_INITDIALOG); null before.
+UnitsDialogContext* DialogContext(HWND dialog, UINT message, LPARAM lParam);
 
 }  // namespace abacine

@@ -1,4 +1,5 @@
-// A KeypadEffects that writes everything the pen handling does into a list of lines.
+// A KeypadEffects and UnitsDisplay that writes everything the pen handling does into one
+// list of lines.
 #pragma once
 
 #include <algorithm>
@@ -6,10 +7,11 @@
 #include <vector>
 
 #include "calc/keypad/KeypadEffects.h"
+#include "calc/keypad/UnitsDisplay.h"
 
 namespace abacine::testing {
 
-class KeypadEffectLog : public KeypadEffects {
+class KeypadEffectLog : public KeypadEffects, public UnitsDisplay {
  public:
   static std::string Text(const Rect& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
@@ -42,15 +44,15 @@ class KeypadEffectLog : public KeypadEffects {
   int32_t MeasureText(std::u16string_view text, FontSize size) override {
     return static_cast<int32_t>(text.size()) * (size == FontSize::Full ? 10 : 5);
   }
-  void ToggleUnitsMode() override { Add("units toggle"); }
-  void UnitsPenDown(int32_t x, int32_t y) override { Add("units down " + Point(x, y)); }
-  void UnitsPenUp(int32_t x, int32_t y) override { Add("units up " + Point(x, y)); }
-  void FillUnitPopup(int32_t popupId, PopupItemBuffer& items) override {
+  void Toggle(KeypadContext&) override { Add("units toggle"); }
+  void PenDown(KeypadContext&, int32_t x, int32_t y) override { Add("units down " + Point(x, y)); }
+  void PenUp(KeypadContext&, int32_t x, int32_t y) override { Add("units up " + Point(x, y)); }
+  void FillList(int32_t popupId, PopupItemBuffer& items) override {
     Add("units fill " + std::to_string(popupId));
     AddPopupItem(items, u"metre");
     AddPopupItem(items, u"foot");
   }
-  void UnitPopupChosen(int32_t popupId, int32_t item) override {
+  void ListChosen(int32_t popupId, int32_t item) override {
     Add("units chosen " + std::to_string(popupId) + " " + std::to_string(item));
   }
 

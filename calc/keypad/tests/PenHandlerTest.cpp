@@ -72,7 +72,7 @@ class PenHandlerTest : public ::testing::Test {
   PopupItemBuffer items{};
   DynamicButtons dynamic{};
   KeypadEffectLog fx;
-  KeypadContext context{engine, layout, pen, popup, items, dynamic, fx};
+  KeypadContext context{engine, layout, pen, popup, items, dynamic, fx, fx};
 };
 
 TEST_F(PenHandlerTest, TheKeyUnderTheLiftedPenActs) {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "calc/engine/ErrorCode.h"
+#include "calc/keypad/PopupMenus.h"
 #include "calc/shell/CalculatorWindow_win.h"
-#include "calc/shell/PopupMenus.h"
 
 namespace abacine {
 namespace {

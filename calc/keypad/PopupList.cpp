@@ -1,5 +1,5 @@
 // The popup list widget's geometry, hit codes, pen handling and scrolling.
-#include "calc/shell/PopupList.h"
+#include "calc/keypad/PopupList.h"
 
 #include <algorithm>
 

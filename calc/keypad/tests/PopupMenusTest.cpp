@@ -1,4 +1,4 @@
-#include "calc/shell/PopupMenus.h"
+#include "calc/keypad/PopupMenus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "calc/shell/PopupList.h"
+#include "calc/keypad/PopupList.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "calc/shell/tests/TimerLog.h"
+#include "calc/keypad/tests/TimerLog.h"
 
 namespace abacine {
 namespace {

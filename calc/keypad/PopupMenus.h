@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/shell/PopupList.h"
+#include "calc/keypad/PopupList.h"
 
 namespace abacine {
 

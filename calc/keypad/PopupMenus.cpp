@@ -1,5 +1,5 @@
 // The popup id table and the fixed-stride item buffer.
-#include "calc/shell/PopupMenus.h"
+#include "calc/keypad/PopupMenus.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/shell/Commands.h"
+#include "calc/keypad/Commands.h"
 
 namespace abacine::testing {
 

@@ -1,0 +1,41 @@
+// Category list and category files of the units.
+#include "calc/units/UnitFiles.h"
+
+namespace abacine {
+
+std::u16string CurrentCategoryName(const UnitCategories& list) {
+  if (list.current < 0 || list.current >= list.count) return {};
+  return std::u16string(list.names[list.current]);
+}
+
+void LoadCurrentCategory(UnitsState& units, const DataFileNamer& files) {
+  std::u16string name = CurrentCategoryName(units.list);
+  if (name.empty()) {
+    units.record = UnitCategory{};
+    for (double& f : units.record.factors) f = 1.0;
+  } else {
+    LoadUnitCategory(files(CategoryFileName(name)), units.record);
+  }
+  units.categoryName = name;
+}
+
+bool SaveCurrentCategory(UnitsState& units, const DataFileNamer& files) {
+  std::u16string name = CurrentCategoryName(units.list);
+  return !name.empty() && SaveUnitCategory(files(CategoryFileName(name)), units.record);
+}
+
+void LoadUnitFiles(UnitsState& units, const DataFileNamer& files) {
+  LoadUnitList(files(kUnitListFileName), units.list);
+  units.list.current = 0;
+  LoadCurrentCategory(units, files);
+}
+
+bool ChooseCategory(UnitsState& units, int32_t item, const DataFileNamer& files) {
+  if (item < 0 || item >= units.list.count) return false;
+  SaveCurrentCategory(units, files);
+  units.list.current = item;
+  LoadCurrentCategory(units, files);
+  return true;
+}
+
+}  // namespace abacine

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "resources/abacine/AbacineResources.h"
+
 namespace abacine {
 
 constexpr uint32_t WM_CALC_REDRAW = 1027;  // full redraw, wParam and lParam 0
@@ -19,13 +21,13 @@ constexpr int32_t TIMER_LINE_SCROLL_BACK = 16;   // selection dragged right of t
 constexpr int32_t TIMER_REPEAT_DELAY = 20;       // Go Right / Go Left held, one shot
 constexpr int32_t TIMER_REPEAT = 21;             // Go Right / Go Left repetition
 
-struct TimerSpec {
+struct TimerRow {
   int32_t id;
   int32_t periodMs;
   bool oneShot;  // the handler stops it at its first expiry
 };
 
-constexpr TimerSpec kTimers[] = {
+constexpr TimerRow kTimers[] = {
     {TIMER_CARET, 500, false},
     {TIMER_MEMORY_HOLD, 500, true},
     {TIMER_LIST_SCROLL_DELAY, 200, true},
@@ -39,19 +41,13 @@ constexpr TimerSpec kTimers[] = {
 
 // Period of a timer in the table; 0 for an id that is not in it.
 constexpr int32_t TimerPeriod(int32_t id) {
-  for (const TimerSpec& t : kTimers)
+  for (const TimerRow& t : kTimers)
     if (t.id == id) return t.periodMs;
   return 0;
 }
 
-// WM_COMMAND identifiers.
-constexpr int32_t kCommandAbout = 40003;          // picture dialog 103 (Ctrl+A, menu "About")
-constexpr int32_t kCommandAssignButtons = 40006;  // group button assignment, dialog 129
-constexpr int32_t kCommandSkinGroup = 40008;      // menu "Skin group": not handled
-constexpr int32_t kCommandSettings = 40009;       // settings dialog 131
-constexpr int32_t kCommandHelpText = 40010;       // text dialog 102 (popup item "About")
-constexpr int32_t kCommandEditUnitValue = 40011;  // unit value editor, dialog 175
-constexpr int32_t kCommandAddUnitItem = 40013;    // unit item editor, dialog 182
+// WM_COMMAND identifiers are those of the program's resources (IDM_...), shared with its
+// resource script.
 
 // Window timers as the portable code starts and stops them.
 class TimerEffects {

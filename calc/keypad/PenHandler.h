@@ -1,6 +1,8 @@
-// Pen handling on the calculator face: pen down, move and up as plain points, the
-// button feedback and actions, popup item actions, long presses, auto-repeat and the
-// input-line selection. Everything outward goes through KeypadEffects.
+// Pen handling on the calculator face: pen down, move and up as plain points, and the
+// pen's timers. Pen down gives a press its kind and feedback; pen up acts on it: a
+// button (KeyActions.h), a list item (PopupActions.h), a tab, the status row, the angle
+// toggle, the units display (UnitsDisplay.h) or the end of an input-line selection
+// (LineSelection.h). Everything outward goes through KeypadEffects.
 #pragma once
 
 #include <cstdint>
@@ -15,33 +17,39 @@
 
 namespace abacine {
 
-// pressKind values.
-constexpr int32_t kPressKeypad = 0;  // keypad or input line
-constexpr int32_t kPressTab = 1;
-constexpr int32_t kPressStatusHalf = 5;
-constexpr int32_t kPressAngle = 6;
-constexpr int32_t kPressUnits = 8;
-constexpr int32_t kPressPopup = 9;
+// What the pen went down on; the values are those the face's documents use.
+enum class PressKind : int32_t {
+  Keypad = 0,  // keypad or input line
+  Tab = 1,
+  StatusHalf = 5,
+  Angle = 6,
+  Units = 8,  // the units display in units mode
+  Popup = 9,  // the open list
+};
 
-// repeatDirection values.
-constexpr int32_t kRepeatNone = 0;
-constexpr int32_t kRepeatBackward = 1;  // Go Left
-constexpr int32_t kRepeatForward = 2;   // Go Right
+// Go Right / Go Left held down.
+enum class RepeatDirection : int32_t {
+  None = 0,
+  Backward = 1,  // Go Left
+  Forward = 2,   // Go Right
+};
 
-// selectionState values.
-constexpr int32_t kSelectionNone = 0;
-constexpr int32_t kSelectionPressed = 1;  // pen down in the line
-constexpr int32_t kSelectionDragging = 2;
-constexpr int32_t kSelectionMade = 3;
+// The input-line selection.
+enum class SelectionState : int32_t {
+  None = 0,
+  Pressed = 1,  // pen down in the line
+  Dragging = 2,
+  Made = 3,  // a span is selected
+};
 
 struct PenState {
-  int32_t pressKind;
+  PressKind pressKind;
   int32_t pressIndex;  // tab 1..5
   Rect pressedRect;    // inverted on screen at pen down
   int32_t statusHalf;  // 1 or 2
-  int32_t popupId;     // kPopup..., 0 none
-  int32_t repeatDirection;
-  int32_t selectionState;
+  int32_t popupId;     // kPopup..., kPopupNone whenever no list is open
+  RepeatDirection repeatDirection;
+  SelectionState selectionState;
   int32_t selectionStartX, selectionEndX;  // the inverted span of the input line
   bool scrollFwdRunning;                   // TIMER_LINE_SCROLL_FWD
   bool scrollBackRunning;                  // TIMER_LINE_SCROLL_BACK
@@ -61,38 +69,18 @@ struct KeypadContext {
 };
 
 void ResetPenState(PenState& pen);
+// Starts window timer id with its period from the timer table.
+void StartPenTimer(KeypadContext& context, int32_t id);
 
 // WM_LBUTTONDOWN.
 void PenDown(KeypadContext& context, int32_t x, int32_t y);
 // Whether WM_MOUSEMOVE goes to PenMove: a popup list is open or a selection runs.
 bool WantsPenMove(const KeypadContext& context);
 void PenMove(KeypadContext& context, int32_t x, int32_t y);
+// WM_LBUTTONUP: ends a dragged selection, or acts on the press.
 void PenUp(KeypadContext& context, int32_t x, int32_t y);
-// Pen down in the input line: places the caret at the pen and starts a selection there.
-void StartLineSelection(KeypadContext& context, int32_t x, int32_t y);
-// Pen up at the end of a drag in the input line.
-void FinishLineSelection(KeypadContext& context, int32_t x, int32_t y);
-// WM_LBUTTONUP: FinishLineSelection while dragging, else PenUp and no selection state.
-void PenRelease(KeypadContext& context, int32_t x, int32_t y);
-
-// Overlays the pressed image of the button under the point on the back buffer and
-// starts its long-press or repeat timer; returns the button's rectangle (empty if none).
-Rect PressFeedback(KeypadContext& context, int32_t x, int32_t y);
-// The action of the button under the pen-up point; 1 when the following redraw must be
-// skipped (a dynamic button released while the function list is open), else 0.
-int32_t KeyAction(KeypadContext& context, int32_t x, int32_t y);
-// Removes the selected tokens of the input line.
-void DeleteSelection(KeypadContext& context);
-
-// Opens popup id (1..10) with its items at its place.
-void OpenPopup(KeypadContext& context, int32_t popupId);
-// The action of item k of the open popup.
-void PopupItemAction(KeypadContext& context, int32_t item);
 
 // WM_TIMER for the pen's timers (11..16, 20, 21); false for any other id.
 bool KeypadTimer(KeypadContext& context, int32_t id);
-
-// Lays the input line out in InputLineRect with the effects' text measure.
-void LayoutLine(KeypadContext& context);
 
 }  // namespace abacine

@@ -17,7 +17,7 @@ constexpr std::u16string_view kAboutItems[] = {u"About"};
 constexpr int32_t kHistoryTextWidth = 255;
 
 // id, design x, y, text width, list width, kind, fixed items.
-constexpr PopupMenuSpec kPopupMenus[] = {
+constexpr PopupMenuDef kPopupMenus[] = {
     {kPopupTools, 5, 16, 20, 100, kPopupPlainItems, kToolsItems, 7},
     {kPopupAbout, 120, 16, 20, 70, kPopupPlainItems, kAboutItems, 1},
     {kPopupMemory, 50, 16, 10, 70, kPopupPlainItems, nullptr, 0},
@@ -31,8 +31,8 @@ constexpr PopupMenuSpec kPopupMenus[] = {
 
 }  // namespace
 
-const PopupMenuSpec* FindPopupMenu(int32_t id) {
-  for (const PopupMenuSpec& menu : kPopupMenus)
+const PopupMenuDef* FindPopupMenu(int32_t id) {
+  for (const PopupMenuDef& menu : kPopupMenus)
     if (menu.id == id) return &menu;
   return nullptr;
 }
@@ -55,19 +55,19 @@ bool AddPopupItem(PopupItemBuffer& buffer, std::u16string_view text, bool marked
   return true;
 }
 
-void FillFixedPopupItems(PopupItemBuffer& buffer, const PopupMenuSpec& menu) {
+void FillFixedPopupItems(PopupItemBuffer& buffer, const PopupMenuDef& menu) {
   ClearPopupItems(buffer, menu.textWidth);
   for (int32_t i = 0; i < menu.fixedCount; ++i) AddPopupItem(buffer, menu.fixedItems[i]);
 }
 
-PopupOpenRequest PopupRequest(const PopupMenuSpec& menu, const char16_t* items, const uint8_t* marks, int32_t count,
+PopupOpenRequest PopupRequest(const PopupMenuDef& menu, const char16_t* items, const uint8_t* marks, int32_t count,
                               int32_t stride, int32_t screenHeight) {
   return PopupOpenRequest{
       items,     marks,         count, stride, ScaleX(menu.designX, screenHeight), ScaleY(menu.designY, screenHeight),
       menu.kind, menu.listWidth};
 }
 
-PopupOpenRequest PopupRequest(const PopupMenuSpec& menu, const PopupItemBuffer& buffer, int32_t screenHeight) {
+PopupOpenRequest PopupRequest(const PopupMenuDef& menu, const PopupItemBuffer& buffer, int32_t screenHeight) {
   return PopupRequest(menu, buffer.text, buffer.marks, buffer.count, buffer.stride, screenHeight);
 }
 

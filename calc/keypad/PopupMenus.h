@@ -31,7 +31,7 @@ constexpr int32_t kToolsAddUnitItem = 4;
 constexpr int32_t kToolsEditUnitValue = 5;
 constexpr int32_t kToolsExit = 6;
 
-struct PopupMenuSpec {
+struct PopupMenuDef {
   int32_t id;
   int32_t designX, designY;               // scaled with ScaleX / ScaleY
   int32_t textWidth;                      // characters per item (the item stride)
@@ -42,7 +42,7 @@ struct PopupMenuSpec {
 };
 
 // The entry of id 1..10; null for 0, 9 and anything else.
-const PopupMenuSpec* FindPopupMenu(int32_t id);
+const PopupMenuDef* FindPopupMenu(int32_t id);
 
 constexpr int32_t kPopupBufferItems = 64;
 constexpr int32_t kPopupBufferChars = 4096;
@@ -60,11 +60,11 @@ void ClearPopupItems(PopupItemBuffer& buffer, int32_t stride);
 // Appends an item cut to stride - 1 characters; false (nothing added) when full.
 bool AddPopupItem(PopupItemBuffer& buffer, std::u16string_view text, bool marked = false);
 // Clears the buffer to the menu's stride and adds its fixed items.
-void FillFixedPopupItems(PopupItemBuffer& buffer, const PopupMenuSpec& menu);
+void FillFixedPopupItems(PopupItemBuffer& buffer, const PopupMenuDef& menu);
 
 // The open request for a menu over items held elsewhere (at the given stride).
-PopupOpenRequest PopupRequest(const PopupMenuSpec& menu, const char16_t* items, const uint8_t* marks, int32_t count,
+PopupOpenRequest PopupRequest(const PopupMenuDef& menu, const char16_t* items, const uint8_t* marks, int32_t count,
                               int32_t stride, int32_t screenHeight);
-PopupOpenRequest PopupRequest(const PopupMenuSpec& menu, const PopupItemBuffer& buffer, int32_t screenHeight);
+PopupOpenRequest PopupRequest(const PopupMenuDef& menu, const PopupItemBuffer& buffer, int32_t screenHeight);
 
 }  // namespace abacine

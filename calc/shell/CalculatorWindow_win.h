@@ -19,6 +19,7 @@
 #include "calc/shell/CalculatorSettings.h"
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/FontCache.h"
+#include "calc/shell/GroupDialogs_win.h"
 #include "calc/shell/ResultFit.h"
 #include "calc/shell/WindowEffects_win.h"
 #include "calc/units/UnitsPen.h"
@@ -42,6 +43,7 @@ struct WindowState {
   HWND menuBar;
   SHACTIVATEINFO activation;
   UINT_PTR caretTimer;
+  bool shutDown;  // the files are saved: no more drawing or dialogs
   wchar_t dataDirectory[kDataDirectoryChars];
 };
 
@@ -80,6 +82,7 @@ struct CalculatorState {
   CaretBlink caret;
   UnitsState units;
   RateTable rateTable;
+  GroupDialogWindow groupDialog;
   WindowEffects effects;
   UnitsPen unitsPen{units, layout, DataFile};
 };
@@ -101,8 +104,8 @@ int RunMessageLoop(HINSTANCE instance);
 void ResetCalculator(HINSTANCE instance);
 
 // ---- display ----
-void RedrawAll(HDC dc, HWND window, int full);
-void DrawResultArea(HWND window);
+void RedrawAll(HDC dc, HWND window);
+void DrawResultArea();
 void BlinkCaret(HWND window);
 void RedrawInputLine(HWND window);
 // The display font of this cell and weight, kept until shut-down (or until the table of

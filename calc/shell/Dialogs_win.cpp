@@ -31,9 +31,6 @@ constexpr ArrowPicture kArrows[] = {
     {IDC_CURRENCY_DOWN, true, -1},
 };
 
-// The settings as the dialog found them, for Cancel.
-FormatSettings gKept;
-
 // Full screen, without moving a dialog that is already in place (a move would paint again).
 void KeepFullScreen(HWND dialog) {
   SHFullScreen(dialog, SHFS_HIDETASKBAR);
@@ -116,10 +113,12 @@ void ApplyActiveFormat() {
   UpdateWorkingFormat(e.format, e.unitsMode != 0);
 }
 
-void InitSettings(HWND dialog) {
+// kept: where the dialog keeps the settings as it found them, for Cancel.
+void InitSettings(HWND dialog, FormatSettings& kept) {
+  SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&kept));
   InitFullScreenDialog(dialog);
   const FormatSettings& f = Calculator().engine.format;
-  gKept = f;
+  kept = f;
   CheckRadioButton(dialog, IDC_DECIMAL, IDC_SCIENTIFIC, f.scientificSetting ? IDC_SCIENTIFIC : IDC_DECIMAL);
   CheckRadioButton(dialog, IDC_COMMA, IDC_POINT, f.decimalComma ? IDC_COMMA : IDC_POINT);
   SendDlgItemMessageW(dialog, IDC_GROUPING, BM_SETCHECK, f.groupingSetting ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -144,10 +143,11 @@ void CloseSettings(HWND dialog, bool confirmed) {
     f.groupingSetting = SendDlgItemMessageW(dialog, IDC_GROUPING, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
     SaveSettingsFile();
   } else {
-    f.calculationPrecision = gKept.calculationPrecision;
-    f.currencyPrecision = gKept.currencyPrecision;
-    f.scientificSetting = gKept.scientificSetting;
-    f.decimalComma = gKept.decimalComma;
+    const FormatSettings& kept = *reinterpret_cast<const FormatSettings*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    f.calculationPrecision = kept.calculationPrecision;
+    f.currencyPrecision = kept.currencyPrecision;
+    f.scientificSetting = kept.scientificSetting;
+    f.decimalComma = kept.decimalComma;
   }
   ApplyActiveFormat();
   EndDialog(dialog, confirmed ? IDOK : IDCANCEL);
@@ -183,7 +183,7 @@ INT_PTR SettingsCommand(HWND dialog, int id) {
 INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      InitSettings(dialog);
+      InitSettings(dialog, *reinterpret_cast<FormatSettings*>(lParam));
       return TRUE;
     case WM_PAINT:
       PaintSettings(dialog);

@@ -27,7 +27,6 @@ constexpr int kGroupInsetX = 5;
 constexpr int kGroupInsetY = 3;
 constexpr int kGroupFontWidth = 5;
 constexpr int kGroupFontHeight = 10;
-constexpr int kTab3 = 2;  // TabRects index of tab 3
 
 // Colour indexes of the skin record, by what they paint here.
 enum ColourIndex {
@@ -213,7 +212,7 @@ void DrawDisplayContents() {
     DrawConvertedValue(UnitsCanvasOf(c, MakeDisplayFont(l.displayFontWidth, l.displayFontHeight, FW_NORMAL)), l, c.skin,
                        c.units, c.engine);
   else
-    DrawResultArea(c.window.mainWindow);
+    DrawResultArea();
   DrawInputLine();
   BitBlt(c.drawing.backBuffer.dc, l.DisplayRect.left, l.DisplayRect.top, Width(l.DisplayRect), Height(l.DisplayRect),
          display, l.DisplayRect.left, l.DisplayRect.top, SRCAND);
@@ -283,7 +282,7 @@ void SelectDisplayFont(HDC dc, int width, int height, int weight) {
   if (font && GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
 }
 
-void DrawResultArea(HWND) {
+void DrawResultArea() {
   CalculatorState& c = Calculator();
   if (!c.drawing.display.dc) return;
   DrawMemoryTexts();
@@ -300,7 +299,7 @@ void DrawResultArea(HWND) {
   }
 }
 
-void RedrawAll(HDC dc, HWND window, int) {
+void RedrawAll(HDC dc, HWND window) {
   CalculatorState& c = Calculator();
   DrawingState& d = c.drawing;
   if (!d.backBuffer.dc) return;
@@ -315,21 +314,18 @@ void RedrawAll(HDC dc, HWND window, int) {
     Fill(d.backBuffer.dc, ToRect(l.DisplayRect), kWhite);
   DrawKeypadOverlays();
   SelectFont(d.backBuffer.dc, BaseWidth() / 2, BaseHeight() / 2, kNormal);
-  DrawTextIn(d.backBuffer.dc, wide::toWide(c.units.categoryName), ToRect(l.TabRects[kTab3]), kBlack, kWhite,
+  DrawTextIn(d.backBuffer.dc, wide::toWide(c.units.categoryName), ToRect(l.TabRects[kUnitsTab]), kBlack, kWhite,
              DT_CENTER | DT_VCENTER);
   DrawDisplayContents();
   DrawAngleAndGroup();
-  if (c.popup.open)
-    DrawPopupList(window, d.backBuffer.dc);
-  else
-    c.pen.popupId = kPopupNone;
+  if (c.popup.open) DrawPopupList(window, d.backBuffer.dc);
   BitBlt(dc, 0, 0, l.screenWidth, l.screenHeight, d.backBuffer.dc, 0, 0, SRCCOPY);
 }
 
 void BlinkCaret(HWND window) {
   CalculatorState& c = Calculator();
   DrawingState& d = c.drawing;
-  if (!d.backBuffer.dc || c.pen.selectionState != kSelectionNone) return;
+  if (!d.backBuffer.dc || c.pen.selectionState != SelectionState::None) return;
   const Rect& r = c.layout.InputLineRect;
   HDC screen = GetDC(window);
   BitBlt(screen, r.left, r.top, Width(r), Height(r), d.backBuffer.dc, r.left, r.top, SRCCOPY);
@@ -347,7 +343,7 @@ void RedrawInputLine(HWND window) {
   const Rect& r = c.layout.InputLineRect;
   BitBlt(d.backBuffer.dc, r.left, r.top, Width(r), Height(r), d.display.dc, r.left, r.top, SRCCOPY);
   const PenState& pen = c.pen;
-  if (pen.selectionState != kSelectionNone) {
+  if (pen.selectionState != SelectionState::None) {
     int from = std::max(std::min(pen.selectionStartX, pen.selectionEndX), r.left);
     int to = std::min(std::max(pen.selectionStartX, pen.selectionEndX), r.right);
     if (to > from) PatBlt(d.backBuffer.dc, from, r.top, to - from, Height(r), DSTINVERT);

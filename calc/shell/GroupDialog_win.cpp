@@ -23,11 +23,10 @@ constexpr int kListTextChars = 64;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-GroupDialogState gState;
-GroupDialogLayout gLayout;
-Surface gPicture;
-HWND gDialog = nullptr;
-INT_PTR gResult = IDCANCEL;
+// The window's state, stored with it at WM_INITDIALOG.
+GroupDialogWindow& Of(HWND dialog) {
+  return *reinterpret_cast<GroupDialogWindow*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}
 
 RECT ToRect(const Rect& r) {
   return RECT{r.left, r.top, r.right, r.bottom};
@@ -67,9 +66,9 @@ void DrawSlot(HDC dc, const Rect& cell, int32_t function) {
 
 // A drawn button: white under the skin's texture ANDed, or black under it ORed in the
 // dark style, and its text.
-void DrawStripButton(HDC dc, int32_t button) {
+void DrawStripButton(const GroupDialogWindow& w, HDC dc, int32_t button) {
   const CalculatorState& c = Calculator();
-  const Rect& r = gLayout.stripButtons[button];
+  const Rect& r = w.layout.stripButtons[button];
   const bool dark = c.skin.dialogDarkStyle == 1;
   Fill(dc, r, dark ? kBlack : kWhite);
   const Rect& texture = c.layout.FunctionLabelSprites[kFunctionEmpty];
@@ -78,42 +77,43 @@ void DrawStripButton(HDC dc, int32_t button) {
   Text(dc, r, kStripButtonTexts[button], DT_CENTER);
 }
 
-void DrawTexts(HDC dc) {
+void DrawTexts(const GroupDialogWindow& w, HDC dc) {
   const CalculatorState& c = Calculator();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, static_cast<COLORREF>(c.skin.dialogTextColour));
   HFONT bold = MakeTextFont(FW_BOLD);
   HGDIOBJ oldFont = SelectObject(dc, bold);
-  Text(dc, gLayout.title, kGroupDialogTitle, DT_CENTER);
+  Text(dc, w.layout.title, kGroupDialogTitle, DT_CENTER);
   HFONT normal = MakeTextFont(FW_NORMAL);
   SelectObject(dc, normal);
   DeleteObject(bold);
-  Text(dc, gLayout.nameLabel, kGroupNameLabel, DT_LEFT);
-  Text(dc, gLayout.name, GroupName(c.dynamic, c.dynamic.currentGroup), DT_LEFT);
-  Text(dc, gLayout.mainTitle, kMainTitle, DT_LEFT);
-  Text(dc, gLayout.alternativeTitle, kAlternativeTitle, DT_LEFT);
-  for (int32_t b = 0; b < kStripButtonCount; ++b) DrawStripButton(dc, b);
+  Text(dc, w.layout.nameLabel, kGroupNameLabel, DT_LEFT);
+  Text(dc, w.layout.name, GroupName(c.dynamic, c.dynamic.currentGroup), DT_LEFT);
+  Text(dc, w.layout.mainTitle, kMainTitle, DT_LEFT);
+  Text(dc, w.layout.alternativeTitle, kAlternativeTitle, DT_LEFT);
+  for (int32_t b = 0; b < kStripButtonCount; ++b) DrawStripButton(w, dc, b);
   SelectObject(dc, oldFont);
   DeleteObject(normal);
 }
 
-void DrawPicture() {
+void DrawPicture(const GroupDialogWindow& w) {
   const CalculatorState& c = Calculator();
-  HDC dc = gPicture.dc;
+  HDC dc = w.picture.dc;
   if (!dc || !c.drawing.skin.dc) return;
-  Fill(dc, Rect{0, 0, gPicture.width, gPicture.height}, c.drawing.dialogBackground);
-  for (int32_t s = 0; s < kSlotsPerGroup; ++s) DrawSlot(dc, gLayout.slots[s], gState.working[s]);
-  DrawTexts(dc);
+  Fill(dc, Rect{0, 0, w.picture.width, w.picture.height}, c.drawing.dialogBackground);
+  for (int32_t s = 0; s < kSlotsPerGroup; ++s) DrawSlot(dc, w.layout.slots[s], w.state.working[s]);
+  DrawTexts(w, dc);
 }
 
 void ShowPicture(HWND dialog) {
+  const GroupDialogWindow& w = Of(dialog);
   HDC dc = GetDC(dialog);
-  BitBlt(dc, 0, 0, gPicture.width, gPicture.height, gPicture.dc, 0, 0, SRCCOPY);
+  BitBlt(dc, 0, 0, w.picture.width, w.picture.height, w.picture.dc, 0, 0, SRCCOPY);
   ReleaseDC(dialog, dc);
 }
 
 void Redraw(HWND dialog) {
-  DrawPicture();
+  DrawPicture(Of(dialog));
   ShowPicture(dialog);
 }
 
@@ -134,10 +134,11 @@ void AddListText(HWND list, std::u16string_view text) {
 
 // List 1002 with the current category's names, the first selected.
 void FillFunctionList(HWND dialog) {
+  GroupDialogWindow& w = Of(dialog);
   HWND list = GetDlgItem(dialog, IDC_GROUP_FUNCTIONS);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
-  for (int32_t n = 0; n < CategoryNameCount(gState.category); ++n)
-    AddListText(list, FunctionName(CategoryFunction(gState.category, n)));
+  for (int32_t n = 0; n < CategoryNameCount(w.state.category); ++n)
+    AddListText(list, FunctionName(CategoryFunction(w.state.category, n)));
   SendMessageW(list, LB_SETCURSEL, 0, 0);
 }
 
@@ -150,9 +151,10 @@ void FillCategoryList(HWND dialog) {
 
 // The selections of both lists into the state.
 void ReadListSelections(HWND dialog) {
+  GroupDialogWindow& w = Of(dialog);
   const LRESULT category = SendDlgItemMessageW(dialog, IDC_GROUP_CATEGORIES, LB_GETCURSEL, 0, 0);
-  if (category != LB_ERR && category != gState.category) {
-    SelectCategory(gState, static_cast<int32_t>(category));
+  if (category != LB_ERR && category != w.state.category) {
+    SelectCategory(w.state, static_cast<int32_t>(category));
     FillFunctionList(dialog);
   }
   HWND functions = GetDlgItem(dialog, IDC_GROUP_FUNCTIONS);
@@ -160,37 +162,39 @@ void ReadListSelections(HWND dialog) {
   if (item == LB_ERR || SendMessageW(functions, LB_GETTEXTLEN, item, 0) >= kListTextChars) return;
   wchar_t text[kListTextChars] = {};
   SendMessageW(functions, LB_GETTEXT, item, reinterpret_cast<LPARAM>(text));
-  SelectFunctionByName(gState, wide::fromWide(text));
+  SelectFunctionByName(w.state, wide::fromWide(text));
 }
 
-void Init(HWND dialog) {
+void Init(HWND dialog, GroupDialogWindow& w) {
   CalculatorState& c = Calculator();
-  gDialog = dialog;
-  gResult = IDCANCEL;
+  SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&w));
+  w.dialog = dialog;
+  w.result = IDCANCEL;
   SHINITDLGINFO info{SHIDIM_FLAGS, dialog, SHIDIF_FULLSCREENNOMENUBAR};
   SHInitDialog(&info);
   const KeypadLayout& l = c.layout;
-  if (!gPicture.dc) {
+  if (!w.picture.dc) {
     HDC screen = GetDC(dialog);
-    CreateSurface(gPicture, c.drawing.backBuffer.dc ? c.drawing.backBuffer.dc : screen, l.screenWidth, l.screenHeight);
+    CreateSurface(w.picture, c.drawing.backBuffer.dc ? c.drawing.backBuffer.dc : screen, l.screenWidth, l.screenHeight);
     ReleaseDC(dialog, screen);
   }
-  PatBlt(gPicture.dc, 0, 0, gPicture.width, gPicture.height, BLACKNESS);
-  OpenGroupDialog(gState, c.dynamic);
+  PatBlt(w.picture.dc, 0, 0, w.picture.width, w.picture.height, BLACKNESS);
+  OpenGroupDialog(w.state, c.dynamic);
   const Rect& label = l.FunctionLabelSprites[kFunctionEmpty];
-  gLayout = ComputeGroupDialogLayout(l.screenHeight, label.right - label.left, label.bottom - label.top);
+  w.layout = ComputeGroupDialogLayout(l.screenHeight, label.right - label.left, label.bottom - label.top);
   FillCategoryList(dialog);
   FillFunctionList(dialog);
-  DrawPicture();
-  MoveControl(dialog, IDC_SET_GROUP, gLayout.setGroup);
-  MoveControl(dialog, IDC_GROUP_CATEGORIES, gLayout.categoryList);
-  MoveControl(dialog, IDC_GROUP_FUNCTIONS, gLayout.functionList);
+  DrawPicture(w);
+  MoveControl(dialog, IDC_SET_GROUP, w.layout.setGroup);
+  MoveControl(dialog, IDC_GROUP_CATEGORIES, w.layout.categoryList);
+  MoveControl(dialog, IDC_GROUP_FUNCTIONS, w.layout.functionList);
   MoveWindow(dialog, 0, 0, l.screenWidth, l.screenHeight, TRUE);
   ReadListSelections(dialog);
 }
 
 void EndSoon(HWND dialog, INT_PTR result) {
-  gResult = result;
+  GroupDialogWindow& w = Of(dialog);
+  w.result = result;
   SetTimer(dialog, kEndTimer, kTimerPeriodMs, nullptr);
 }
 
@@ -200,24 +204,27 @@ bool Confirmed(HWND dialog, const char16_t* question) {
 }
 
 void Ok(HWND dialog) {
+  GroupDialogWindow& w = Of(dialog);
   CalculatorState& c = Calculator();
-  ConfirmGroupDialog(gState, c.dynamic);
+  ConfirmGroupDialog(w.state, c.dynamic);
   SaveDynamicButtons(std::filesystem::path(DataFilePath(kDynaSkinFileName)), c.dynamic, c.engine.angleUnit);
   EndSoon(dialog, IDOK);
 }
 
 void Cancel(HWND dialog) {
-  CancelGroupDialog(gState, Calculator().dynamic);
+  GroupDialogWindow& w = Of(dialog);
+  CancelGroupDialog(w.state, Calculator().dynamic);
   EndSoon(dialog, IDCANCEL);
 }
 
 void StripAction(HWND dialog, StripButton button) {
+  GroupDialogWindow& w = Of(dialog);
   switch (button) {
     case kStripClear:
-      if (Confirmed(dialog, kClearQuestion)) ClearWorking(gState);
+      if (Confirmed(dialog, kClearQuestion)) ClearWorking(w.state);
       break;
     case kStripReset:
-      if (Confirmed(dialog, kResetQuestion)) ResetWorking(gState, Calculator().dynamic);
+      if (Confirmed(dialog, kResetQuestion)) ResetWorking(w.state, Calculator().dynamic);
       break;
     case kStripOk:
       Ok(dialog);
@@ -231,22 +238,24 @@ void StripAction(HWND dialog, StripButton button) {
 }
 
 void PenDown(HWND dialog, int x, int y) {
-  gState.pressedButton = HitStripButton(gLayout, x, y);
-  gState.pressedSlot = gState.pressedButton == kStripNone ? HitSlot(gLayout, x, y) : -1;
-  if (gState.pressedButton != kStripNone) InvertOnScreen(dialog, gLayout.stripButtons[gState.pressedButton]);
-  if (gState.pressedSlot >= 0) InvertOnScreen(dialog, gLayout.slots[gState.pressedSlot]);
+  GroupDialogWindow& w = Of(dialog);
+  w.state.pressedButton = HitStripButton(w.layout, x, y);
+  w.state.pressedSlot = w.state.pressedButton == kStripNone ? HitSlot(w.layout, x, y) : -1;
+  if (w.state.pressedButton != kStripNone) InvertOnScreen(dialog, w.layout.stripButtons[w.state.pressedButton]);
+  if (w.state.pressedSlot >= 0) InvertOnScreen(dialog, w.layout.slots[w.state.pressedSlot]);
 }
 
 // A tap takes effect where the pen went down and came up on the same slot or button.
 void PenUp(HWND dialog, int x, int y) {
-  const int32_t slot = gState.pressedSlot;
-  const StripButton button = gState.pressedButton;
-  gState.pressedSlot = -1;
-  gState.pressedButton = kStripNone;
+  GroupDialogWindow& w = Of(dialog);
+  const int32_t slot = w.state.pressedSlot;
+  const StripButton button = w.state.pressedButton;
+  w.state.pressedSlot = -1;
+  w.state.pressedButton = kStripNone;
   if (slot < 0 && button == kStripNone) return;
-  if (slot >= 0 && HitSlot(gLayout, x, y) == slot) AssignSlot(gState, slot);
+  if (slot >= 0 && HitSlot(w.layout, x, y) == slot) AssignSlot(w.state, slot);
   Redraw(dialog);
-  if (button != kStripNone && HitStripButton(gLayout, x, y) == button) StripAction(dialog, button);
+  if (button != kStripNone && HitStripButton(w.layout, x, y) == button) StripAction(dialog, button);
   Redraw(dialog);
 }
 
@@ -257,12 +266,16 @@ INT_PTR ControlCommand(HWND dialog, int id, int code) {
       if (code == LBN_SELCHANGE) ReadListSelections(dialog);
       return TRUE;
     case IDC_SET_GROUP: {
+      GroupDialogWindow& w = Of(dialog);
+      GroupSelectWindow select{};
+      select.group = &w;
       HINSTANCE instance = Calculator().window.instance;
       HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(IDD_SELECT_GROUP), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
       HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
       auto* resource = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
-      if (resource) DialogBoxIndirectParamW(instance, resource, dialog, GroupSelectDialogProc, 0);
-      FollowCurrentGroup(gState, Calculator().dynamic);
+      if (resource)
+        DialogBoxIndirectParamW(instance, resource, dialog, GroupSelectDialogProc, reinterpret_cast<LPARAM>(&select));
+      FollowCurrentGroup(w.state, Calculator().dynamic);
       Redraw(dialog);
       SetTimer(dialog, kRedrawTimer, kTimerPeriodMs, nullptr);
       return TRUE;
@@ -276,10 +289,11 @@ INT_PTR ControlCommand(HWND dialog, int id, int code) {
 }
 
 bool OnTimer(HWND dialog, UINT_PTR id) {
+  GroupDialogWindow& w = Of(dialog);
   KillTimer(dialog, id);
   if (id == kEndTimer) {
-    gDialog = nullptr;
-    EndDialog(dialog, gResult);
+    w.dialog = nullptr;
+    EndDialog(dialog, w.result);
     ApplyFullScreen(Calculator().window.mainWindow);
     return true;
   }
@@ -295,12 +309,13 @@ bool OnTimer(HWND dialog, UINT_PTR id) {
 INT_PTR CALLBACK GroupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      Init(dialog);
+      Init(dialog, *reinterpret_cast<GroupDialogWindow*>(lParam));
       return TRUE;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(dialog, &paint);
-      if (gPicture.dc) BitBlt(dc, 0, 0, gPicture.width, gPicture.height, gPicture.dc, 0, 0, SRCCOPY);
+      const Surface& picture = Of(dialog).picture;
+      if (picture.dc) BitBlt(dc, 0, 0, picture.width, picture.height, picture.dc, 0, 0, SRCCOPY);
       EndPaint(dialog, &paint);
       return TRUE;
     }
@@ -321,16 +336,12 @@ INT_PTR CALLBACK GroupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   }
 }
 
-GroupDialogState& GroupDialogWorking() {
-  return gState;
+void RedrawGroupDialog(const GroupDialogWindow& w) {
+  if (w.dialog) Redraw(w.dialog);
 }
 
-void RedrawGroupDialog() {
-  if (gDialog) Redraw(gDialog);
-}
-
-void ReleaseGroupDialogSurface() {
-  ReleaseSurface(gPicture);
+void ReleaseGroupDialogSurface(GroupDialogWindow& w) {
+  ReleaseSurface(w.picture);
 }
 
 }  // namespace abacine

@@ -5,19 +5,39 @@
 #include <windows.h>
 
 #include "calc/keypad/GroupDialog.h"
+#include "calc/keypad/GroupSelect.h"
+#include "calc/keypad/Surface_win.h"
 
 namespace abacine {
 
-// Dialog 129 (command 40006 and the tools list's "Assign buttons").
+// Dialog 129's state: the working copy, the layout, the picture (kept until shut-down)
+// and the dialog while it is open.
+struct GroupDialogWindow {
+  GroupDialogState state;
+  GroupDialogLayout layout;
+  Surface picture;
+  HWND dialog;
+  INT_PTR result;
+};
+
+// Dialog 179's state, with the group dialog it switches.
+struct GroupSelectWindow {
+  GroupSelectState select;
+  bool panelUp;
+  bool filling;  // the program writes the edit field; no panel for that
+  INT_PTR result;
+  GroupDialogWindow* group;
+};
+
+// Dialog 129 (command 40006 and the tools list's "Assign buttons"); lParam is its
+// GroupDialogWindow.
 INT_PTR CALLBACK GroupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// Dialog 179, opened by dialog 129's "Set Group".
+// Dialog 179, opened by dialog 129's "Set Group"; lParam is its GroupSelectWindow.
 INT_PTR CALLBACK GroupSelectDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The open group dialog's working copy, which the group selection switches.
-GroupDialogState& GroupDialogWorking();
 // Draws the group dialog's picture again and shows it (after a group switch).
-void RedrawGroupDialog();
+void RedrawGroupDialog(const GroupDialogWindow& w);
 // The group dialog's picture, at shut-down.
-void ReleaseGroupDialogSurface();
+void ReleaseGroupDialogSurface(GroupDialogWindow& w);
 
 }  // namespace abacine

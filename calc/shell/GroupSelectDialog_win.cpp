@@ -32,10 +32,10 @@ constexpr PlacedControl kControls[] = {
     {IDCANCEL, kGroupSelectCancelRect}, {IDC_GROUP_KEYBOARD, kGroupSelectKeyboardRect},
 };
 
-GroupSelectState gSelect;
-bool gPanelUp = false;
-bool gFilling = false;  // the program writes the edit field; no panel for that
-INT_PTR gResult = kResultCancel;
+// The window's state, stored with it at WM_INITDIALOG; null before.
+GroupSelectWindow* Of(HWND dialog) {
+  return reinterpret_cast<GroupSelectWindow*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}
 
 RECT ToRect(const Rect& r) {
   return RECT{r.left, r.top, r.right, r.bottom};
@@ -48,13 +48,15 @@ std::u16string EditText(HWND dialog) {
 }
 
 void ShowName(HWND dialog, int32_t group) {
-  gFilling = true;
+  GroupSelectWindow& w = *Of(dialog);
+  w.filling = true;
   SetDlgItemTextW(dialog, IDC_GROUP_NAME, wide::toWide(GroupName(Calculator().dynamic, group)).c_str());
-  gFilling = false;
+  w.filling = false;
 }
 
 void SetPanel(HWND dialog, bool up) {
-  gPanelUp = up;
+  GroupSelectWindow& w = *Of(dialog);
+  w.panelUp = up;
   SHSipPreference(dialog, up ? SIP_UP : SIP_FORCEDOWN);
 }
 
@@ -62,9 +64,10 @@ void ShowControls(HWND dialog, int show) {
   for (const PlacedControl& control : kControls) ShowWindow(GetDlgItem(dialog, control.id), show);
 }
 
-void Init(HWND dialog) {
+void Init(HWND dialog, GroupSelectWindow& w) {
   const KeypadLayout& l = Calculator().layout;
-  gResult = kResultCancel;
+  SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&w));
+  w.result = kResultCancel;
   ShowWindow(dialog, SW_HIDE);
   ShowControls(dialog, SW_HIDE);
   SHINITDLGINFO info{SHIDIM_FLAGS, dialog, SHIDIF_SIZEDLGFULLSCREEN};
@@ -76,14 +79,15 @@ void Init(HWND dialog) {
 }
 
 void FillAndShow(HWND dialog) {
+  GroupSelectWindow& w = *Of(dialog);
   const DynamicButtons& buttons = Calculator().dynamic;
-  OpenGroupSelect(gSelect, buttons);
+  OpenGroupSelect(w.select, buttons);
   HWND list = GetDlgItem(dialog, IDC_GROUP_LIST);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   for (int32_t g = 0; g < kGroupCount; ++g)
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide::toWide(GroupListText(g)).c_str()));
-  SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(gSelect.selectedGroup), 0);
-  ShowName(dialog, gSelect.selectedGroup);
+  SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(w.select.selectedGroup), 0);
+  ShowName(dialog, w.select.selectedGroup);
   for (const PlacedControl& control : kControls) {
     const Rect& r = control.place;
     SetWindowPos(GetDlgItem(dialog, control.id), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -132,39 +136,42 @@ void Paint(HWND dialog) {
 }
 
 void ListChoice(HWND dialog) {
+  GroupSelectWindow& w = *Of(dialog);
   const LRESULT chosen = SendDlgItemMessageW(dialog, IDC_GROUP_LIST, LB_GETCURSEL, 0, 0);
   if (chosen == LB_ERR) return;
-  if (!ChooseListedGroup(gSelect, GroupDialogWorking(), Calculator().dynamic, static_cast<int32_t>(chosen),
+  if (!ChooseListedGroup(w.select, w.group->state, Calculator().dynamic, static_cast<int32_t>(chosen),
                          EditText(dialog)))
     return;
-  ShowName(dialog, gSelect.selectedGroup);
-  RedrawGroupDialog();
+  ShowName(dialog, w.select.selectedGroup);
+  RedrawGroupDialog(*w.group);
   InvalidateRect(dialog, nullptr, TRUE);
 }
 
 void EndSoon(HWND dialog, INT_PTR result) {
-  gResult = result;
+  GroupSelectWindow& w = *Of(dialog);
+  w.result = result;
   SetPanel(dialog, false);
   SetTimer(dialog, kEndTimer, kTimerPeriodMs, nullptr);
 }
 
 INT_PTR OnCommand(HWND dialog, int id, int code) {
+  GroupSelectWindow& w = *Of(dialog);
   switch (id) {
     case IDC_GROUP_LIST:
       if (code == LBN_SELCHANGE) ListChoice(dialog);
       return TRUE;
     case IDC_GROUP_NAME:
-      if (code == EN_CHANGE && !gFilling && !gPanelUp) SetPanel(dialog, true);
+      if (code == EN_CHANGE && !w.filling && !w.panelUp) SetPanel(dialog, true);
       return TRUE;
     case IDC_GROUP_KEYBOARD:
-      SetPanel(dialog, !gPanelUp);
+      SetPanel(dialog, !w.panelUp);
       return TRUE;
     case IDOK:
-      ConfirmGroupSelect(gSelect, Calculator().dynamic, EditText(dialog));
+      ConfirmGroupSelect(w.select, Calculator().dynamic, EditText(dialog));
       EndSoon(dialog, kResultOk);
       return TRUE;
     case IDCANCEL:
-      CancelGroupSelect(gSelect, Calculator().dynamic);
+      CancelGroupSelect(w.select, Calculator().dynamic);
       EndSoon(dialog, kResultCancel);
       return TRUE;
     default:
@@ -174,13 +181,19 @@ INT_PTR OnCommand(HWND dialog, int id, int code) {
 
 }  // namespace
 
-INT_PTR CALLBACK GroupSelectDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK GroupSelectDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   SHInputDialog(dialog, message, wParam);
-  SHSipPreference(dialog, gPanelUp ? SIP_UP : SIP_FORCEDOWN);
+  const GroupSelectWindow* w = Of(dialog);
+  SHSipPreference(dialog, w && w->panelUp ? SIP_UP : SIP_FORCEDOWN);
   switch (message) {
     case WM_INITDIALOG:
-      Init(dialog);
+      Init(dialog, *reinterpret_cast<GroupSelectWindow*>(lParam));
       return FALSE;
+    default:
+      break;
+  }
+  if (!w) return FALSE;
+  switch (message) {
     case WM_PAINT:
       Paint(dialog);
       return TRUE;
@@ -191,7 +204,7 @@ INT_PTR CALLBACK GroupSelectDialogProc(HWND dialog, UINT message, WPARAM wParam,
     case WM_TIMER:
       KillTimer(dialog, wParam);
       if (wParam == kShowTimer) FillAndShow(dialog);
-      if (wParam == kEndTimer) EndDialog(dialog, gResult);
+      if (wParam == kEndTimer) EndDialog(dialog, w->result);
       return TRUE;
     default:
       return FALSE;

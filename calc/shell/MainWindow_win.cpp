@@ -18,28 +18,25 @@ constexpr DWORD kMainWindowStyle = WS_POPUP | WS_VISIBLE | WS_TABSTOP;
 constexpr UINT kMenuBarHideFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_HIDEWINDOW;
 constexpr COLORREF kUncovered = RGB(255, 0, 0);
 
-CalculatorState gCalculator;
-bool gShutDown = false;
-
 int ScreenWidth() {
-  return gCalculator.layout.screenWidth;
+  return Calculator().layout.screenWidth;
 }
 int ScreenHeight() {
-  return gCalculator.layout.screenHeight;
+  return Calculator().layout.screenHeight;
 }
 
 void ComputeLayoutFor(HDC dc) {
-  gCalculator.layout = ComputeLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
+  Calculator().layout = ComputeLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
 }
 
 void StartCaretTimer(HWND window) {
-  gCalculator.window.caretTimer = SetTimer(window, TIMER_CARET, TimerPeriod(TIMER_CARET), nullptr);
+  Calculator().window.caretTimer = SetTimer(window, TIMER_CARET, TimerPeriod(TIMER_CARET), nullptr);
 }
 
 // ---- messages ----
 
 LRESULT OnCreate(HWND window) {
-  WindowState& w = gCalculator.window;
+  WindowState& w = Calculator().window;
   w.mainWindow = window;
   SHMENUBARINFO bar{};
   bar.cbSize = sizeof bar;
@@ -58,8 +55,8 @@ LRESULT OnCreate(HWND window) {
 LRESULT OnPaint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  DrawingState& d = gCalculator.drawing;
-  if (!gShutDown) {
+  DrawingState& d = Calculator().drawing;
+  if (!Calculator().window.shutDown) {
     if (!d.backBuffer.dc) {
       ComputeLayoutFor(dc);
       CreateSurface(d.backBuffer, dc, ScreenWidth(), ScreenHeight());
@@ -67,7 +64,7 @@ LRESULT OnPaint(HWND window) {
       HBRUSH red = CreateSolidBrush(kUncovered);
       FillRect(d.backBuffer.dc, &all, red);
       DeleteObject(red);
-      RedrawAll(dc, window, 1);
+      RedrawAll(dc, window);
     }
     BitBlt(dc, 0, 0, ScreenWidth(), ScreenHeight(), d.backBuffer.dc, 0, 0, SRCCOPY);
   }
@@ -77,18 +74,18 @@ LRESULT OnPaint(HWND window) {
 
 // The same steps for WM_CLOSE and WM_DESTROY; the second of them finds nothing to do.
 LRESULT OnShutDown(HWND window) {
-  if (gShutDown) return 0;
-  gShutDown = true;
-  WindowState& w = gCalculator.window;
-  for (const TimerSpec& t : kTimers) KillTimer(window, static_cast<UINT_PTR>(t.id));
+  if (Calculator().window.shutDown) return 0;
+  Calculator().window.shutDown = true;
+  WindowState& w = Calculator().window;
+  for (const TimerRow& t : kTimers) KillTimer(window, static_cast<UINT_PTR>(t.id));
   if (w.menuBar) {
     SetWindowPos(w.menuBar, HWND_BOTTOM, 0, 0, 0, 0, kMenuBarHideFlags);
     DestroyWindow(w.menuBar);
     w.menuBar = nullptr;
   }
-  ReleaseSurface(gCalculator.drawing.backBuffer);
-  ReleaseSurface(gCalculator.drawing.skin);
-  ReleaseGroupDialogSurface();
+  ReleaseSurface(Calculator().drawing.backBuffer);
+  ReleaseSurface(Calculator().drawing.skin);
+  ReleaseGroupDialogSurface(Calculator().groupDialog);
   SaveCalculatorFiles();
   ReleaseDrawing();
   PostQuitMessage(0);
@@ -96,10 +93,10 @@ LRESULT OnShutDown(HWND window) {
 }
 
 void RunUnitsDialog(HWND window, int id) {
-  CalculatorState& c = gCalculator;
+  CalculatorState& c = Calculator();
   UnitsDialogContext context{c.units, c.engine, c.layout, DataFile, c.drawing.dialogBackground, c.rateTable};
   const LPARAM parameter = reinterpret_cast<LPARAM>(&context);
-  if (id == kCommandEditUnitValue)
+  if (id == IDM_EDIT_UNIT_VALUE)
     RunDialog(IDD_UNIT_VALUE, RateEditorDialogProc, parameter);
   else
     RunDialog(IDD_UNIT_ITEM, UnitItemEditDialogProc, parameter);
@@ -109,24 +106,26 @@ void RunUnitsDialog(HWND window, int id) {
 // Commands; false for those the window leaves to DefWindowProcW.
 bool OnCommand(HWND window, int id) {
   switch (id) {
-    case kCommandAbout:
+    case IDM_ABOUT_PICTURE:
       RunDialog(IDD_PICTURE, PictureDialogProc);
       break;
-    case kCommandAssignButtons:
+    case IDM_ASSIGN_BUTTONS:
       KillTimer(window, TIMER_CARET);
-      RunDialog(IDD_ASSIGN_BUTTONS, GroupDialogProc);
+      RunDialog(IDD_ASSIGN_BUTTONS, GroupDialogProc, reinterpret_cast<LPARAM>(&Calculator().groupDialog));
       StartCaretTimer(window);
       SendMessageW(window, WM_CALC_REDRAW, 0, 0);
       break;
-    case kCommandSettings:
-      RunDialog(IDD_SETTINGS, SettingsDialogProc);
+    case IDM_SETTINGS: {
+      FormatSettings kept{};
+      RunDialog(IDD_SETTINGS, SettingsDialogProc, reinterpret_cast<LPARAM>(&kept));
       SendMessageW(window, WM_CALC_REDRAW, 0, 0);
       break;
-    case kCommandHelpText:
+    }
+    case IDM_ABOUT_TEXT:
       RunDialog(IDD_TEXT, TextDialogProc);
       break;
-    case kCommandEditUnitValue:
-    case kCommandAddUnitItem:
+    case IDM_EDIT_UNIT_VALUE:
+    case IDM_ADD_UNIT_ITEM:
       KillTimer(window, TIMER_CARET);
       RunUnitsDialog(window, id);
       StartCaretTimer(window);
@@ -148,9 +147,9 @@ void OnTimer(HWND window, UINT_PTR id) {
 }
 
 void OnRedraw(HWND window) {
-  if (gShutDown) return;
+  if (Calculator().window.shutDown) return;
   HDC dc = GetDC(window);
-  RedrawAll(dc, window, 1);
+  RedrawAll(dc, window);
   ReleaseDC(window, dc);
 }
 
@@ -184,22 +183,23 @@ int32_t PenY(LPARAM lParam) {
 
 // The engine's message boxes and line redraws, on the main window.
 void ShowEngineMessageBox(void*, const char16_t* text, const char16_t* caption) {
-  MessageBoxW(gCalculator.window.mainWindow, reinterpret_cast<const wchar_t*>(text),
+  MessageBoxW(Calculator().window.mainWindow, reinterpret_cast<const wchar_t*>(text),
               reinterpret_cast<const wchar_t*>(caption), MB_OK);
 }
 
 void RedrawEngineLine(void*) {
-  RedrawInputLine(gCalculator.window.mainWindow);
+  RedrawInputLine(Calculator().window.mainWindow);
 }
 
 }  // namespace
 
 CalculatorState& Calculator() {
-  return gCalculator;
+  static CalculatorState calculator;
+  return calculator;
 }
 
 KeypadContext PenContext() {
-  CalculatorState& c = gCalculator;
+  CalculatorState& c = Calculator();
   return KeypadContext{c.engine, c.layout, c.pen, c.popup, c.popupItems, c.dynamic, c.effects, c.unitsPen};
 }
 
@@ -207,12 +207,12 @@ void ApplyFullScreen(HWND window) {
   SHFullScreen(window, SHFS_HIDETASKBAR);
   SHFullScreen(window, SHFS_HIDESIPBUTTON);
   SHFullScreen(window, SHFS_HIDESTARTICON);
-  const Rect& r = gCalculator.layout.windowRect;
+  const Rect& r = Calculator().layout.windowRect;
   MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if ((message == WM_COMMAND || message == WM_CALC_REDRAW) && !gShutDown) ApplyFullScreen(window);
+  if ((message == WM_COMMAND || message == WM_CALC_REDRAW) && !Calculator().window.shutDown) ApplyFullScreen(window);
   switch (message) {
     case WM_CREATE:
       return OnCreate(window);
@@ -220,36 +220,37 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CLOSE:
       return OnShutDown(window);
     case WM_ACTIVATE:
-      SHHandleWMActivate(window, wParam, lParam, &gCalculator.window.activation, 0);
-      if (!gShutDown) ApplyFullScreen(window);
+      SHHandleWMActivate(window, wParam, lParam, &Calculator().window.activation, 0);
+      if (!Calculator().window.shutDown) ApplyFullScreen(window);
       return 0;
     case WM_PAINT:
       return OnPaint(window);
     case WM_SETTINGCHANGE:
-      SHHandleWMSettingChange(window, wParam, lParam, &gCalculator.window.activation);
+      SHHandleWMSettingChange(window, wParam, lParam, &Calculator().window.activation);
       return 0;
     case WM_KEYDOWN:
       if (!IsModifierKey(wParam)) SendMessageW(window, WM_CLOSE, 0, 0);
       return 0;
     case WM_COMMAND:
-      if (gShutDown || OnCommand(window, LOWORD(wParam))) return 0;  // no dialogs after the files are saved
+      if (Calculator().window.shutDown || OnCommand(window, LOWORD(wParam)))
+        return 0;  // no dialogs after the files are saved
       break;
     case WM_TIMER:
       OnTimer(window, wParam);
       return 0;
     case WM_MOUSEMOVE: {
       KeypadContext context = PenContext();
-      if (!gShutDown && WantsPenMove(context)) PenMove(context, PenX(lParam), PenY(lParam));
+      if (!Calculator().window.shutDown && WantsPenMove(context)) PenMove(context, PenX(lParam), PenY(lParam));
       return 0;
     }
     case WM_LBUTTONDOWN: {
       KeypadContext context = PenContext();
-      if (!gShutDown) PenDown(context, PenX(lParam), PenY(lParam));
+      if (!Calculator().window.shutDown) PenDown(context, PenX(lParam), PenY(lParam));
       return 0;
     }
     case WM_LBUTTONUP: {
       KeypadContext context = PenContext();
-      if (!gShutDown) PenRelease(context, PenX(lParam), PenY(lParam));
+      if (!Calculator().window.shutDown) PenUp(context, PenX(lParam), PenY(lParam));
       return 0;
     }
     case WM_CALC_REDRAW:
@@ -262,12 +263,12 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 INT_PTR RunDialog(int templateId, DLGPROC procedure, LPARAM parameter) {
-  HINSTANCE instance = gCalculator.window.instance;
+  HINSTANCE instance = Calculator().window.instance;
   HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
   HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
   auto* dialog = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
   if (!dialog) return -1;
-  return DialogBoxIndirectParamW(instance, dialog, gCalculator.window.mainWindow, procedure, parameter);
+  return DialogBoxIndirectParamW(instance, dialog, Calculator().window.mainWindow, procedure, parameter);
 }
 
 HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
@@ -314,13 +315,13 @@ int RunMessageLoop(HINSTANCE instance) {
 }
 
 void ResetCalculator(HINSTANCE instance) {
-  gCalculator.skin = DefaultSkinRecord();
-  ResetEngine(gCalculator.engine);
-  gCalculator.engine.callbacks = EngineCallbacks{nullptr, ShowEngineMessageBox, RedrawEngineLine};
-  BuiltInDynamicButtons(gCalculator.dynamic);
-  ResetPenState(gCalculator.pen);
-  gCalculator.window.instance = instance;
-  gShutDown = false;
+  Calculator().skin = DefaultSkinRecord();
+  ResetEngine(Calculator().engine);
+  Calculator().engine.callbacks = EngineCallbacks{nullptr, ShowEngineMessageBox, RedrawEngineLine};
+  BuiltInDynamicButtons(Calculator().dynamic);
+  ResetPenState(Calculator().pen);
+  Calculator().window.instance = instance;
+  Calculator().window.shutDown = false;
 }
 
 int RunCalculator(HINSTANCE instance, int showCommand) {

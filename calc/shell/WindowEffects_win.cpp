@@ -65,7 +65,7 @@ void WindowEffects::OverlaySkinOnBackBuffer(int32_t spriteLeft, int32_t spriteTo
 
 void WindowEffects::RedrawAll() {
   HDC dc = GetDC(Window());
-  abacine::RedrawAll(dc, Window(), 1);
+  abacine::RedrawAll(dc, Window());
   ReleaseDC(Window(), dc);
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "calc/engine/Evaluate.h"
+#include "calc/keypad/LineSelection.h"
+#include "calc/keypad/PopupActions.h"
 
 namespace abacine {
 namespace {
@@ -31,7 +33,7 @@ void PlaceCaretAtPen(KeypadContext& c, int32_t x, int32_t y) {
 
 void UnitsPen::Toggle(KeypadContext& c) {
   SetUnitsMode(units_, layout_, c.engine);
-  c.pen.selectionState = kSelectionNone;
+  c.pen.selectionState = SelectionState::None;
 }
 
 void UnitsPen::PenDown(KeypadContext& c, int32_t x, int32_t y) {

@@ -8,6 +8,9 @@
 #include "calc/engine/EngineKeys.h"
 #include "calc/engine/Evaluate.h"
 #include "calc/engine/ExpressionLine.h"
+#include "calc/keypad/KeyActions.h"
+#include "calc/keypad/LineSelection.h"
+#include "calc/keypad/PopupActions.h"
 #include "calc/keypad/tests/KeypadEffectLog.h"
 
 namespace abacine {
@@ -35,7 +38,7 @@ class PenHandlerTest : public ::testing::Test {
   void Move(int32_t x, int32_t y) {
     if (WantsPenMove(context)) PenMove(context, x, y);
   }
-  void Up(int32_t x, int32_t y) { PenRelease(context, x, y); }
+  void Up(int32_t x, int32_t y) { PenUp(context, x, y); }
   void Tap(int32_t x, int32_t y) {
     Down(x, y);
     Up(x, y);
@@ -104,7 +107,7 @@ TEST_F(PenHandlerTest, FeedbackByButtonGroup) {
     fx.log.clear();
     DownOn(c.id);
     for (const std::string& e : c.events) EXPECT_TRUE(fx.Has(e)) << e;
-    EXPECT_EQ(pen.pressKind, kPressKeypad);
+    EXPECT_EQ(pen.pressKind, PressKind::Keypad);
   }
   fx.log.clear();
   Down(40, 300);  // the edge between two buttons: nothing drawn, the release still redraws
@@ -215,7 +218,7 @@ TEST_F(PenHandlerTest, ShiftAndFractionDisplayFunctions) {
 
 TEST_F(PenHandlerTest, GoLeftAndGoRightRepeat) {
   DownOn(45);
-  EXPECT_EQ(pen.repeatDirection, kRepeatBackward);
+  EXPECT_EQ(pen.repeatDirection, RepeatDirection::Backward);
   Timer(TIMER_REPEAT_DELAY);
   EXPECT_TRUE(fx.Has("start 21 200"));
   EXPECT_TRUE(fx.Has("stop 20"));
@@ -224,7 +227,7 @@ TEST_F(PenHandlerTest, GoLeftAndGoRightRepeat) {
   UpOn(45);
   EXPECT_EQ(engine.line.firstVisibleToken, 0);
   EXPECT_TRUE(fx.Has("stop 21"));
-  EXPECT_EQ(pen.repeatDirection, kRepeatNone);
+  EXPECT_EQ(pen.repeatDirection, RepeatDirection::None);
 
   Keys("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0");  // wider than the line
   DownOn(43);
@@ -243,15 +246,15 @@ TEST_F(PenHandlerTest, GoLeftAndGoRightRepeat) {
 TEST_F(PenHandlerTest, DragSelectsTokens) {
   Keys("1 + 2 * 3");
   Down(192, kLineY);
-  EXPECT_EQ(pen.selectionState, kSelectionPressed);
+  EXPECT_EQ(pen.selectionState, SelectionState::Pressed);
   EXPECT_TRUE(fx.Has("stop 5"));
   EXPECT_TRUE(fx.Has("blink"));
   EXPECT_EQ(engine.line.selectionAnchor, 4);
   Move(207, kLineY);
-  EXPECT_EQ(pen.selectionState, kSelectionDragging);
+  EXPECT_EQ(pen.selectionState, SelectionState::Dragging);
   EXPECT_EQ(engine.line.cursorFromEnd, 2);
   Up(207, kLineY);
-  EXPECT_EQ(pen.selectionState, kSelectionMade);
+  EXPECT_EQ(pen.selectionState, SelectionState::Made);
   EXPECT_EQ(engine.line.selectionActive, 1);
   EXPECT_EQ(pen.selectionStartX, 190);
   EXPECT_EQ(pen.selectionEndX, 210);
@@ -275,10 +278,10 @@ TEST_F(PenHandlerTest, KeysAfterASelection) {
     ResetEngine(engine);
     Keys("1 + 2 * 3");
     Select(192, 207);
-    ASSERT_EQ(pen.selectionState, kSelectionMade);
+    ASSERT_EQ(pen.selectionState, SelectionState::Made);
     TapButton(c.id);
     EXPECT_EQ(Line(), c.line);
-    EXPECT_EQ(pen.selectionState, kSelectionNone);
+    EXPECT_EQ(pen.selectionState, SelectionState::None);
   }
   EXPECT_EQ(BufferText(engine.line.previousLine), u":D1:O1:D2:O3:D3");
   TapButton(20);  // swap brings the line back
@@ -295,12 +298,12 @@ TEST_F(PenHandlerTest, EvaluateWithASelectionUsesTheWholeLine) {
 TEST_F(PenHandlerTest, ATapInTheLineSelectsNothing) {
   Keys("1 + 2 * 3");
   Select(192, 193);  // both ends on the same slot
-  EXPECT_EQ(pen.selectionState, kSelectionNone);
+  EXPECT_EQ(pen.selectionState, SelectionState::None);
   EXPECT_EQ(engine.line.selectionActive, 0);
 
   fx.log.clear();
   Tap(192, kLineY);  // no drag at all: the caret blinks again
-  EXPECT_EQ(pen.selectionState, kSelectionNone);
+  EXPECT_EQ(pen.selectionState, SelectionState::None);
   EXPECT_TRUE(fx.Has("start 5 500"));
   EXPECT_EQ(Line(), u":D1:O1:D2:O3:D3");
 }
@@ -318,7 +321,7 @@ TEST_F(PenHandlerTest, DraggingPastTheLineScrollsIt) {
   EXPECT_EQ(engine.line.firstVisibleToken, 2);
   Move(100, kLineY);
   EXPECT_TRUE(fx.Has("stop 15"));
-  EXPECT_EQ(pen.selectionState, kSelectionDragging);
+  EXPECT_EQ(pen.selectionState, SelectionState::Dragging);
   Move(235, kLineY);
   EXPECT_TRUE(fx.Has("start 16 200"));
   EXPECT_EQ(engine.line.firstVisibleToken, 1);
@@ -326,7 +329,7 @@ TEST_F(PenHandlerTest, DraggingPastTheLineScrollsIt) {
   Timer(TIMER_LINE_SCROLL_BACK);
   EXPECT_EQ(engine.line.firstVisibleToken, 0);
   Up(235, kLineY);
-  EXPECT_EQ(pen.selectionState, kSelectionMade);
+  EXPECT_EQ(pen.selectionState, SelectionState::Made);
   EXPECT_EQ(engine.line.cursorFromEnd, 0);
 }
 
@@ -400,7 +403,7 @@ TEST_F(PenHandlerTest, CloseRowAndScrolling) {
   UpOn(27);
   const Rect down = popup.geometry.downArrow;
   Down(MidX(down), MidY(down));
-  EXPECT_EQ(pen.pressKind, kPressPopup);
+  EXPECT_EQ(pen.pressKind, PressKind::Popup);
   EXPECT_TRUE(fx.Has("invert " + KeypadEffectLog::Text(down)));
   Timer(TIMER_LIST_SCROLL_DELAY);
   EXPECT_TRUE(fx.Has("start 13 100"));
@@ -453,7 +456,7 @@ TEST_F(PenHandlerTest, UnitsModeTakesTheDisplay) {
   Tap(100, kLineY);
   EXPECT_TRUE(fx.Has("units down 100,70"));
   EXPECT_TRUE(fx.Has("units up 100,70"));
-  EXPECT_EQ(pen.selectionState, kSelectionNone);
+  EXPECT_EQ(pen.selectionState, SelectionState::None);
 }
 
 TEST_F(PenHandlerTest, OnlyThePensTimersAreTaken) {

@@ -18,7 +18,7 @@ TEST(PopupMenusTest, TableOfLists) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    const PopupMenuSpec* m = FindPopupMenu(c.id);
+    const PopupMenuDef* m = FindPopupMenu(c.id);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->designX, c.x);
     EXPECT_EQ(m->designY, c.y);

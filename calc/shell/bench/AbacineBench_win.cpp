@@ -250,7 +250,7 @@ void MeasureRedraw(Report& report, HWND window, const char* face) {
   HDC dc = GetDC(window);
   Clock::time_point t0 = Clock::now();
   for (int i = 0; i < kRedrawRuns; ++i) {
-    abacine::RedrawAll(dc, window, 1);
+    abacine::RedrawAll(dc, window);
     GdiFlush();
   }
   double redraw = Seconds(t0) / kRedrawRuns;
@@ -271,7 +271,7 @@ void ProfileRedraw(Report& report, HWND window, const char* face) {
   HDC dc = GetDC(window);
   LONGLONG t0 = Ticks();
   for (int i = 0; i < kProfileRuns; ++i) {
-    abacine::RedrawAll(dc, window, 1);
+    abacine::RedrawAll(dc, window);
     GdiFlush();
   }
   LONGLONG total = Ticks() - t0;

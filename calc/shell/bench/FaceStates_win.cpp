@@ -5,13 +5,12 @@
 #include <string_view>
 
 #include "calc/engine/ErrorCode.h"
-#include "calc/keypad/PopupMenus.h"
+#include "calc/keypad/PopupActions.h"
 #include "calc/shell/CalculatorWindow_win.h"
 
 namespace abacine {
 namespace {
 
-constexpr int kTab3 = 2;  // TabRects index of tab 3, the units mode switch
 constexpr int kSumTerms = 3;
 
 void Pump() {
@@ -117,7 +116,7 @@ void OpenToolsList(HWND window) {
 }
 void InUnitsMode(HWND window) {
   ResetFace(window);
-  Tap(window, Calculator().layout.TabRects[kTab3]);
+  Tap(window, Calculator().layout.TabRects[kUnitsTab]);
   TapButton(window, kButtonDigitZero + 5);
 }
 
@@ -145,12 +144,9 @@ const std::vector<FaceState>& FaceStates() {
 
 void ResetFace(HWND window) {
   CalculatorState& c = Calculator();
-  if (c.popup.open) {
-    KeypadContext context = PenContext();
-    ClosePopupList(c.popup, context.effects);
-  }
-  c.pen.popupId = kPopupNone;
-  if (c.engine.unitsMode) Tap(window, c.layout.TabRects[kTab3]);
+  KeypadContext context = PenContext();
+  ClosePopup(context);
+  if (c.engine.unitsMode) Tap(window, c.layout.TabRects[kUnitsTab]);
   TapButton(window, kButtonClear);
   EngineState& e = c.engine;
   e.errorCode = 0;
@@ -166,7 +162,7 @@ std::vector<uint32_t> RenderFace(HWND window) {
   const CalculatorState& c = Calculator();
   int w = c.layout.screenWidth, h = c.layout.screenHeight;
   HDC dc = GetDC(window);
-  RedrawAll(dc, window, 1);
+  RedrawAll(dc, window);
   ReleaseDC(window, dc);
 
   std::vector<uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));

@@ -379,7 +379,7 @@ TEST_F(WindowTest, ASkinShownBeforeIsNotReadAgain) {
 TEST_F(WindowTest, UnitItemEditAddsACategoryWithItsFile) {
   WriteText(folder / L"unitList.dat", u";Length;");
   StartWindow(u";1;0;4;2;0;0;0;");
-  PostMessageW(window, WM_COMMAND, kCommandAddUnitItem, 0);
+  PostMessageW(window, WM_COMMAND, IDM_ADD_UNIT_ITEM, 0);
   int listed = -1;
   RunWatching([&] {
     HWND dialog = OpenDialog();
@@ -407,7 +407,7 @@ TEST_F(WindowTest, RateTableSavesOnOkAndDiscardsOnCancel) {
     WriteText(folder / L"unitList.dat", u";Currency;");
     WriteText(folder / L"Currency.dat", rates);
     StartWindow(u";1;0;4;2;0;0;0;");
-    PostMessageW(window, WM_COMMAND, kCommandEditUnitValue, 0);
+    PostMessageW(window, WM_COMMAND, IDM_EDIT_UNIT_VALUE, 0);
     RunWatching([&] {
       HWND dialog = OpenDialog();
       if (!dialog) return false;

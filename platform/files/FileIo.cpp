@@ -15,14 +15,16 @@ constexpr std::size_t kChunkBytes = 65536;
 
 }  // namespace
 
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::size_t limit) {
   bytes.clear();
   File file(OpenFile(path, "rb"));
   if (!file) return false;
   char chunk[kChunkBytes];
   std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.append(chunk, got);
-  return std::ferror(file.get()) == 0;
+  while (bytes.size() <= limit && (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+    bytes.append(chunk, got);
+  }
+  return std::ferror(file.get()) == 0 && bytes.size() <= limit;
 }
 
 bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {

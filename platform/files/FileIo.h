@@ -3,8 +3,10 @@
 // FileIo_win.cpp and FileIo_posix.cpp.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -17,8 +19,11 @@ std::filesystem::path NativePath(std::u16string_view path);
 // Opens the file with a stdio mode such as "rb"; null if it cannot be opened.
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
 
-// Reads every byte of the file; false if it cannot be opened or read.
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
+constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
+
+// Reads every byte of the file; false if it cannot be opened or read, or if it holds more
+// than `limit` bytes (then at most limit + 1 bytes are read).
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::size_t limit = kAnySize);
 
 // Writes the bytes over the file in place; false if they could not all be written.
 bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);

@@ -37,6 +37,15 @@ TEST(FileBytes, MissingFileOrFolderFails) {
   EXPECT_FALSE(WriteFileBytes(folder.path() / "missing" / "file", "x"));
 }
 
+TEST(FileBytes, LimitRefusesLargerFiles) {
+  FilesFolder folder;
+  ASSERT_TRUE(WriteFileBytes(folder.File(), std::string(200000, 'x')));
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(folder.File(), bytes, 200000));
+  EXPECT_EQ(bytes.size(), 200000u);
+  EXPECT_FALSE(ReadFileBytes(folder.File(), bytes, 199999));
+}
+
 // A UTF-16 name with the "\" separators the programs use and letters outside ASCII.
 TEST(FileBytes, Utf16PathWithBackslashes) {
   FilesFolder folder;

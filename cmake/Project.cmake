@@ -128,6 +128,18 @@ function(hh_subsystem name)
   endif()
 endfunction()
 
+# hh_svg_bitmap(<svg> <bmp> WIDTH <pixels> HEIGHT <pixels> CONVERT <convert options...>)
+# Renders the SVG at that size with rsvg-convert (the PNG lies beside the BMP) and turns it
+# into a BMP with ImageMagick's convert and the options (background, colours, depth).
+function(hh_svg_bitmap svg bmp)
+  cmake_parse_arguments(B "" "WIDTH;HEIGHT" "CONVERT" ${ARGN})
+  string(REGEX REPLACE "\\.bmp$" ".png" png "${bmp}")
+  add_custom_command(OUTPUT ${bmp}
+    COMMAND rsvg-convert -w ${B_WIDTH} -h ${B_HEIGHT} ${svg} -o ${png}
+    COMMAND convert ${png} ${B_CONVERT} BMP3:${bmp}
+    DEPENDS ${svg} VERBATIM)
+endfunction()
+
 # Command-line cases: one run of a program of the project, checked by
 # cmake/RunCommandCase.cmake (natively, and under Wine in the Windows tree).
 

@@ -12,7 +12,7 @@
 #include "calc/engine/History.h"
 #include "calc/engine/LineEditing.h"
 #include "calc/engine/NumberFormat.h"
-#include "calc/engine/ReplaceFile.h"
+#include "platform/files/FileIo.h"
 
 namespace abacine {
 
@@ -98,7 +98,7 @@ void ParseCodeRecordText(std::u16string_view text, HistoryRing& ring, std::u16st
 }
 
 bool SaveCodeRecord(const std::filesystem::path& file, const HistoryRing& ring, std::u16string_view line) {
-  return WriteFileReplacing(file, ToBytes(BuildCodeRecordText(ring, line)));
+  return files::SafeWriteFile(file, ToBytes(BuildCodeRecordText(ring, line))) == files::SafeWriteResult::Written;
 }
 
 bool LoadCodeRecord(const std::filesystem::path& file, HistoryRing& ring, std::u16string& line) {

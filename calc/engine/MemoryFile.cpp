@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/engine/Memories.h"
-#include "calc/engine/ReplaceFile.h"
+#include "platform/files/FileIo.h"
 
 namespace abacine {
 
@@ -34,7 +34,7 @@ bool SaveMemories(const std::filesystem::path& file, const MemoryState& memory) 
   std::string bytes(kMemoryFileBytes, '\0');
   std::memcpy(bytes.data(), memory.slots, kMemorySlotsBytes);
   std::memcpy(bytes.data() + kMemorySlotsBytes, &memory.buttons, kMemoryButtonsBytes);
-  return WriteFileReplacing(file, bytes);
+  return files::SafeWriteFile(file, bytes) == files::SafeWriteResult::Written;
 }
 
 bool LoadMemories(const std::filesystem::path& file, MemoryState& memory) {

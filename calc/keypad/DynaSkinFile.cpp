@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "calc/engine/EngineState.h"
-#include "calc/engine/ReplaceFile.h"
+#include "platform/files/FileIo.h"
 
 namespace abacine {
 namespace {
@@ -84,7 +84,7 @@ bool LoadDynamicButtons(const std::filesystem::path& file, DynamicButtons& butto
 }
 
 bool SaveDynamicButtons(const std::filesystem::path& file, const DynamicButtons& buttons, int32_t angleUnit) {
-  return WriteFileReplacing(file, DynaSkinBytes(buttons, angleUnit));
+  return files::SafeWriteFile(file, DynaSkinBytes(buttons, angleUnit)) == files::SafeWriteResult::Written;
 }
 
 }  // namespace abacine

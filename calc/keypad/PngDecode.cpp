@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/keypad/DataFile.h"
+#include "platform/files/FileIo.h"
 
 namespace abacine {
 namespace {
@@ -120,7 +120,7 @@ bool DecodeOpenFile(DecodeContext* c) {
 
 bool DecodePng(std::u16string_view path, PngImage& image, std::string* message) {
   image = PngImage{};
-  std::FILE* file = OpenDataFile(path, "rb");
+  std::FILE* file = files::OpenFile(files::NativePath(path), "rb");
   if (!file) {
     if (message) *message = kPngNotOpened;
     return false;

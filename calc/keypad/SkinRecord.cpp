@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/keypad/DataFile.h"
 #include "calc/keypad/DataText.h"
+#include "platform/files/FileIo.h"
 
 namespace abacine {
 namespace {
@@ -77,7 +77,7 @@ int32_t ReadSkinRecord(std::string_view fileBytes, int32_t skinCount, int32_t sk
 
 int32_t LoadSkinRecord(std::u16string_view path, int32_t skinCount, int32_t skinIndex, SkinRecord& record) {
   std::string bytes;
-  if (!ReadDataFile(path, bytes)) bytes.clear();
+  if (!files::ReadFileBytes(files::NativePath(path), bytes)) bytes.clear();
   return ReadSkinRecord(bytes, skinCount, skinIndex, record);
 }
 

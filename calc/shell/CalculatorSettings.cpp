@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/engine/ReplaceFile.h"
-#include "calc/keypad/DataFile.h"
 #include "calc/keypad/DataText.h"
+#include "platform/files/FileIo.h"
 
 namespace abacine {
 namespace {
@@ -82,7 +81,7 @@ std::u16string BuildSettingsText(const CalculatorSettings& s) {
 
 bool LoadSettings(std::u16string_view path, int32_t skinRecordCount, CalculatorSettings& settings) {
   std::string bytes;
-  if (!ReadDataFile(path, bytes)) {
+  if (!files::ReadFileBytes(files::NativePath(path), bytes)) {
     settings = DefaultSettings(skinRecordCount);
     return false;
   }
@@ -91,7 +90,8 @@ bool LoadSettings(std::u16string_view path, int32_t skinRecordCount, CalculatorS
 }
 
 bool SaveSettings(std::u16string_view path, const CalculatorSettings& settings) {
-  return WriteFileReplacing(PlatformPath(path), FileBytesFromText(BuildSettingsText(settings)));
+  return files::SafeWriteFile(files::NativePath(path), FileBytesFromText(BuildSettingsText(settings))) ==
+         files::SafeWriteResult::Written;
 }
 
 int32_t StepSkinIndex(int32_t skinIndex, int32_t skinCount, bool forward) {

@@ -16,11 +16,12 @@
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataDirectory.h"
 #include "platform/WideText.h"
+#include "platform/files/FileIo.h"
 
 namespace abacine {
 namespace {
 
-constexpr LONGLONG kLargestDataFile = 1 << 20;  // no data file of the calculator comes near this
+constexpr std::size_t kLargestDataFile = 1 << 20;  // no data file of the calculator comes near this
 
 std::filesystem::path FilePath(const char16_t* name) {
   return std::filesystem::path(DataFilePath(name));
@@ -77,17 +78,8 @@ std::wstring DataFilePath(const std::u16string& name) {
 }
 
 std::string ReadFileBytes(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
   std::string bytes;
-  LARGE_INTEGER size{};
-  if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kLargestDataFile) {
-    bytes.resize(static_cast<std::size_t>(size.QuadPart));
-    DWORD read = 0;
-    if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) read = 0;
-    bytes.resize(read);
-  }
-  CloseHandle(file);
+  if (!files::ReadFileBytes(path, bytes, kLargestDataFile)) bytes.clear();
   return bytes;
 }
 

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "calc/engine/NumberFormat.h"
-#include "calc/engine/ReplaceFile.h"
 #include "calc/keypad/DataText.h"
 #include "calc/units/UnitConversion.h"
+#include "platform/files/FileIo.h"
 
 namespace abacine {
 namespace {
@@ -210,7 +210,7 @@ void LoadUnitList(const std::filesystem::path& file, UnitCategories& list) {
 }
 
 bool SaveUnitList(const std::filesystem::path& file, const UnitCategories& list) {
-  return WriteFileReplacing(file, FileBytesFromText(UnitListText(list)));
+  return files::SafeWriteFile(file, FileBytesFromText(UnitListText(list))) == files::SafeWriteResult::Written;
 }
 
 void LoadUnitCategory(const std::filesystem::path& file, UnitCategory& record) {
@@ -218,7 +218,7 @@ void LoadUnitCategory(const std::filesystem::path& file, UnitCategory& record) {
 }
 
 bool SaveUnitCategory(const std::filesystem::path& file, UnitCategory& record) {
-  return WriteFileReplacing(file, FileBytesFromText(UnitCategoryText(record)));
+  return files::SafeWriteFile(file, FileBytesFromText(UnitCategoryText(record))) == files::SafeWriteResult::Written;
 }
 
 }  // namespace abacine

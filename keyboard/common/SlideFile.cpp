@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "keyboard/common/FileBytes.h"
 #include "keyboard/common/KeyNames.h"
 #include "keyboard/common/KeyboardSettings.h"
+#include "platform/files/FileIo.h"
 
 namespace zendra {
 namespace {
@@ -166,7 +166,7 @@ const char16_t* SlideHeaderOf(std::uint32_t direction) {
 
 bool ParseSlideFile(SlideParser& parser, SlideStore& store, const std::u16string& path, MessageSink& messages) {
   std::string bytes;
-  if (!ReadFileBytes(path, bytes)) {
+  if (!files::ReadFileBytes(files::NativePath(path), bytes)) {
     ReportUnopened(messages, path);
     return false;
   }

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "keyboard/common/FileBytes.h"
 #include "keyboard/common/KeyNames.h"
 #include "keyboard/common/SlideFile.h"
+#include "platform/files/FileIo.h"
 
 namespace zendra {
 namespace {
@@ -100,7 +100,7 @@ std::size_t SlideLineLength(std::uint16_t code, std::uint16_t parameter, std::u1
 }
 
 bool WriteSlideFile(const SlideStore& store, const std::u16string& path) {
-  return WriteFileBytes(path, WriteSlideBytes(store));
+  return files::WriteFileBytes(files::NativePath(path), WriteSlideBytes(store));
 }
 
 }  // namespace zendra

@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "keyboard/common/FileBytes.h"
 #include "keyboard/common/KeyboardSettings.h"
-#include "keyboard/slides/SafeFileWrite.h"
+#include "platform/files/FileIo.h"
 
 namespace zendra {
 namespace {
@@ -41,7 +40,9 @@ void ShowCantOpen(MessageSink& messages, const std::u16string& path) {
 // Keeps the file as it was read beside it; false (with a box) when that fails.
 bool KeepOriginal(const CustomSlides& slides, MessageSink& messages) {
   const std::u16string backup = Folder(slides.path) + kBackupFileName;
-  if (SafeWriteFile(backup, slides.loadedBytes) == SafeWriteResult::Written) return true;
+  if (files::SafeWriteFile(files::NativePath(backup), slides.loadedBytes) == files::SafeWriteResult::Written) {
+    return true;
+  }
   ShowCantOpen(messages, backup);
   return false;
 }
@@ -62,7 +63,7 @@ bool CustomSlidesPath(SettingsStore& settings, std::u16string* path, MessageSink
 void LoadCustomSlides(CustomSlides& slides, SettingsStore& settings, MessageSink& messages) {
   if (!CustomSlidesPath(settings, &slides.path, messages)) return;
   std::string bytes;
-  if (!ReadFileBytes(slides.path, bytes)) return ShowCantOpen(messages, slides.path);
+  if (!files::ReadFileBytes(files::NativePath(slides.path), bytes)) return ShowCantOpen(messages, slides.path);
   CountingSink counting(messages);
   ParseSlideBytes(slides.parser, slides.store, bytes, counting);
   slides.unreadLines = counting.refused;
@@ -83,7 +84,7 @@ bool SaveCustomSlides(CustomSlides& slides, MessageSink& messages) {
   if (slides.unreadLines > 0 && !KeepOriginal(slides, messages)) return false;
   std::size_t tooLong = 0;
   const std::string bytes = WriteSlideBytes(slides.store, &tooLong);
-  if (SafeWriteFile(slides.path, bytes) != SafeWriteResult::Written) {
+  if (files::SafeWriteFile(files::NativePath(slides.path), bytes) != files::SafeWriteResult::Written) {
     ShowCantOpen(messages, slides.path);
     return false;
   }

@@ -39,7 +39,7 @@ bool CustomSlidesPath(SettingsStore& settings, std::u16string* path, MessageSink
 // reader's box and leaves the store empty.
 void LoadCustomSlides(CustomSlides& slides, SettingsStore& settings, MessageSink& messages);
 
-// Writes the store back (safely; see SafeFileWrite.h). False when nothing was written.
+// Writes the store back (safely; see platform/files/FileIo.h). False when nothing was written.
 bool SaveCustomSlides(CustomSlides& slides, MessageSink& messages);
 
 }  // namespace zendra

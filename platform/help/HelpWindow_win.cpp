@@ -2,6 +2,7 @@
 #include "platform/help/HelpWindow_win.h"
 
 #include "platform/WideText.h"
+#include "platform/files/FileIo.h"
 #include "platform/help/core/HelpText.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ constexpr COLORREF kTextColour = RGB(0, 0, 0);
 constexpr COLORREF kLinkColour = RGB(0, 0, 204);
 constexpr COLORREF kRuleColour = RGB(160, 160, 160);
 constexpr int kWheelLines = 3;
-constexpr DWORD kLargestFile = 16 * 1024 * 1024;
+constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
 
 // Point sizes by heading level: body, h1 to h6, the title line.
 constexpr int kPointSizes[kTitleLevel + 1] = {9, 15, 13, 11, 10, 9, 9, 14};
@@ -107,22 +108,6 @@ void ScrollTo(HelpViewer& viewer, int y) {
   viewer.scrollY = y;
   UpdateScrollBar(viewer);
   InvalidateRect(viewer.window, nullptr, FALSE);
-}
-
-bool ReadFileBytes(const std::u16string& path, std::string& bytes) {
-  HANDLE file = CreateFileW(wide::wideView(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  LARGE_INTEGER size{};
-  bool ok = GetFileSizeEx(file, &size) && size.QuadPart <= kLargestFile;
-  DWORD read = 0;
-  if (ok) {
-    bytes.resize(static_cast<std::size_t>(size.QuadPart));
-    ok = bytes.empty() ||
-         (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) && read == bytes.size());
-  }
-  CloseHandle(file);
-  return ok;
 }
 
 void ShowTitle(HelpViewer& viewer) {
@@ -326,7 +311,7 @@ void DrawPage(HelpViewer& viewer, HDC dc, const RECT& client) {
 
 bool LoadHelpDocument(HelpViewer& viewer, const std::u16string& path) {
   std::string bytes;
-  if (!ReadFileBytes(path, bytes)) return false;
+  if (!files::ReadFileBytes(files::NativePath(path), bytes, kLargestFile)) return false;
   viewer.document = ParseHtml(DecodeFileText(bytes));
   viewer.path = path;
   viewer.scrollY = 0;

@@ -3,6 +3,7 @@
 
     units_data.py buttons buttons.toml -o DynaSkin.dat
     units_data.py units units.toml -o FOLDER      (unitList.dat and one file per category)
+    units_data.py categories units.toml           (the category names, one a line, for CMake)
 """
 import argparse
 import os
@@ -18,7 +19,9 @@ MAX_UNITS = 20
 UNIT_NAME_CHARS = 29
 CATEGORY_NAME_CHARS = 29
 
-# Function names of the buttons, by function index.
+# Function names of the buttons, by function index: the list names of the program's
+# function table (calc/keypad/DynamicFunctions.cpp; tests/test_units_data.py compares),
+# but "dms" for the degree marks.
 FUNCTIONS = [
     "", "shift on", "shift off", "x^y", "x^2", "x^3", "10^x", "e^x", "x^1/y", "x^1/2",
     "x^1/3", "log", "ln", "sin", "cos", "tan", "% procent", "% rent", "asin", "acos",
@@ -99,30 +102,37 @@ def write_utf16(path, text):
         f.write(text.encode("utf-16-le"))
 
 
+def category_name(category):
+    name = checked_text(category["name"], CATEGORY_NAME_CHARS, "category name")
+    if any(c in name for c in '\\/:*?"<>|%'):
+        raise ValueError(f"category name {name!r} needs no escaping here")
+    return name
+
+
 def write_units(source, folder):
     date = source["date"]
     os.makedirs(folder, exist_ok=True)
     names = []
     for category in source["category"]:
-        name = checked_text(category["name"], CATEGORY_NAME_CHARS, "category name")
-        if any(c in name for c in '\\/:*?"<>|%'):
-            raise ValueError(f"category name {name!r} needs no escaping here")
-        names.append(name)
-        write_utf16(os.path.join(folder, name + ".dat"), category_text(category, date))
+        names.append(category_name(category))
+        write_utf16(os.path.join(folder, names[-1] + ".dat"), category_text(category, date))
     write_utf16(os.path.join(folder, "unitList.dat"), ";" + "".join(n + ";" for n in names))
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description="Builds the button groups and unit categories.")
     commands = parser.add_subparsers(dest="command", required=True)
-    for command in ("buttons", "units"):
+    for command in ("buttons", "units", "categories"):
         p = commands.add_parser(command)
         p.add_argument("source")
-        p.add_argument("-o", "--output", required=True)
+        if command != "categories":
+            p.add_argument("-o", "--output", required=True)
     args = parser.parse_args(argv)
     try:
         source = load_toml(args.source)
-        if args.command == "buttons":
+        if args.command == "categories":
+            print("\n".join(category_name(c) for c in source["category"]))
+        elif args.command == "buttons":
             with open(args.output, "wb") as f:
                 f.write(buttons_record(source))
         else:

@@ -1,6 +1,8 @@
 """Where the calculator's design coordinates (the 240 x 320 face) land on a device
-screen, and screenshots read as pixels."""
+screen, the face's rectangles as the program's own table has them, and screenshots read
+as pixels."""
 
+import functools
 import subprocess
 
 import harness
@@ -15,6 +17,33 @@ POPUP_MARGIN = 4
 POPUP_CLOSE_ROW = 12
 POPUP_ROW = 20
 POPUP_SIDE = 15
+
+
+TABLES_EXE = "tools/abacine-tables/abacine-tables.exe"
+# The keys the tests press: button numbers of calc/keypad/ButtonId.h, tabs left to right.
+BUTTONS = {"0": 1, "1": 2, "2": 3, "3": 4, "4": 5, "5": 6, "6": 7, "7": 8, "8": 9, "9": 10, ".": 11, "(": 12,
+           ")": 13, "+": 14, "-": 15, "*": 16, "/": 17, "=": 18, "memory a": 21, "store": 25, "history": 42,
+           "group": 44, "left delete": 46, "clear": 47}
+TABS = {"tools tab": 0, "categories tab": 1, "units tab": 2, "exit tab": 4}
+
+
+@functools.lru_cache(maxsize=None)
+def design_layout():
+    """Every design rectangle of the face by its name in "abacine-tables layout" (button.7,
+    tab.0, result, ...), printed by the Windows build's tool under Wine."""
+    tool = [str(harness.SOURCE / "tools" / "wine-run"), str(harness.win_build() / TABLES_EXE), "layout"]
+    out = subprocess.run(tool, stdout=subprocess.PIPE, check=True, timeout=120).stdout.decode()
+    return {name: tuple(int(v) for v in values) for name, *values in (line.split() for line in out.splitlines())}
+
+
+def design_rect(name):
+    """A face rectangle by its layout name."""
+    return design_layout()[name]
+
+
+def keys(*names):
+    """The design rectangles of the named keys and tabs."""
+    return {n: design_rect(f"button.{BUTTONS[n]}" if n in BUTTONS else f"tab.{TABS[n]}") for n in names}
 
 
 class Shot:

@@ -14,7 +14,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import calculator_install  # noqa: E402
 import harness  # noqa: E402
-from calculator_face import Face, region, region_changed  # noqa: E402
+from calculator_face import Face, design_rect, keys, region, region_changed  # noqa: E402
 
 CALC = calculator_install.Installation("calculator-groups", "AbacineGroups")
 SETUP, CLASS = calculator_install.SETUP, calculator_install.CLASS
@@ -29,10 +29,9 @@ ASSIGNABLE = [3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 21, 22, 31, 26, 27, 13, 1
 X_SQUARED = 4  # function index of "x^2", item 1 of the long-press list
 
 # Design rectangles (left, top, right, bottom).
-KEYS = {"7": (40, 104, 80, 140), "=": (200, 212, 240, 248), "clear": (215, 88, 240, 104),
-        "group": (80, 88, 160, 104), "tab 1": (0, 0, 35, 16), "exit tab": (205, 0, 240, 16)}
-LABELS = (40, 248, 240, 320)          # the 15 function buttons
-RESULT_RECT = (10, 32, 230, 54)
+KEYS = keys("7", "=", "clear", "group", "tools tab", "exit tab")
+LABELS = design_rect("button.27")[:2] + design_rect("button.41")[2:]  # the 15 function buttons
+RESULT_RECT = design_rect("result")
 FUNCTION_LIST = (110, 20, 60)          # popup list 6: design origin, width in pixels
 GROUP_LIST = (50, 104, 100)            # popup list 5
 TOOLS_LIST = (5, 16, 100)              # popup list 1
@@ -203,7 +202,7 @@ class CalculatorGroupsTest(unittest.TestCase):
         face = self.choose_group(RENAMED_GROUP, face)
         before = self.shot("before-rename")
         # Tools list, "Assign buttons": dialog 129.
-        self.tap(KEYS["tab 1"])
+        self.tap(KEYS["tools tab"])
         self.wait_for("the tools list", self.popup_open(TOOLS_LIST, 7))
         self.device.tap(*self.face.popup_row(TOOLS_LIST, ASSIGN_BUTTONS_ITEM))
         self.wait_for("the group dialog", lambda s: region_changed(before, s, (0, 120, 240, 296)))

@@ -14,7 +14,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import calculator_install  # noqa: E402
 import harness  # noqa: E402
-from calculator_face import Face, region, region_changed  # noqa: E402
+from calculator_face import Face, design_rect, keys, region, region_changed  # noqa: E402
 
 sys.path.insert(0, str(harness.SOURCE / "resources" / "abacine-data"))
 from pngfile import read_png  # noqa: E402
@@ -24,18 +24,10 @@ SETUP, CLASS = calculator_install.SETUP, calculator_install.CLASS
 INSTALLED, DATA = CALC.installed, CALC.data
 
 # Keypad design rectangles of the keys the tests press (left, top, right, bottom).
-KEYS = {
-    "0": (40, 212, 80, 248), "1": (40, 176, 80, 212), "2": (80, 176, 120, 212), "3": (120, 176, 160, 212),
-    "4": (40, 140, 80, 176), "5": (80, 140, 120, 176), "6": (120, 140, 160, 176), "7": (40, 104, 80, 140),
-    "8": (80, 104, 120, 140), "9": (120, 104, 160, 140), ".": (80, 212, 120, 248), "(": (120, 212, 160, 248),
-    ")": (160, 212, 200, 248), "+": (160, 140, 200, 176), "-": (200, 140, 240, 176), "*": (160, 176, 200, 212),
-    "/": (200, 176, 240, 212), "=": (200, 212, 240, 248),
-    "memory a": (0, 104, 40, 140), "store": (0, 248, 40, 284),
-    "history": (0, 88, 40, 104), "left delete": (190, 88, 215, 104), "clear": (215, 88, 240, 104),
-    "exit tab": (205, 0, 240, 16),
-}
-RESULT_RECT = (10, 32, 230, 54)
-INPUT_LINE = (10, 54, 230, 88)
+KEYS = keys("0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "(", ")", "+", "-", "*", "/", "=",
+            "memory a", "store", "history", "left delete", "clear", "exit tab")
+RESULT_RECT = design_rect("result")
+INPUT_LINE = design_rect("input_line")
 # Popup lists: design origin and list width in screen pixels.
 MEMORY_LIST = (50, 16, 70)
 HISTORY_LIST = (0, 104, 200)

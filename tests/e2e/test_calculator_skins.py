@@ -13,7 +13,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import calculator_install  # noqa: E402
 import harness  # noqa: E402
-from calculator_face import read_screenshot  # noqa: E402
+from calculator_face import PLAIN_AREAS, design_rect, read_screenshot  # noqa: E402
 
 sys.path.insert(0, str(harness.SOURCE / "resources" / "abacine-data"))
 from pngfile import read_png  # noqa: E402
@@ -23,13 +23,10 @@ BUILD, SETUP, CLASS = calculator_install.BUILD, calculator_install.SETUP, calcul
 INSTALLED = CALC.installed
 # Screen size, skin index.
 CASES = [("240x320", 0), ("240x320", 1), ("240x320", 2), ("240x240", 1), ("480x640", 2)]
-# Areas that show the skin unchanged (design coordinates): the digit and operator
-# block, memory keys MR..MC, and the tabs whose text the program does not draw.
-PLAIN_AREAS = [(40, 104, 240, 248), (0, 176, 40, 320), (0, 0, 70, 16), (170, 0, 240, 16)]
-MEMORY_A = (0, 104, 40, 140)
-MEMORY_SELECTED = (0, 52)
-KEY_SEVEN = (40, 104, 80, 140)
-DIGIT_OVERLAY = (0, 356)
+MEMORY_A = design_rect("button.21")
+MEMORY_SELECTED = design_rect("memory_selected")[:2]
+KEY_SEVEN = design_rect("button.8")
+DIGIT_OVERLAY = design_rect("pressed_overlay_digits")[:2]
 DISPLAY_SPOT = (100, 60)
 
 

@@ -19,7 +19,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import calculator_install  # noqa: E402
 import harness  # noqa: E402
-from calculator_face import Face, region, region_changed  # noqa: E402
+from calculator_face import Face, design_rect, keys, region, region_changed  # noqa: E402
 
 CALC = calculator_install.Installation("calculator-units", "AbacineUnits")
 BUILD, CLASS = calculator_install.BUILD, calculator_install.CLASS
@@ -27,16 +27,14 @@ FOLDER, INSTALLED, DATA = CALC.folder, CALC.installed, CALC.data
 EXE = BUILD / "calc" / "shell" / "Abacine.exe"
 DATA_SOURCE = BUILD / "abacine-data"
 
-KEYS = {"1": (40, 176, 80, 212), "2": (80, 176, 120, 212), "=": (200, 212, 240, 248), "clear": (215, 88, 240, 104)}
-TOOLS_TAB = (0, 0, 35, 16)
-CATEGORIES_TAB = (35, 0, 70, 16)
+KEYS = keys("1", "2", "=", "clear", "tools tab", "categories tab", "units tab", "exit tab")
+TOOLS_TAB, CATEGORIES_TAB, UNITS_TAB, EXIT_TAB = (KEYS[t] for t in ("tools tab", "categories tab", "units tab",
+                                                                    "exit tab"))
 CATEGORY_LIST = (35, 16, 70)
 CURRENCY = 9  # the last of the installed categories
-UNITS_TAB = (70, 0, 170, 16)
-EXIT_TAB = (205, 0, 240, 16)
-UPPER_VALUE_BOX = (0, 16, 160, 52)
-LOWER_VALUE_BOX = (0, 52, 160, 88)
-DISPLAY = (0, 16, 240, 88)
+UPPER_VALUE_BOX = design_rect("unit_box.0")
+LOWER_VALUE_BOX = design_rect("unit_box.1")
+DISPLAY = design_rect("display")
 TOOLS_LIST = (5, 16, 100)
 ADD_UNIT_ITEM, EDIT_UNIT_VALUE = 4, 5
 RATE_CANCEL = (175, 296, 235, 318)

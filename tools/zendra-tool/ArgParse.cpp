@@ -1,48 +1,20 @@
 // Parsing of numbers, actions and texts given on the command line.
 #include "tools/zendra-tool/ArgParse.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
+#include "platform/Utf8Text.h"
+
 namespace zendra_tool {
 namespace {
 
 constexpr std::uint32_t kMaxUint16 = 0xFFFF;
 constexpr std::uint64_t kMaxUint32 = 0xFFFFFFFFu;
-
-#ifndef _WIN32
-// The number of continuation bytes after a UTF-8 lead byte, or -1 for a bad lead.
-int ContinuationCount(unsigned char lead) {
-  if (lead < 0x80) return 0;
-  if ((lead & 0xE0) == 0xC0) return 1;
-  if ((lead & 0xF0) == 0xE0) return 2;
-  return -1;
-}
-
-// Decodes valid UTF-8 up to U+FFFF (the core holds single code units); false otherwise.
-bool DecodeUtf8(const std::string& bytes, std::u16string* out) {
-  out->clear();
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const int extra = ContinuationCount(lead);
-    if (extra < 0 || bytes.size() - i <= static_cast<std::size_t>(extra)) return false;
-    std::uint32_t c = extra == 0 ? lead : (extra == 1 ? lead & 0x1Fu : lead & 0x0Fu);
-    for (int k = 1; k <= extra; ++k) {
-      const auto cont = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-      if ((cont & 0xC0) != 0x80) return false;
-      c = (c << 6) | (cont & 0x3Fu);
-    }
-    if ((extra == 1 && c < 0x80) || (extra == 2 && c < 0x800)) return false;  // overlong
-    out->push_back(static_cast<char16_t>(c));
-    i += static_cast<std::size_t>(extra) + 1;
-  }
-  return true;
-}
-#endif
 
 }  // namespace
 
@@ -81,9 +53,11 @@ std::u16string ArgToText(const std::string& arg) {
   return std::u16string(wide.begin(), wide.end());
 }
 #else
+// The core holds single code units: text with characters above U+FFFF is taken byte by byte.
 std::u16string ArgToText(const std::string& arg) {
   std::u16string text;
-  if (DecodeUtf8(arg, &text)) return text;
+  const auto isSurrogate = [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; };
+  if (utf8::Utf16FromUtf8(arg, text) && std::none_of(text.begin(), text.end(), isSurrogate)) return text;
   text.clear();
   for (char ch : arg) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(ch)));
   return text;

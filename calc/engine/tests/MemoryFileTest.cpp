@@ -7,7 +7,6 @@
 #include <string>
 
 #include "calc/engine/Memories.h"
-#include "calc/engine/ReplaceFile.h"
 #include "calc/engine/tests/TempFolder.h"
 
 namespace abacine {
@@ -112,16 +111,6 @@ TEST_F(MemoryFileTest, SaveReplacesTheOldFileOrLeavesItWhole) {
   EXPECT_EQ(ReadAt<double>(TempFolder::ReadAll(file), 0), 1.5);
 
   EXPECT_FALSE(SaveMemories(folder.path() / "missing" / kMemoryFileName, saved));
-}
-
-TEST(WriteFileReplacing, ReplacesAnExistingFile) {
-  TempFolder folder;
-  std::filesystem::path file = folder.path() / "data.bin";
-  TempFolder::WriteAll(file, std::string(1000, 'x'));
-  ASSERT_TRUE(WriteFileReplacing(file, "abc"));
-  EXPECT_EQ(TempFolder::ReadAll(file), "abc");
-  ASSERT_TRUE(WriteFileReplacing(file, ""));
-  EXPECT_EQ(std::filesystem::file_size(file), 0u);
 }
 
 }  // namespace

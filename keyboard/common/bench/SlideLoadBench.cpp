@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "keyboard/common/FileBytes.h"
 #include "keyboard/common/KeyNames.h"
 #include "keyboard/common/SlideFile.h"
+#include "platform/files/FileIo.h"
 
 namespace zendra {
 namespace {
@@ -65,7 +65,7 @@ std::string SortedFile(const std::vector<Entry>& entries) {
 
 std::u16string WriteTemp(const std::string& bytes, const char* name) {
   const std::u16string path = (std::filesystem::temp_directory_path() / name).u16string();
-  WriteFileBytes(path, bytes);
+  files::WriteFileBytes(files::NativePath(path), bytes);
   return path;
 }
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "keyboard/common/FileBytes.h"
 #include "keyboard/common/KeyNames.h"
 #include "keyboard/common/KeyboardSettings.h"
 #include "keyboard/common/MemorySettingsStore.h"
 #include "keyboard/common/tests/RecordedMessages.h"
+#include "platform/files/FileIo.h"
 
 namespace zendra {
 namespace {
@@ -158,7 +158,7 @@ TEST_F(SlideFileOnDisk, LoadSlidesPicksTheFileFromTheOption) {
   const char* names[] = {"CustomSlides.txt", "CapsOnlySlides.txt", "MinimumSlides.txt"};
   for (int i = 0; i < 3; ++i) {
     const std::string body = "[NORTH]\na file" + std::to_string(i) + "\n";
-    ASSERT_TRUE(WriteFileBytes((dir_ / "Zendra slidefiles" / names[i]).u16string(), body));
+    ASSERT_TRUE(files::WriteFileBytes(dir_ / "Zendra slidefiles" / names[i], body));
   }
   MemorySettingsStore settings;
   settings.SetString(kProductKeyPath, kInstallationDirectoryValue, dir_.u16string());
@@ -207,7 +207,7 @@ TEST(SlideFileInstalled, ReadCleanlyAndAreInTheEditorsForm) {
   const Row rows[] = {{kCustomSlidesFile, 71}, {kCapsOnlySlidesFile, 26}, {kMinimumSlidesFile, 30}};
   for (const Row& r : rows) {
     std::string bytes;
-    ASSERT_TRUE(ReadFileBytes((dir / std::u16string(r.name)).u16string(), bytes));
+    ASSERT_TRUE(files::ReadFileBytes(dir / std::u16string(r.name), bytes));
     SlideParser parser;
     SlideStore store;
     RecordedMessages messages;

@@ -8,11 +8,11 @@
 #include <random>
 #include <string>
 
-#include "keyboard/common/FileBytes.h"
 #include "keyboard/common/KeyboardSettings.h"
 #include "keyboard/common/MemorySettingsStore.h"
 #include "keyboard/slides/CustomSlides.h"
 #include "keyboard/slides/SlideEditing.h"
+#include "platform/files/FileIo.h"
 
 namespace zendra {
 namespace {
@@ -50,7 +50,7 @@ const Fixture& File() {
       if (count > counts[out.busiest]) out.busiest = letter;
     }
     out.path = (out.folder / "Zendra slidefiles" / "CustomSlides.txt").u16string();
-    WriteFileBytes(out.path, WriteSlideBytes(store));
+    files::WriteFileBytes(files::NativePath(out.path), WriteSlideBytes(store));
     return out;
   }();
   return f;

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "keyboard/common/FileBytes.h"
 #include "keyboard/common/KeyboardSettings.h"
 #include "keyboard/common/MemorySettingsStore.h"
 #include "keyboard/common/tests/RecordedMessages.h"
-#include "keyboard/slides/SafeFileWrite.h"
+#include "platform/files/FileIo.h"
 
 namespace zendra {
 namespace {
@@ -36,10 +35,10 @@ class CustomSlidesOnDisk : public ::testing::Test {
   std::filesystem::path File(const char* name) const { return dir_ / "Zendra slidefiles" / name; }
   std::string Read(const char* name) const {
     std::string bytes;
-    ReadFileBytes(File(name).u16string(), bytes);
+    files::ReadFileBytes(File(name), bytes);
     return bytes;
   }
-  void Write(const char* name, const std::string& bytes) { ASSERT_TRUE(WriteFileBytes(File(name).u16string(), bytes)); }
+  void Write(const char* name, const std::string& bytes) { ASSERT_TRUE(files::WriteFileBytes(File(name), bytes)); }
 
   std::filesystem::path dir_;
   std::u16string path_;
@@ -118,13 +117,6 @@ TEST_F(CustomSlidesOnDisk, NoInstallationDirectory) {
   EXPECT_FALSE(SaveCustomSlides(slides, messages_));
   EXPECT_EQ(messages_.shown, (Lines{u"Zendra: Can't find installation directory. Please reinstall",
                                     u"Zendra: Can't find installation directory. Please reinstall"}));
-}
-
-TEST_F(CustomSlidesOnDisk, SafeWriteReplacesAnExistingFile) {
-  Write("CustomSlides.txt", std::string(100000, 'o'));
-  EXPECT_EQ(SafeWriteFile(path_, "new"), SafeWriteResult::Written);
-  EXPECT_EQ(Read("CustomSlides.txt"), "new");
-  EXPECT_EQ(SafeWriteFile(dir_.u16string() + u"\\missing folder\\x.txt", "x"), SafeWriteResult::CantCreate);
 }
 
 }  // namespace

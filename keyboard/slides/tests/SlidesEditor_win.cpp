@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "keyboard/common/FileBytes.h"
 #include "keyboard/common/RendezvousBlock.h"
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/slides/SlidesEditor_win.h"
 #include "keyboard/slides/SlidesResources.h"
 #include "platform/WideText.h"
+#include "platform/files/FileIo.h"
 
 namespace zendra {
 namespace {
@@ -143,7 +143,7 @@ int EditorWindows() {
 }
 
 TEST_F(SlidesEditorProcess, TwoStartsAtOnceGiveOneEditor) {
-  ASSERT_TRUE(WriteFileBytes(file_, "\n[NORTH]\n\na\t\tfirst\n"));
+  ASSERT_TRUE(files::WriteFileBytes(files::NativePath(file_), "\n[NORTH]\n\na\t\tfirst\n"));
   PROCESS_INFORMATION first = StartEditor();
   PROCESS_INFORMATION second = StartEditor();
   HWND main = WaitForTopWindow(nullptr);
@@ -163,7 +163,7 @@ TEST_F(SlidesEditorProcess, TwoStartsAtOnceGiveOneEditor) {
 }
 
 TEST_F(SlidesEditorProcess, AddsASlideThroughTheDialogsAndSavesAtExit) {
-  ASSERT_TRUE(WriteFileBytes(file_, "\n[NORTH]\n\na\t\tfirst\n\n[EAST]\n\na\t\teast\n"));
+  ASSERT_TRUE(files::WriteFileBytes(files::NativePath(file_), "\n[NORTH]\n\na\t\tfirst\n\n[EAST]\n\na\t\teast\n"));
   PROCESS_INFORMATION editor = StartEditor();
   HWND main = WaitForTopWindow(nullptr);
   ASSERT_NE(main, nullptr);
@@ -215,7 +215,7 @@ TEST_F(SlidesEditorProcess, AddsASlideThroughTheDialogsAndSavesAtExit) {
   CloseHandle(editor.hProcess);
 
   std::string written;
-  ASSERT_TRUE(ReadFileBytes(file_, written));
+  ASSERT_TRUE(files::ReadFileBytes(files::NativePath(file_), written));
   EXPECT_EQ(written, "\n[NORTH]\n\na\t\tfirst\n\n[EAST]\n\na\t\teast\n\n[SOUTHEAST]\n\na\t\t<space>&#8364;x\xB6y\n");
 }
 

@@ -1,7 +1,10 @@
 // Text of a help file: byte decoding, character references, command line and paths.
 #include "platform/help/core/HelpText.h"
 
+#include <algorithm>
 #include <cstdint>
+
+#include "platform/Utf8Text.h"
 
 namespace help {
 namespace {
@@ -51,34 +54,6 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
     out.push_back(static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a)));
   }
   return out;
-}
-
-// Length of the UTF-8 sequence at i and its code point; 0 when it is malformed.
-std::size_t Utf8Sequence(std::string_view bytes, std::size_t i, char32_t& c) {
-  auto lead = static_cast<unsigned char>(bytes[i]);
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || lead > 0xF4 || i + length > bytes.size()) return 0;
-  c = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    auto next = static_cast<unsigned char>(bytes[i + k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    c = c << 6 | (next & 0x3F);
-  }
-  static constexpr char32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kMinimum[length] || c > kLastCodePoint || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  return length;
-}
-
-// UTF-8 into out; false at the first malformed sequence.
-bool DecodeUtf8(std::string_view bytes, std::u16string& out) {
-  for (std::size_t i = 0; i < bytes.size();) {
-    char32_t c = 0;
-    std::size_t length = Utf8Sequence(bytes, i, c);
-    if (length == 0) return false;
-    AppendCodePoint(c, out);
-    i += length;
-  }
-  return true;
 }
 
 std::u16string DecodeCp1252(std::string_view bytes) {
@@ -156,8 +131,9 @@ std::u16string DecodeFileText(std::string_view bytes) {
   if (StartsWith(bytes, "\xFE\xFF")) return DecodeUtf16(bytes.substr(2), true);
   if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
   std::u16string out;
-  if (DecodeUtf8(bytes, out)) return out;
-  return DecodeCp1252(bytes);
+  if (!utf8::Utf16FromUtf8(bytes, out)) return DecodeCp1252(bytes);
+  std::replace(out.begin(), out.end(), u'\0', static_cast<char16_t>(kReplacement));
+  return out;
 }
 
 bool AppendCharacterReference(std::u16string_view name, std::u16string& out) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The built function groups and unit categories: the record layout the calculator reads,
-64 fields per category, usable factors, and sources the generator refuses."""
+64 fields per category, usable factors, sources the generator refuses, and the generator's
+function names against the program's function table."""
 import os
 import struct
 import subprocess
@@ -11,6 +12,12 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 GENERATOR = os.path.join(HERE, "..", "units_data.py")
 DATA = os.environ.get("ABACINE_DATA_DIR")
+TABLES = os.environ.get("ABACINE_TABLES")  # abacine-tables, which prints the function table
+# buttons.toml spells the degree-marks function, which the lists show as ° ' ", as dms.
+TOML_SPELLING = {"\u00b0 ' \"": "dms"}
+
+sys.path.insert(0, os.path.join(HERE, ".."))
+import units_data  # noqa: E402
 
 
 def fields(path):
@@ -26,6 +33,14 @@ def generate(command, source_text):
         out = os.path.join(folder, "out")
         return subprocess.run([sys.executable, GENERATOR, command, source, "-o", out],
                               capture_output=True, text=True)
+
+
+@unittest.skipUnless(TABLES, "ABACINE_TABLES not set")
+class FunctionTable(unittest.TestCase):
+    def test_generator_names_are_the_program_table(self):
+        out = subprocess.run([TABLES, "functions"], capture_output=True, check=True, timeout=60).stdout
+        names = [line.split(" ", 2)[2] for line in out.decode("utf-8").splitlines()]
+        self.assertEqual(units_data.FUNCTIONS, [TOML_SPELLING.get(n, n) for n in names])
 
 
 @unittest.skipUnless(DATA, "ABACINE_DATA_DIR not set")

@@ -1,0 +1,43 @@
+// Whole-file reads and writes through the platform's OpenFile.
+#include "platform/files/FileIo.h"
+
+#include <memory>
+
+namespace files {
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+constexpr std::size_t kChunkBytes = 65536;
+
+}  // namespace
+
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::size_t limit) {
+  bytes.clear();
+  File file(OpenFile(path, "rb"));
+  if (!file) return false;
+  char chunk[kChunkBytes];
+  std::size_t got = 0;
+  while (bytes.size() <= limit && (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+    bytes.append(chunk, got);
+  }
+  return std::ferror(file.get()) == 0 && bytes.size() <= limit;
+}
+
+bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+  File file(OpenFile(path, "wb"));
+  if (!file) return false;
+  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+  return std::fclose(file.release()) == 0 && written;
+}
+
+std::filesystem::path SideFilePath(const std::filesystem::path& target) {
+  std::filesystem::path side = target;
+  side += ".new";
+  return side;
+}
+
+}  // namespace files

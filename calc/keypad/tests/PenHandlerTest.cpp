@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -20,6 +21,24 @@ using testing::KeypadEffectLog;
 
 // The face of a 240 x 320 screen; input line 10,54,230,88 (its band: 54 < y < 88).
 constexpr int32_t kLineY = 70;
+
+constexpr ButtonId Digit(int32_t digit) {
+  return kButtonDigitZero + digit;
+}
+// Function button n (0..14).
+constexpr ButtonId Dynamic(int32_t n) {
+  return kFirstDynamicButton + n;
+}
+// The log lines of the effects.
+std::string Started(int32_t timer) {
+  return "start " + std::to_string(timer) + " " + std::to_string(TimerPeriod(timer));
+}
+std::string Stopped(int32_t timer) {
+  return "stop " + std::to_string(timer);
+}
+std::string Command(const char* how, int32_t id) {
+  return std::string(how) + " " + std::to_string(id);
+}
 
 class PenHandlerTest : public ::testing::Test {
  protected:
@@ -51,7 +70,7 @@ class PenHandlerTest : public ::testing::Test {
     DownOn(id);
     UpOn(id);
   }
-  void TapTab(int32_t tab) { Tap(MidX(layout.TabRects[tab - 1]), 8); }
+  void TapTab(int32_t tab) { Tap(MidX(layout.TabRects[tab]), 8); }
   // Taps visible row r of the open list.
   void TapRow(int32_t r) {
     const Rect& rows = popup.geometry.rowArea;
@@ -79,11 +98,11 @@ class PenHandlerTest : public ::testing::Test {
 };
 
 TEST_F(PenHandlerTest, TheKeyUnderTheLiftedPenActs) {
-  DownOn(8);  // "7"
+  DownOn(Digit(7));
   EXPECT_TRUE(fx.Has("overlay 0,356 40,104,80,140 and"));
   EXPECT_TRUE(fx.Has("screen 40,104,80,140"));
   EXPECT_EQ(Line(), u"");
-  UpOn(9);  // "8"
+  UpOn(Digit(8));
   EXPECT_EQ(Line(), u":D8");
   EXPECT_EQ(fx.log.back(), "redraw");
 }
@@ -94,13 +113,13 @@ TEST_F(PenHandlerTest, FeedbackByButtonGroup) {
     std::vector<std::string> events;
   };
   const Case cases[] = {
-      {23, {"overlay 0,52 0,176,40,212 and", "overlay 0,320 0,176,40,212 and", "screen 0,176,40,212"}},
-      {21, {"overlay 0,52 0,104,40,140 and", "overlay 0,320 0,104,40,140 and", "start 11 500"}},
-      {27, {"overlay 0,392 40,248,80,272 and", "start 14 500"}},
-      {41, {"overlay 0,416 200,296,240,320 and", "start 14 500"}},
-      {42, {"overlay 0,480 0,88,40,104 copy"}},
-      {45, {"overlay 160,480 160,88,190,104 copy", "start 20 500"}},
-      {47, {"overlay 215,480 215,88,240,104 copy", "screen 215,88,240,104"}},
+      {kButtonMemoryRecall, {"overlay 0,52 0,176,40,212 and", "overlay 0,320 0,176,40,212 and", "screen 0,176,40,212"}},
+      {kButtonMemoryA, {"overlay 0,52 0,104,40,140 and", "overlay 0,320 0,104,40,140 and", Started(TIMER_MEMORY_HOLD)}},
+      {kFirstDynamicButton, {"overlay 0,392 40,248,80,272 and", Started(TIMER_FUNCTION_HOLD)}},
+      {kLastDynamicButton, {"overlay 0,416 200,296,240,320 and", Started(TIMER_FUNCTION_HOLD)}},
+      {kButtonHistory, {"overlay 0,480 0,88,40,104 copy"}},
+      {kButtonGoLeft, {"overlay 160,480 160,88,190,104 copy", Started(TIMER_REPEAT_DELAY)}},
+      {kButtonClear, {"overlay 215,480 215,88,240,104 copy", "screen 215,88,240,104"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -118,20 +137,20 @@ TEST_F(PenHandlerTest, FeedbackByButtonGroup) {
 
 TEST_F(PenHandlerTest, MemoryButtonShortAndLongPress) {
   engine.memory.buttons.indexB = 4;
-  DownOn(22);
+  DownOn(kButtonMemoryB);
   EXPECT_EQ(engine.memory.buttons.activeButton, kMemoryButtonB);
-  UpOn(22);
-  EXPECT_TRUE(fx.Has("stop 11"));
+  UpOn(kButtonMemoryB);
+  EXPECT_TRUE(fx.Has(Stopped(TIMER_MEMORY_HOLD)));
   EXPECT_EQ(engine.memory.currentMemory, 4);
   EXPECT_FALSE(popup.open);
 
-  DownOn(22);
+  DownOn(kButtonMemoryB);
   Timer(TIMER_MEMORY_HOLD);
   EXPECT_EQ(pen.popupId, kPopupMemory);
   ASSERT_TRUE(popup.open);
   EXPECT_EQ(popup.count, 10);
   EXPECT_EQ(PopupItemText(popup, 6), u"Memory 6");
-  UpOn(22);
+  UpOn(kButtonMemoryB);
   EXPECT_TRUE(popup.open);  // the release of the long press leaves the list
   TapRow(6);
   EXPECT_EQ(engine.memory.buttons.indexB, 6);
@@ -141,36 +160,36 @@ TEST_F(PenHandlerTest, MemoryButtonShortAndLongPress) {
 }
 
 TEST_F(PenHandlerTest, SlidingOffAMemoryButtonEndsItsLongPress) {
-  DownOn(21);
-  UpOn(8);
-  EXPECT_TRUE(fx.Has("stop 11"));
+  DownOn(kButtonMemoryA);
+  UpOn(Digit(7));
+  EXPECT_TRUE(fx.Has(Stopped(TIMER_MEMORY_HOLD)));
   EXPECT_EQ(Line(), u":D7");
 }
 
 TEST_F(PenHandlerTest, HoldingAFunctionButtonAssignsWithoutInserting) {
-  DownOn(27);
+  DownOn(kFirstDynamicButton);
   Timer(TIMER_FUNCTION_HOLD);
   ASSERT_TRUE(popup.open);
   EXPECT_EQ(pen.popupId, kPopupFunctions);
   EXPECT_EQ(popup.count, kAssignableCount);
   fx.log.clear();
-  UpOn(27);
+  UpOn(kFirstDynamicButton);
   EXPECT_EQ(Line(), u"");
   EXPECT_FALSE(fx.Has("redraw"));
   EXPECT_TRUE(popup.open);
   TapRow(2);  // "x^3"
   EXPECT_EQ(dynamic.assignment[0][0], 5);
   EXPECT_FALSE(popup.open);
-  TapButton(27);
+  TapButton(kFirstDynamicButton);
   EXPECT_EQ(Line(), u":O14");
 }
 
 TEST_F(PenHandlerTest, HoldingAFunctionButtonKeepsASelection) {
   Keys("1 + 2 * 3");
   Select(192, 207);
-  DownOn(28);
+  DownOn(Dynamic(1));
   Timer(TIMER_FUNCTION_HOLD);
-  UpOn(28);
+  UpOn(Dynamic(1));
   EXPECT_EQ(Line(), u":D1:O1:D2:O3:D3");
 }
 
@@ -182,14 +201,14 @@ TEST_F(PenHandlerTest, DynamicButtonsByCode) {
     std::u16string_view line;
   };
   const Case cases[] = {
-      {0, false, 28, u":O13"},                 // x^2
-      {0, false, 30, u":O18"},                 // 10^x
-      {0, false, 32, u":O16:O36"},             // log with its bracket
-      {0, false, 39, u":Dpi"},                 // pi
-      {0, false, 40, u":O90:O36:O41:O4:O37"},  // fraction template
-      {0, true, 38, u":O87:O88:O89"},          // degree marks
-      {0, true, 27, u":O27:O36"},              // asin
-      {3, false, 27, u""},                     // an empty slot inserts nothing
+      {0, false, Dynamic(1), u":O13"},                  // x^2
+      {0, false, Dynamic(3), u":O18"},                  // 10^x
+      {0, false, Dynamic(5), u":O16:O36"},              // log with its bracket
+      {0, false, Dynamic(12), u":Dpi"},                 // pi
+      {0, false, Dynamic(13), u":O90:O36:O41:O4:O37"},  // fraction template
+      {0, true, Dynamic(11), u":O87:O88:O89"},          // degree marks
+      {0, true, kFirstDynamicButton, u":O27:O36"},      // asin
+      {3, false, kFirstDynamicButton, u""},             // an empty slot inserts nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -203,41 +222,41 @@ TEST_F(PenHandlerTest, DynamicButtonsByCode) {
 }
 
 TEST_F(PenHandlerTest, ShiftAndFractionDisplayFunctions) {
-  TapButton(41);
+  TapButton(kLastDynamicButton);
   EXPECT_TRUE(dynamic.shiftLayer);
-  TapButton(39);  // iFrac1
+  TapButton(Dynamic(12));  // iFrac1
   EXPECT_EQ(engine.format.fractionDisplay, kFractionMixed);
-  TapButton(40);  // iFrac2
+  TapButton(Dynamic(13));  // iFrac2
   EXPECT_EQ(engine.format.fractionDisplay, kFractionImproper);
-  TapButton(40);
+  TapButton(Dynamic(13));
   EXPECT_EQ(engine.format.fractionDisplay, kFractionOff);
-  TapButton(41);  // shift off
+  TapButton(kLastDynamicButton);  // shift off
   EXPECT_FALSE(dynamic.shiftLayer);
   EXPECT_EQ(Line(), u"");
 }
 
 TEST_F(PenHandlerTest, GoLeftAndGoRightRepeat) {
-  DownOn(45);
+  DownOn(kButtonGoLeft);
   EXPECT_EQ(pen.repeatDirection, RepeatDirection::Backward);
   Timer(TIMER_REPEAT_DELAY);
-  EXPECT_TRUE(fx.Has("start 21 200"));
-  EXPECT_TRUE(fx.Has("stop 20"));
+  EXPECT_TRUE(fx.Has(Started(TIMER_REPEAT)));
+  EXPECT_TRUE(fx.Has(Stopped(TIMER_REPEAT_DELAY)));
   for (int i = 0; i < 3; ++i) Timer(TIMER_REPEAT);
   EXPECT_EQ(engine.line.firstVisibleToken, 0);
-  UpOn(45);
+  UpOn(kButtonGoLeft);
   EXPECT_EQ(engine.line.firstVisibleToken, 0);
-  EXPECT_TRUE(fx.Has("stop 21"));
+  EXPECT_TRUE(fx.Has(Stopped(TIMER_REPEAT)));
   EXPECT_EQ(pen.repeatDirection, RepeatDirection::None);
 
   Keys("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0");  // wider than the line
-  DownOn(43);
+  DownOn(kButtonGoRight);
   Timer(TIMER_REPEAT_DELAY);
   Timer(TIMER_REPEAT);
   Timer(TIMER_REPEAT);
   EXPECT_EQ(engine.line.firstVisibleToken, 2);
-  UpOn(43);
+  UpOn(kButtonGoRight);
   EXPECT_EQ(engine.line.firstVisibleToken, 3);  // the release is a step of its own
-  TapButton(45);
+  TapButton(kButtonGoLeft);
   EXPECT_EQ(engine.line.firstVisibleToken, 2);
 }
 
@@ -247,7 +266,7 @@ TEST_F(PenHandlerTest, DragSelectsTokens) {
   Keys("1 + 2 * 3");
   Down(192, kLineY);
   EXPECT_EQ(pen.selectionState, SelectionState::Pressed);
-  EXPECT_TRUE(fx.Has("stop 5"));
+  EXPECT_TRUE(fx.Has(Stopped(TIMER_CARET)));
   EXPECT_TRUE(fx.Has("blink"));
   EXPECT_EQ(engine.line.selectionAnchor, 4);
   Move(207, kLineY);
@@ -258,7 +277,7 @@ TEST_F(PenHandlerTest, DragSelectsTokens) {
   EXPECT_EQ(engine.line.selectionActive, 1);
   EXPECT_EQ(pen.selectionStartX, 190);
   EXPECT_EQ(pen.selectionEndX, 210);
-  EXPECT_TRUE(fx.Has("start 5 500"));
+  EXPECT_TRUE(fx.Has(Started(TIMER_CARET)));
 }
 
 TEST_F(PenHandlerTest, KeysAfterASelection) {
@@ -267,11 +286,11 @@ TEST_F(PenHandlerTest, KeysAfterASelection) {
     std::u16string_view line;
   };
   const Case cases[] = {
-      {15, u":D1:O2:O3:D3"},     // "-" replaces the selection
-      {2, u":D1:D1:O3:D3"},      // so does a digit
-      {18, u":D1:O1:D2:O3:D3"},  // evaluate keeps it
-      {47, u":D1:O3:D3"},        // Clear deletes only the selected tokens
-      {46, u":D1:O3:D3"},        // and so does Left Delete
+      {kButtonPlus + 1, u":D1:O2:O3:D3"},     // "-" replaces the selection
+      {Digit(1), u":D1:D1:O3:D3"},            // so does a digit
+      {kButtonEvaluate, u":D1:O1:D2:O3:D3"},  // evaluate keeps it
+      {kButtonClear, u":D1:O3:D3"},           // Clear deletes only the selected tokens
+      {kButtonLeftDelete, u":D1:O3:D3"},      // and so does Left Delete
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -284,14 +303,14 @@ TEST_F(PenHandlerTest, KeysAfterASelection) {
     EXPECT_EQ(pen.selectionState, SelectionState::None);
   }
   EXPECT_EQ(BufferText(engine.line.previousLine), u":D1:O1:D2:O3:D3");
-  TapButton(20);  // swap brings the line back
+  TapButton(kButtonSwapLine);  // swap brings the line back
   EXPECT_EQ(Line(), u":D1:O1:D2:O3:D3");
 }
 
 TEST_F(PenHandlerTest, EvaluateWithASelectionUsesTheWholeLine) {
   Keys("1 + 2 * 3");
   Select(192, 207);
-  TapButton(18);
+  TapButton(kButtonEvaluate);
   EXPECT_EQ(Result(), u"7");
 }
 
@@ -304,7 +323,7 @@ TEST_F(PenHandlerTest, ATapInTheLineSelectsNothing) {
   fx.log.clear();
   Tap(192, kLineY);  // no drag at all: the caret blinks again
   EXPECT_EQ(pen.selectionState, SelectionState::None);
-  EXPECT_TRUE(fx.Has("start 5 500"));
+  EXPECT_TRUE(fx.Has(Started(TIMER_CARET)));
   EXPECT_EQ(Line(), u":D1:O1:D2:O3:D3");
 }
 
@@ -313,17 +332,17 @@ TEST_F(PenHandlerTest, DraggingPastTheLineScrollsIt) {
   Down(203, kLineY);  // left of the third token from the end
   EXPECT_EQ(engine.line.selectionAnchor, 3);
   Move(5, kLineY);
-  EXPECT_TRUE(fx.Has("start 15 200"));
+  EXPECT_TRUE(fx.Has(Started(TIMER_LINE_SCROLL_FWD)));
   EXPECT_EQ(engine.line.firstVisibleToken, 1);
   Move(4, kLineY);  // already scrolling
   EXPECT_EQ(engine.line.firstVisibleToken, 1);
   Timer(TIMER_LINE_SCROLL_FWD);
   EXPECT_EQ(engine.line.firstVisibleToken, 2);
   Move(100, kLineY);
-  EXPECT_TRUE(fx.Has("stop 15"));
+  EXPECT_TRUE(fx.Has(Stopped(TIMER_LINE_SCROLL_FWD)));
   EXPECT_EQ(pen.selectionState, SelectionState::Dragging);
   Move(235, kLineY);
-  EXPECT_TRUE(fx.Has("start 16 200"));
+  EXPECT_TRUE(fx.Has(Started(TIMER_LINE_SCROLL_BACK)));
   EXPECT_EQ(engine.line.firstVisibleToken, 1);
   Timer(TIMER_LINE_SCROLL_BACK);
   Timer(TIMER_LINE_SCROLL_BACK);
@@ -346,67 +365,72 @@ TEST_F(PenHandlerTest, ASelectionEndScrolledOutOfViewIsHeldAtTheEdge) {
 }
 
 TEST_F(PenHandlerTest, TabsOpenAndCloseTheirLists) {
-  TapTab(1);
+  TapTab(kToolsTab);
   EXPECT_TRUE(fx.Has("skin-to-screen 0,464,35,480 @0,0"));
   EXPECT_EQ(pen.popupId, kPopupTools);
   ASSERT_TRUE(popup.open);
   EXPECT_EQ(popup.count, 7);
   EXPECT_TRUE(fx.Has("prepare-popup"));
   fx.log.clear();
-  TapTab(1);
+  TapTab(kToolsTab);
   EXPECT_EQ(pen.popupId, kPopupNone);
   EXPECT_FALSE(popup.open);
-  EXPECT_TRUE(fx.Has("start 5 500"));
+  EXPECT_TRUE(fx.Has(Started(TIMER_CARET)));
 
-  TapTab(1);
-  TapTab(4);  // another tab's list replaces it
+  TapTab(kToolsTab);
+  TapTab(kAboutTab);  // another tab's list replaces it
   EXPECT_EQ(pen.popupId, kPopupAbout);
   EXPECT_EQ(PopupItemText(popup, 0), u"About");
-  TapTab(2);
+  TapTab(kCategoriesTab);
   EXPECT_EQ(pen.popupId, kPopupCategories);
-  EXPECT_TRUE(fx.Has("units fill 10"));
+  EXPECT_TRUE(fx.Has("units fill " + std::to_string(kPopupCategories)));
   EXPECT_EQ(popup.count, 2);
-  TapTab(3);
+  TapTab(kUnitsTab);
   EXPECT_TRUE(fx.Has("units toggle"));
   EXPECT_FALSE(popup.open);
-  TapTab(5);
+  TapTab(kCloseTab);
   EXPECT_TRUE(fx.Has("close"));
 }
 
 TEST_F(PenHandlerTest, ToolsItems) {
   const std::pair<int32_t, std::string> cases[] = {
-      {0, "post 40009"}, {1, "skin next"},  {2, "skin previous"}, {3, "send 40006"},
-      {4, "send 40013"}, {5, "send 40011"}, {6, "close"},
+      {0, Command("post", IDM_SETTINGS)},
+      {1, "skin next"},
+      {2, "skin previous"},
+      {3, Command("send", IDM_ASSIGN_BUTTONS)},
+      {4, Command("send", IDM_ADD_UNIT_ITEM)},
+      {5, Command("send", IDM_EDIT_UNIT_VALUE)},
+      {6, "close"},
   };
   for (const auto& [item, event] : cases) {
     SCOPED_TRACE(item);
-    TapTab(1);
+    TapTab(kToolsTab);
     fx.log.clear();
     TapRow(item);
     EXPECT_TRUE(fx.Has(event));
     EXPECT_FALSE(popup.open);
     EXPECT_EQ(pen.popupId, kPopupNone);
   }
-  TapTab(4);
+  TapTab(kAboutTab);
   TapRow(0);
-  EXPECT_TRUE(fx.Has("post 40010"));
+  EXPECT_TRUE(fx.Has(Command("post", IDM_ABOUT_TEXT)));
 }
 
 TEST_F(PenHandlerTest, CloseRowAndScrolling) {
-  TapTab(1);
+  TapTab(kToolsTab);
   Tap(50, 25);  // the close row
   EXPECT_FALSE(popup.open);
   EXPECT_EQ(pen.popupId, kPopupNone);
 
-  DownOn(27);
+  DownOn(kFirstDynamicButton);
   Timer(TIMER_FUNCTION_HOLD);
-  UpOn(27);
+  UpOn(kFirstDynamicButton);
   const Rect down = popup.geometry.downArrow;
   Down(MidX(down), MidY(down));
   EXPECT_EQ(pen.pressKind, PressKind::Popup);
   EXPECT_TRUE(fx.Has("invert " + KeypadEffectLog::Text(down)));
   Timer(TIMER_LIST_SCROLL_DELAY);
-  EXPECT_TRUE(fx.Has("start 13 100"));
+  EXPECT_TRUE(fx.Has(Started(TIMER_LIST_SCROLL)));
   Timer(TIMER_LIST_SCROLL);
   EXPECT_EQ(popup.topIndex, 1);
   EXPECT_TRUE(fx.Has("show-popup"));
@@ -417,9 +441,40 @@ TEST_F(PenHandlerTest, CloseRowAndScrolling) {
   EXPECT_EQ(dynamic.assignment[0][0], 17);
 }
 
+// Whatever closes a list leaves no list id behind, so a later key is not taken for a
+// press on it.
+TEST_F(PenHandlerTest, EveryWayOfClosingAListForgetsItsId) {
+  const auto openTools = [this] { TapTab(kToolsTab); };
+  const auto openFunctions = [this] {
+    DownOn(kFirstDynamicButton);
+    Timer(TIMER_FUNCTION_HOLD);
+    UpOn(kFirstDynamicButton);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> open, close;
+  } cases[] = {
+      {"its tab again", openTools, [this] { TapTab(kToolsTab); }},
+      {"units mode", openTools, [this] { TapTab(kUnitsTab); }},
+      {"the close row", openFunctions, [this] { Tap(MidX(popup.geometry.closeRow), MidY(popup.geometry.closeRow)); }},
+      {"an item", openFunctions, [this] { TapRow(0); }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    k.open();
+    ASSERT_TRUE(popup.open);
+    k.close();
+    EXPECT_FALSE(popup.open);
+    EXPECT_EQ(pen.popupId, kPopupNone);
+    TapButton(kFirstDynamicButton);  // a function button acts again
+    EXPECT_EQ(fx.log.back(), "redraw");
+    if (engine.unitsMode) TapTab(kUnitsTab);
+  }
+}
+
 TEST_F(PenHandlerTest, HistoryAndGroupLists) {
   Keys("1 + 2 = clear");
-  TapButton(42);
+  TapButton(kButtonHistory);
   ASSERT_EQ(pen.popupId, kPopupHistory);
   EXPECT_EQ(popup.kind, kPopupFormulaItems);
   ASSERT_EQ(popup.count, 1);
@@ -427,7 +482,7 @@ TEST_F(PenHandlerTest, HistoryAndGroupLists) {
   EXPECT_EQ(Line(), PopupItemText(popup, 0));
   EXPECT_EQ(Line(), u":D1:O1:D2");
 
-  TapButton(44);
+  TapButton(kButtonGroup);
   ASSERT_EQ(pen.popupId, kPopupGroups);
   EXPECT_EQ(PopupItemText(popup, 2), GroupName(dynamic, 2));
   TapRow(2);

@@ -50,7 +50,7 @@ class DataFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = MakeTempFolder(L"abacine");
-    fs::copy_file(WinePath(ABACINE_TEST_SKIN), folder / L"Skin0.png");
+    fs::copy_file(WinePath(ABACINE_TEST_SKIN), folder / ShownPicture(L"Skin0.png"));
     WriteText(folder / L"groupdata.dat",
               u"skins;Skin0.png;0;0;FFFFFF;000000;000000;000000;0000FF;000000;C0C0C0;000000;");
     WriteText(folder / L"groupnr.dat", u";1;0;4;2;0;0;0;");
@@ -346,24 +346,24 @@ TEST_F(WindowTest, SettingsDialogChangesTheSettingsAndWritesThemOnlyOnOk) {
 }
 
 TEST_F(WindowTest, AMissingPictureShowsItsPathAndAGreySkin) {
-  fs::remove(folder / L"Skin0.png");
+  fs::remove(folder / ShownPicture(L"Skin0.png"));
   StartWindow(u";1;0;4;2;0;0;0;");
   RunWatching([] { return true; });
   ASSERT_EQ(pngBoxes.size(), 1u);
-  EXPECT_EQ(pngBoxes[0], folder.wstring() + L"\\Skin0.png");
+  EXPECT_EQ(pngBoxes[0], (folder / ShownPicture(L"Skin0.png")).wstring());
   EXPECT_EQ(Calculator().drawing.dialogBackground, RGB(127, 127, 127));
 }
 
 // Each skin index keeps its picture: going back to a skin shown before reads no file.
 TEST_F(WindowTest, ASkinShownBeforeIsNotReadAgain) {
-  fs::copy_file(folder / L"Skin0.png", folder / L"Skin1.png");
+  fs::copy_file(folder / ShownPicture(L"Skin0.png"), folder / ShownPicture(L"Skin1.png"));
   WriteText(folder / L"groupdata.dat",
             u";Skin0.png;0;0;FFFFFF;0;0;0;0;0;C0C0C0;0;Skin1.png;0;0;000000;0;0;0;0;0;C0C0C0;0;");
   StartWindow(u";2;0;4;2;0;0;0;");
   int32_t shownAfterSteps = -1;
   RunWatching([&] {
     StepSkin(window, true);
-    fs::remove(folder / L"Skin0.png");
+    fs::remove(folder / ShownPicture(L"Skin0.png"));
     StepSkin(window, false);
     shownAfterSteps = Calculator().settings.skinIndex;
     return true;

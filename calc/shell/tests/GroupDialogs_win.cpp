@@ -142,7 +142,7 @@ class GroupDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = MakeTempFolder(L"abacine-groups");
-    fs::copy_file(WinePath(ABACINE_TEST_SKIN), folder / L"Skin0.png");
+    fs::copy_file(WinePath(ABACINE_TEST_SKIN), folder / ShownPicture(L"Skin0.png"));
     WriteText(folder / L"groupdata.dat",
               u"skins;Skin0.png;00FF00;0;FFFFFF;000000;000000;000000;0000FF;000000;C0C0C0;000000;");
     WriteText(folder / L"groupnr.dat", u";1;0;4;2;0;0;0;");

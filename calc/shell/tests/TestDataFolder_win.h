@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "calc/shell/CalculatorWindow_win.h"
+
 namespace abacine {
 
 // A Linux path as Wine's Z: drive shows it.
@@ -14,6 +16,12 @@ inline std::filesystem::path WinePath(const char* unixPath) {
   std::wstring path = L"Z:";
   for (const char* p = unixPath; *p; ++p) path += *p == '/' ? L'\\' : static_cast<wchar_t>(*p);
   return std::filesystem::path(path);
+}
+
+// The file of a skin picture as the calculator opens it on this screen: "Qu" before the
+// name on screens 240 or 480 pixels high, so a test passes on every desktop size.
+inline std::wstring ShownPicture(const wchar_t* name) {
+  return (ChooseSkinPicture(GetSystemMetrics(SM_CYSCREEN)).quPrefix ? L"Qu" : L"") + std::wstring(name);
 }
 
 // A new folder in the temporary folder, named by the prefix, the process and the time.

@@ -124,7 +124,7 @@ void ClientEffectLog::RotateDisplay(std::int32_t degrees) {
 }
 
 void ClientEffectLog::SetOption(const char16_t* name, std::uint32_t value) {
-  if (std::u16string(name) == u"Keyboard size") keyboardSize = value;
+  if (std::u16string(name) == kOptionKeyboardSize) keyboardSize = value;
   Add(u"option " + std::u16string(name) + u" " + DecimalText(value));
 }
 

@@ -2,6 +2,7 @@
 #include "keyboard/client/KeyOutput.h"
 
 #include "keyboard/client/CaseChange.h"
+#include "keyboard/common/KeyboardSizes.h"
 #include "keyboard/common/MessageSink.h"
 
 namespace zendra {
@@ -10,9 +11,6 @@ namespace {
 const char16_t kHelpViewer[] = u"peghelp.exe";
 const char16_t kHelpDocument[] = u"ZendraHelpContents.htm";
 const char16_t kHelpErrorText[] = u"Help process creation error";
-const char16_t kOptionKeyboardSize[] = u"Keyboard size";
-const char16_t kOptionArrows[] = u"Arrows";
-const char16_t kOptionSymbols[] = u"Symbols";
 const char16_t kSlidesEditorProgram[] = u"ZendraSlides.exe";
 const char16_t kOptionsProgram[] = u"ZendraOptions.exe";
 const char16_t kSlidesFontProgram[] = u"ZendraSlidesFont.exe";
@@ -49,10 +47,6 @@ constexpr std::uint16_t kTypingCodes[] = {ActionBack, ActionDelete, ActionEnter,
 
 // Rotation parameter 1..4 to degrees; any other gives 0.
 constexpr std::int32_t kRotationDegrees[] = {0, 0, 90, 180, 270};
-
-// Screen widths below which a keyboard size is refused.
-constexpr std::int32_t kMediumSizeMinWidth = 320;
-constexpr std::int32_t kLargeSizeMinWidth = 480;
 
 bool IsModifierCode(std::uint16_t code) {
   return code == ActionAlt || code == ActionCaps || code == ActionControl || code == ActionShift;
@@ -204,8 +198,7 @@ void ShowKeyboardMenu(KeyOutput& out) {
 }
 
 void ChangeKeyboardSize(KeyOutput& out, std::uint16_t size) {
-  const std::int32_t width = out.effects.ScreenWidth();
-  if ((size == 2 && width < kMediumSizeMinWidth) || (size == 3 && width < kLargeSizeMinWidth)) return;
+  if (!ScreenHoldsSize(out.effects.ScreenWidth(), size)) return;
   out.effects.SetOption(kOptionKeyboardSize, size);
   PostClientSettings(out);
 }
@@ -252,7 +245,7 @@ bool DoClientSide(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
 
 std::int32_t ProducedAtDown(std::uint16_t code, const PenSettings& settings) {
   if (IsOneOf(kProducedAtUp, code)) return 0;
-  if (code == ActionChar || code == ActionSpace) return settings.produceKey == ProduceAtUp ? 0 : 1;
+  if (code == ActionChar || code == ActionSpace) return settings.produceKey == kProduceAtUp ? 0 : 1;
   return 1;
 }
 

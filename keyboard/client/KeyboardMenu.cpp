@@ -1,20 +1,21 @@
 // The keyboard menu's items.
 #include "keyboard/client/KeyboardMenu.h"
 
+#include "keyboard/common/KeyboardSizes.h"
+
 namespace zendra {
 namespace {
 
-// The size items: text, size, the screen width the item needs.
+// The size items, largest first: text, size.
 struct SizeItem {
   const char16_t* text;
   std::uint16_t size;
-  std::int32_t minWidth;
 };
 
 constexpr SizeItem kSizeItems[] = {
-    {u"Large size", 3, kMenuLargeMinWidth},
-    {u"Medium size", 2, kMenuSizesMinWidth},
-    {u"Small size", 1, kMenuSizesMinWidth},
+    {u"Large size", kSizeLarge},
+    {u"Medium size", kSizeMedium},
+    {u"Small size", kSizeSmall},
 };
 
 void Add(KeyboardMenu& menu, const char16_t* text, Action action, bool checked) {
@@ -29,10 +30,10 @@ KeyboardMenu BuildKeyboardMenu(std::int32_t screenWidth, std::uint32_t keyboardS
   Add(menu, nullptr, Action{}, false);
   Add(menu, u"Options...", Action{ActionOptions, 0}, false);
   Add(menu, u"Preview font...", Action{ActionSlidesFont, 0}, false);
-  if (screenWidth < kMenuSizesMinWidth) return menu;
+  if (!ScreenHoldsSize(screenWidth, kSizeMedium)) return menu;
   Add(menu, nullptr, Action{}, false);
   for (const SizeItem& item : kSizeItems) {
-    if (screenWidth >= item.minWidth) {
+    if (ScreenHoldsSize(screenWidth, item.size)) {
       Add(menu, item.text, Action{ActionSize, item.size}, keyboardSize == item.size);
     }
   }

@@ -228,8 +228,8 @@ const LayoutVariant* FindLetterVariant(const char16_t* name) {
 const LayoutVariant* FindLayout(const char16_t* name, std::int32_t symbolsOption) {
   if (name == nullptr) return nullptr;
   if (SameName(name, u"SymbolNormal")) {
-    const bool known = symbolsOption == SymbolsDigits || symbolsOption == SymbolsPunctuation;
-    return &kSymbolNormal[known ? symbolsOption : SymbolsHalfCells];
+    const bool known = symbolsOption == kSymbolsDigits || symbolsOption == kSymbolsPunctuation;
+    return &kSymbolNormal[known ? symbolsOption : kSymbolsHalfCells];
   }
   for (const LayoutVariant& v : kFixedVariants) {
     if (SameName(v.name, name)) return &v;

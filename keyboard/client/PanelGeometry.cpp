@@ -56,7 +56,7 @@ constexpr std::int32_t kOrderSideBarRight[PanelKindCount] = {KindModeColumn, Kin
 
 // 0, 1, 2 for small, medium, large; anything else is small.
 std::int32_t SizeIndex(std::int32_t keyboardSize) {
-  return (keyboardSize == SizeMedium || keyboardSize == SizeLarge) ? keyboardSize - 1 : 0;
+  return (keyboardSize == kSizeMedium || keyboardSize == kSizeLarge) ? keyboardSize - 1 : 0;
 }
 
 bool ValidKind(std::int32_t kind) {
@@ -117,7 +117,7 @@ std::int32_t KeyboardHeight(std::int32_t keyboardSize) {
 }
 
 std::int32_t PanelLeft(std::int32_t kind, std::int32_t sideBarPosition, std::int32_t keyboardSize) {
-  const std::int32_t* order = sideBarPosition == SideBarLeft ? kOrderSideBarLeft : kOrderSideBarRight;
+  const std::int32_t* order = sideBarPosition == kSideBarLeft ? kOrderSideBarLeft : kOrderSideBarRight;
   std::int32_t left = 0;
   for (std::int32_t i = 0; i < PanelKindCount && order[i] != kind; ++i) left += PanelWidth(order[i], keyboardSize);
   return left;

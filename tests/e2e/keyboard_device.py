@@ -12,6 +12,7 @@ TEST_IM = "{6D1E5A40-2C1B-4E8F-9A43-7B1C0E2F5A11}"
 SERVER_DLL = "keyboard/server/ZendraServer.dll"
 TEST_DLL = "tests/e2e/TestInputMethod.dll"
 CLIENT_EXE = "keyboard/client/ZendraClient.exe"
+ZENDRA_TOOL = "tools/zendra-tool/zendra-tool.exe"
 CLIENT_CLASS = "ZendraClientMainWindow"
 EDIT_CLASS = "E2eEditTarget"
 PRODUCT_KEY = r"HKCU\Software\Durnwell Solutions\Zendra"
@@ -48,6 +49,14 @@ def store_settings(device, install, options):
         "/d", harness.windows_path(install), "/f")
     for name, value in options.items():
         reg(device, "add", OPTIONS_KEY, "/v", name, "/t", "REG_DWORD", "/d", str(value), "/f")
+
+
+def fitting_size(device):
+    """The largest keyboard size the device's screen holds, from the keyboard's own table."""
+    out = subprocess.run(["wine", str(device.build / ZENDRA_TOOL), "sizes", str(device.width)], env=device.env,
+                         check=True, timeout=60, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                         stdin=subprocess.DEVNULL).stdout
+    return int(out.decode().strip())
 
 
 def start_panel(device, edit_target=True):

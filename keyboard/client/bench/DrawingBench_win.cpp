@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kRuns = 21;           // medians of this many samples
 constexpr int kCheapRepeats = 200;  // operations per sample for the quick ones
-constexpr std::int32_t kSizes[] = {SizeSmall, SizeMedium, SizeLarge};
+constexpr std::int32_t kSizes[] = {kSizeSmall, kSizeMedium, kSizeLarge};
 constexpr char16_t kPressedLetter = u'a';
 
 // An off-screen bitmap of the screen's format selected into a memory context.

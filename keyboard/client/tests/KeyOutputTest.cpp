@@ -10,7 +10,7 @@ namespace {
 
 TEST(ProducedAtDown, FixedCodesAndTheOptionForCharactersAndSpace) {
   PenSettings atDown, atUp;
-  atUp.produceKey = ProduceAtUp;
+  atUp.produceKey = kProduceAtUp;
   const std::uint16_t alwaysUp[] = {2, 4, 9, 14, 15, 16, 20, 22, 24, 27, 32, 41, 46, 47, 50, 51};
   for (std::uint16_t code : alwaysUp) {
     EXPECT_EQ(ProducedAtDown(code, atDown), 0) << code;

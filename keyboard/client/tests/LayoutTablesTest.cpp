@@ -36,7 +36,7 @@ TEST(LayoutTables, CharacterVariants) {
       {u"SymbolShifted", KindSymbolPanel, u"_¡‘¿’;\"“\\”"},
   };
   for (const Row& r : rows) {
-    const LayoutVariant* v = FindLayout(r.name, SymbolsHalfCells);
+    const LayoutVariant* v = FindLayout(r.name, kSymbolsHalfCells);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->kind, r.kind);
     EXPECT_EQ(v->mapB, nullptr);
@@ -66,7 +66,7 @@ TEST(LayoutTables, ActionVariants) {
       {u"RightSidebarArrows", KindSideBar, {20, 2, 16, 40, 22}},
   };
   for (const Row& r : rows) {
-    const LayoutVariant* v = FindLayout(r.name, SymbolsHalfCells);
+    const LayoutVariant* v = FindLayout(r.name, kSymbolsHalfCells);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->kind, r.kind);
     const std::int32_t cells = 5 * KindColumns(r.kind);

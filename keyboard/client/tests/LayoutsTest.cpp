@@ -346,7 +346,7 @@ TEST(SelectLayouts, RebuildingClearsLatchedAndForceRebuildsAtANewSize) {
   SelectLayouts(layouts, state, s, 0);
   EXPECT_EQ(main.latched, 0u);
 
-  s.keyboardSize = SizeLarge;
+  s.keyboardSize = kSizeLarge;
   const LayoutUpdates all = SelectLayouts(layouts, state, s, 1);
   EXPECT_EQ(all.count, PanelKindCount);
   EXPECT_EQ(layouts.panelCount, PanelKindCount);

@@ -59,7 +59,7 @@ TEST_F(PenFixture, TapProducesAtDownOrAtUpAsTheOptionSays) {
   EXPECT_EQ(Take(), (Calls{"invert 0/14", "release"}));
   EXPECT_EQ(layouts.panels[0].latched, 0u);
 
-  penSettings.produceKey = ProduceAtUp;
+  penSettings.produceKey = kProduceAtUp;
   PenDown(context, 71, 40);
   EXPECT_EQ(Take(), (Calls{"invert 0/14", "capture"}));
   PenUp(context, 71, 40);
@@ -84,7 +84,7 @@ TEST_F(PenFixture, SlideShowsTheListAndPerformsTheSelectedText) {
 }
 
 TEST_F(PenFixture, SlideFromAKeyProducedAtUpIsNotUndone) {
-  penSettings.produceKey = ProduceAtUp;
+  penSettings.produceKey = kProduceAtUp;
   PenDown(context, 71, 40);
   Take();
   PenUp(context, 71, -40);  // far above: the top item
@@ -93,7 +93,7 @@ TEST_F(PenFixture, SlideFromAKeyProducedAtUpIsNotUndone) {
 }
 
 TEST_F(PenFixture, LongMovementWithoutSlidesIsATap) {
-  penSettings.produceKey = ProduceAtUp;
+  penSettings.produceKey = kProduceAtUp;
   PenDown(context, 91, 40);
   Take();
   PenMove(context, 91, 0);
@@ -127,7 +127,7 @@ TEST_F(PenFixture, StateKeysStayLatchedWhileOnAndRefreshTheLayouts) {
 }
 
 TEST_F(PenFixture, ShiftingTwoLeavesTheLettersUndrawnWhileShifted) {
-  layoutSettings.shifting = ShiftingKeepPicture;
+  layoutSettings.shifting = kShiftingKeepPicture;
   PenDown(context, 190, 40);
   EXPECT_EQ(Take(), (Calls{"invert 3/4", "server 34 1", "draw 1", "capture"}));
   EXPECT_EQ(testing_support::NameOfKind(layouts, KindMainGrid), "CapsNormal");

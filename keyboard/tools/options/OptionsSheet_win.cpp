@@ -175,9 +175,9 @@ void HalfCellsCommand(HWND page, int control, int code, OptionsApp& app) {
   if (control == IDC_CELLS && code == CBN_SELCHANGE) {
     ShowHalfCells(page, ChooseHalfCells(app.session, SelectedIndex(page, IDC_CELLS)));
   } else if (control == IDC_PUNCTUATION && code == BN_CLICKED) {
-    ShowHalfCells(page, ChooseSymbolsButton(app.session, kSymbolsPunctuation));
-  } else if (control == IDC_DIGITS && code == BN_CLICKED) {
     ShowHalfCells(page, ChooseSymbolsButton(app.session, kSymbolsDigits));
+  } else if (control == IDC_DIGITS && code == BN_CLICKED) {
+    ShowHalfCells(page, ChooseSymbolsButton(app.session, kSymbolsPunctuation));
   }
 }
 

@@ -27,9 +27,9 @@ const char16_t* const kAllLayouts[] = {
     u"SidebarAccents", u"LeftSidebarArrows", u"RightSidebarArrows",
 };
 
-Panel Built(const char16_t* name, std::int32_t size = SizeSmall) {
+Panel Built(const char16_t* name, std::int32_t size = kSizeSmall) {
   Panel panel;
-  const LayoutVariant* variant = FindLayout(name, SymbolsHalfCells);
+  const LayoutVariant* variant = FindLayout(name, kSymbolsHalfCells);
   if (variant != nullptr) BuildPanel(panel, *variant, size, 0);
   return panel;
 }
@@ -103,7 +103,7 @@ TEST(KeyLabels, SpecialCharactersAndActions) {
 }
 
 TEST(PanelSvg, HasThePanelsSizeAndEscapesItsTexts) {
-  const Panel panel = Built(u"NumberCalcul", SizeMedium);
+  const Panel panel = Built(u"NumberCalcul", kSizeMedium);
   const std::string svg = PanelSvg(panel);
   EXPECT_NE(svg.find("width=\"165\" height=\"112\" viewBox=\"0 0 165 112\""), std::string::npos);
   EXPECT_NE(svg.find(">&lt;</text>"), std::string::npos);

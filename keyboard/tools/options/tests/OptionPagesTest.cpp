@@ -135,7 +135,7 @@ TEST(HalfCells, ViewOfEachStoredValue) {
 
 TEST_F(OptionsFixture, FullCellsAlwaysEndsAtDigitsBySliding) {
   StartOptions(session);
-  ChooseSymbolsButton(session, kSymbolsPunctuation);
+  ChooseSymbolsButton(session, kSymbolsDigits);
   EXPECT_EQ(Stored(u"Symbols"), 1u);
   EXPECT_TRUE(ChooseHalfCells(session, kHalfCellsItem).halfCells);
   EXPECT_EQ(Stored(u"Symbols"), 0u);

@@ -81,7 +81,7 @@ void PenUp(PenContext& c, std::int32_t x, std::int32_t y) {
   if (TrackList(c, PenPoint{x, y}) != 0) {
     const std::u16string text = SelectedChoice(c.list)->text;
     HideList(c);
-    PerformSlide(c.out, c.pen.action.code, c.pen.action.parameter, c.pen.producedAtDown, text);
+    PerformSlide(c.out, c.pen.action.code, c.pen.producedAtDown, text);
   } else {
     HideList(c);
     if (c.pen.producedAtDown == 0) PerformAction(c.out, c.pen.action.code, c.pen.action.parameter);

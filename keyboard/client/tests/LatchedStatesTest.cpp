@@ -14,7 +14,7 @@ using testing_support::SmallSettings;
 
 TEST(IsStateCode, StateCodesAndTheirValues) {
   KeyboardState on;
-  on.accent = AccentGrave;
+  on.accent = kAccentGrave;
   on.capsLock = 1;
   on.shift = 1;
   on.control = 1;
@@ -60,7 +60,7 @@ struct SyncFixture : ::testing::Test {
 TEST_F(SyncFixture, InvertsEachChangedKeyOnceAndLatchesAllItsCells) {
   state.shift = 1;
   state.capsLock = 1;
-  state.accent = AccentCircumflex;
+  state.accent = kAccentCircumflex;
   KeysToInvert keys = SyncLatchedStates(layouts, state);
   ASSERT_EQ(keys.count, 3);
   EXPECT_EQ(keys.items[0].panel, Index(KindModeColumn));
@@ -74,7 +74,7 @@ TEST_F(SyncFixture, InvertsEachChangedKeyOnceAndLatchesAllItsCells) {
   EXPECT_EQ(SyncLatchedStates(layouts, state).count, 0);  // already in line
 
   state.shift = 0;
-  state.accent = AccentUmlaut;  // circumflex off, umlaut on
+  state.accent = kAccentUmlaut;  // circumflex off, umlaut on
   keys = SyncLatchedStates(layouts, state);
   ASSERT_EQ(keys.count, 3);
   EXPECT_EQ(keys.items[0].cell, 4);

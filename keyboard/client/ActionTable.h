@@ -31,15 +31,15 @@ enum class ServerSend : std::uint8_t {
 struct ActionRow {
   std::uint16_t code;
   ProducedAt producedAt;
-  bool alsoWithListener;                    // a listener's copy is performed by the client too
-  std::int32_t accent;                      // the AccentMode the code toggles; kAccentNone for none
-  std::int32_t KeyboardState::*modifier;    // the modifier the code toggles (telling the server); or null
-  bool stateCode;                           // a state code: accent, modifier, or a grid or panel switch (off)
-  ActionStep perform;                       // PerformAction's own step; or null
-  ServerSend send;                          // then what goes to the server
-  bool resetsOneShots;                      // then Shift, Control, Alt and the accent are released
-  ActionStep itself;                        // what SendToServer does instead of posting; null: it posts
-  std::uint16_t undo;                       // what takes back the pen-down action; kActionNone for none
+  bool alsoWithListener;                  // a listener's copy is performed by the client too
+  std::int32_t accent;                    // the AccentMode the code toggles; kAccentNone for none
+  std::int32_t KeyboardState::*modifier;  // the modifier the code toggles (telling the server); or null
+  bool stateCode;                         // a state code: accent, modifier, or a grid or panel switch (off)
+  ActionStep perform;                     // PerformAction's own step; or null
+  ServerSend send;                        // then what goes to the server
+  bool resetsOneShots;                    // then Shift, Control, Alt and the accent are released
+  ActionStep itself;                      // what SendToServer does instead of posting; null: it posts
+  std::uint16_t undo;                     // what takes back the pen-down action; kActionNone for none
 };
 
 // The row of a code; a code without a row gets one that posts to the server and

@@ -42,19 +42,19 @@ std::u16string DecimalText(std::uint32_t value) {
 }
 
 ClientEffectLog::ClientEffectLog() {
-  block[RendezvousServerWindow / 4] = kLogServerWindow;
-  block[RendezvousServerCommandMsg / 4] = kServerCommandMsg;
-  block[RendezvousServerResizeMsg / 4] = kServerResizeMsg;
-  block[RendezvousClientWindow / 4] = kLogClientWindow;
-  block[RendezvousClientCommandMsg / 4] = kClientCommandMsg;
-  block[RendezvousClientSettingsMsg / 4] = kClientSettingsMsg;
-  block[RendezvousClientFontMsg / 4] = kClientFontMsg;
-  block[RendezvousClientSlidesMsg / 4] = kClientSlidesMsg;
+  block[kRendezvousServerWindow / 4] = kLogServerWindow;
+  block[kRendezvousServerCommandMsg / 4] = kServerCommandMsg;
+  block[kRendezvousServerResizeMsg / 4] = kServerResizeMsg;
+  block[kRendezvousClientWindow / 4] = kLogClientWindow;
+  block[kRendezvousClientCommandMsg / 4] = kClientCommandMsg;
+  block[kRendezvousClientSettingsMsg / 4] = kClientSettingsMsg;
+  block[kRendezvousClientFontMsg / 4] = kClientFontMsg;
+  block[kRendezvousClientSlidesMsg / 4] = kClientSlidesMsg;
 }
 
 void ClientEffectLog::SetListener() {
-  block[RendezvousKeyListenerWindow / 4] = kLogListenerWindow;
-  block[RendezvousKeyListenerMsg / 4] = kKeyListenerMsg;
+  block[kRendezvousKeyListenerWindow / 4] = kLogListenerWindow;
+  block[kRendezvousKeyListenerMsg / 4] = kKeyListenerMsg;
 }
 
 void ClientEffectLog::InvertKey(std::int32_t panel, std::int32_t cell) {

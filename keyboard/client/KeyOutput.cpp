@@ -31,13 +31,13 @@ void PostThroughBlock(KeyOutput& out, PostTarget target, RendezvousWord windowWo
 }
 
 void PostClientSettings(KeyOutput& out) {
-  PostThroughBlock(out, PostTarget::Client, RendezvousClientWindow, RendezvousClientSettingsMsg, 0, 0);
+  PostThroughBlock(out, PostTarget::Client, kRendezvousClientWindow, kRendezvousClientSettingsMsg, 0, 0);
 }
 
 // Offers the action to a listening window; true when the listener consumed it.
 bool ConsumedByListener(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
-  const std::uint32_t window = out.effects.ReadRendezvous(RendezvousKeyListenerWindow);
-  const std::uint32_t message = out.effects.ReadRendezvous(RendezvousKeyListenerMsg);
+  const std::uint32_t window = out.effects.ReadRendezvous(kRendezvousKeyListenerWindow);
+  const std::uint32_t message = out.effects.ReadRendezvous(kRendezvousKeyListenerMsg);
   if (window == 0 || message == 0 || !out.effects.WindowExists(window)) return false;
   out.effects.Post(PostTarget::Listener, window, message, code, parameter);
   return !AlsoPerformedWithListener(code);
@@ -93,23 +93,23 @@ void TypeDateTime(KeyOutput& out, std::uint16_t code, std::uint16_t) {
   DateTimeRequest request{};
   if (!DateTimeRequestFor(code, &request)) return;
   for (char16_t c : out.effects.FormatDateTime(request)) {
-    if (c != u'\n') SendToServer(out, ActionChar, c);
+    if (c != u'\n') SendToServer(out, kActionChar, c);
   }
 }
 
 // Wide left: Home, then up while repeated.
 void WideLeft(KeyOutput& out, std::uint16_t, std::uint16_t) {
-  SendToServer(out, out.state.repeatCount == 1 ? ActionHome : ActionUp, 0);
+  SendToServer(out, out.state.repeatCount == 1 ? kActionHome : kActionUp, 0);
 }
 
 // Wide right: End; then down and Home; then down.
 void WideRight(KeyOutput& out, std::uint16_t, std::uint16_t) {
   if (out.state.repeatCount == 1) {
-    SendToServer(out, ActionEnd, 0);
+    SendToServer(out, kActionEnd, 0);
     return;
   }
-  SendToServer(out, ActionDown, 0);
-  if (out.state.repeatCount == 2) SendToServer(out, ActionHome, 0);
+  SendToServer(out, kActionDown, 0);
+  if (out.state.repeatCount == 2) SendToServer(out, kActionHome, 0);
 }
 
 // ----- what SendToServer does itself -----
@@ -135,7 +135,7 @@ void StartHelpViewer(KeyOutput& out, std::uint16_t, std::uint16_t) {
 void ShowKeyboardMenu(KeyOutput& out, std::uint16_t, std::uint16_t) {
   const KeyboardMenu menu = BuildKeyboardMenu(out.effects.ScreenWidth(), out.effects.KeyboardSize());
   const Action chosen = out.effects.TrackMenu(menu);
-  if (chosen.code != ActionNone) PerformAction(out, chosen.code, chosen.parameter);
+  if (chosen.code != kActionNone) PerformAction(out, chosen.code, chosen.parameter);
 }
 
 void OpenLaunchTarget(KeyOutput& out, std::uint16_t, std::uint16_t) {
@@ -170,80 +170,83 @@ constexpr std::int32_t KeyboardState::*kNoModifier = nullptr;
 // modifier toggled, state code, own step, sent to the server, releases the one-shots,
 // done instead of posting, undo.
 constexpr ActionRow kActionTable[] = {
-    {ActionNone, kDown, false, kAccentNone, kNoModifier, false, nullptr, kNone, false, nullptr, ActionNone},
-    {ActionAcute, kDown, true, kAccentAcute, kNoModifier, true, ToggleAccent, kNone, false, nullptr, ActionAcute},
-    {ActionAdd, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, StartSlidesEditor, ActionNone},
-    {ActionAlt, kDown, true, kAccentNone, &KeyboardState::alt, true, ToggleModifier, kNone, false, nullptr, ActionAlt},
-    {ActionBack, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, true, nullptr, ActionNone},
-    {ActionCaps, kDown, true, kAccentNone, &KeyboardState::capsLock, true, ToggleModifier, kNone, false, nullptr,
-     ActionCaps},
-    {ActionChangeCase, kDown, false, kAccentNone, kNoModifier, false, ChangeCase, kNone, false, nullptr, ActionNone},
-    {ActionChar, kAsSet, false, kAccentNone, kNoModifier, false, nullptr, kParam, true, nullptr, ActionBack},
-    {ActionCircum, kDown, true, kAccentCircumflex, kNoModifier, true, ToggleAccent, kNone, false, nullptr,
-     ActionCircum},
-    {ActionClose, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionControl, kDown, true, kAccentNone, &KeyboardState::control, true, ToggleModifier, kNone, false, nullptr,
-     ActionControl},
-    {ActionDelete, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, true, nullptr, ActionNone},
-    {ActionDown, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionEnd, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionEnter, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, true, nullptr, ActionNone},
-    {ActionEsc, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, true, nullptr, ActionNone},
-    {ActionExpand, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, DoNothing, ActionNone},
-    {ActionFunctionKey, kDown, false, kAccentNone, kNoModifier, false, nullptr, kParam, true, nullptr, ActionNone},
-    {ActionGrave, kDown, true, kAccentGrave, kNoModifier, true, ToggleAccent, kNone, false, nullptr, ActionGrave},
-    {ActionHelp, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, StartHelpViewer, ActionNone},
-    {ActionHide, kUp, true, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionHome, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionInfo, kUp, true, kAccentNone, kNoModifier, false, nullptr, kCode, false, ShowKeyboardMenu, ActionNone},
-    {ActionLaunch, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, OpenLaunchTarget, ActionNone},
-    {ActionLeft, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionLongDate, kDown, false, kAccentNone, kNoModifier, false, TypeDateTime, kNone, false, nullptr, ActionNone},
-    {ActionLongTime, kDown, false, kAccentNone, kNoModifier, false, TypeDateTime, kNone, false, nullptr, ActionNone},
-    {ActionMini, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionReserved28, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionOptions, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, StartOptionsProgram,
-     ActionNone},
-    {ActionPageDown, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionPageUp, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionRight, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionRotate, kDown, false, kAccentNone, kNoModifier, false, nullptr, kParam, false, RotateDisplay, ActionNone},
-    {ActionShift, kDown, true, kAccentNone, &KeyboardState::shift, true, ToggleModifier, kNone, false, nullptr,
-     ActionShift},
-    {ActionShortDate, kDown, false, kAccentNone, kNoModifier, false, TypeDateTime, kNone, false, nullptr, ActionNone},
-    {ActionShortTime, kDown, false, kAccentNone, kNoModifier, false, TypeDateTime, kNone, false, nullptr, ActionNone},
-    {ActionNumbers, kDown, true, kAccentNone, kNoModifier, true, ShowNumbers, kNone, false, nullptr, ActionLetters},
-    {ActionLetters, kDown, true, kAccentNone, kNoModifier, true, ShowLetters, kNone, false, nullptr, ActionNumbers},
-    {ActionAccents, kDown, true, kAccentNone, kNoModifier, true, AccentsIntoSidePanel, kNone, false, nullptr,
-     ActionArrows},
-    {ActionArrows, kDown, true, kAccentNone, kNoModifier, true, ArrowsIntoSidePanel, kNone, false, nullptr,
-     ActionAccents},
-    {ActionShow, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionSize, kDown, false, kAccentNone, kNoModifier, false, nullptr, kParam, false, ChangeKeyboardSize, ActionNone},
-    {ActionSlidesFont, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, StartSlidesFontChooser,
-     ActionNone},
-    {ActionSpace, kAsSet, false, kAccentNone, kNoModifier, false, nullptr, kCode, true, nullptr, ActionBack},
-    {ActionSymbols, kDown, false, kAccentNone, kNoModifier, false, nullptr, kParam, false, ChooseSymbols, ActionNone},
-    {ActionReserved46, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionTab, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, true, nullptr, ActionBack},
-    {ActionUmlaut, kDown, true, kAccentUmlaut, kNoModifier, true, ToggleAccent, kNone, false, nullptr, ActionUmlaut},
-    {ActionUp, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, ActionNone},
-    {ActionWideLeft, kUp, false, kAccentNone, kNoModifier, false, WideLeft, kNone, false, nullptr, ActionNone},
-    {ActionWideRight, kUp, false, kAccentNone, kNoModifier, false, WideRight, kNone, false, nullptr, ActionNone},
+    {kActionNone, kDown, false, kAccentNone, kNoModifier, false, nullptr, kNone, false, nullptr, kActionNone},
+    {kActionAcute, kDown, true, kAccentAcute, kNoModifier, true, ToggleAccent, kNone, false, nullptr, kActionAcute},
+    {kActionAdd, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, StartSlidesEditor, kActionNone},
+    {kActionAlt, kDown, true, kAccentNone, &KeyboardState::alt, true, ToggleModifier, kNone, false, nullptr,
+     kActionAlt},
+    {kActionBack, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, true, nullptr, kActionNone},
+    {kActionCaps, kDown, true, kAccentNone, &KeyboardState::capsLock, true, ToggleModifier, kNone, false, nullptr,
+     kActionCaps},
+    {kActionChangeCase, kDown, false, kAccentNone, kNoModifier, false, ChangeCase, kNone, false, nullptr, kActionNone},
+    {kActionChar, kAsSet, false, kAccentNone, kNoModifier, false, nullptr, kParam, true, nullptr, kActionBack},
+    {kActionCircum, kDown, true, kAccentCircumflex, kNoModifier, true, ToggleAccent, kNone, false, nullptr,
+     kActionCircum},
+    {kActionClose, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionControl, kDown, true, kAccentNone, &KeyboardState::control, true, ToggleModifier, kNone, false, nullptr,
+     kActionControl},
+    {kActionDelete, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, true, nullptr, kActionNone},
+    {kActionDown, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionEnd, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionEnter, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, true, nullptr, kActionNone},
+    {kActionEsc, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, true, nullptr, kActionNone},
+    {kActionExpand, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, DoNothing, kActionNone},
+    {kActionFunctionKey, kDown, false, kAccentNone, kNoModifier, false, nullptr, kParam, true, nullptr, kActionNone},
+    {kActionGrave, kDown, true, kAccentGrave, kNoModifier, true, ToggleAccent, kNone, false, nullptr, kActionGrave},
+    {kActionHelp, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, StartHelpViewer, kActionNone},
+    {kActionHide, kUp, true, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionHome, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionInfo, kUp, true, kAccentNone, kNoModifier, false, nullptr, kCode, false, ShowKeyboardMenu, kActionNone},
+    {kActionLaunch, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, OpenLaunchTarget,
+     kActionNone},
+    {kActionLeft, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionLongDate, kDown, false, kAccentNone, kNoModifier, false, TypeDateTime, kNone, false, nullptr, kActionNone},
+    {kActionLongTime, kDown, false, kAccentNone, kNoModifier, false, TypeDateTime, kNone, false, nullptr, kActionNone},
+    {kActionMini, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionReserved28, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionOptions, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, StartOptionsProgram,
+     kActionNone},
+    {kActionPageDown, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionPageUp, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionRight, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionRotate, kDown, false, kAccentNone, kNoModifier, false, nullptr, kParam, false, RotateDisplay, kActionNone},
+    {kActionShift, kDown, true, kAccentNone, &KeyboardState::shift, true, ToggleModifier, kNone, false, nullptr,
+     kActionShift},
+    {kActionShortDate, kDown, false, kAccentNone, kNoModifier, false, TypeDateTime, kNone, false, nullptr, kActionNone},
+    {kActionShortTime, kDown, false, kAccentNone, kNoModifier, false, TypeDateTime, kNone, false, nullptr, kActionNone},
+    {kActionNumbers, kDown, true, kAccentNone, kNoModifier, true, ShowNumbers, kNone, false, nullptr, kActionLetters},
+    {kActionLetters, kDown, true, kAccentNone, kNoModifier, true, ShowLetters, kNone, false, nullptr, kActionNumbers},
+    {kActionAccents, kDown, true, kAccentNone, kNoModifier, true, AccentsIntoSidePanel, kNone, false, nullptr,
+     kActionArrows},
+    {kActionArrows, kDown, true, kAccentNone, kNoModifier, true, ArrowsIntoSidePanel, kNone, false, nullptr,
+     kActionAccents},
+    {kActionShow, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionSize, kDown, false, kAccentNone, kNoModifier, false, nullptr, kParam, false, ChangeKeyboardSize,
+     kActionNone},
+    {kActionSlidesFont, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, StartSlidesFontChooser,
+     kActionNone},
+    {kActionSpace, kAsSet, false, kAccentNone, kNoModifier, false, nullptr, kCode, true, nullptr, kActionBack},
+    {kActionSymbols, kDown, false, kAccentNone, kNoModifier, false, nullptr, kParam, false, ChooseSymbols, kActionNone},
+    {kActionReserved46, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionTab, kUp, false, kAccentNone, kNoModifier, false, nullptr, kCode, true, nullptr, kActionBack},
+    {kActionUmlaut, kDown, true, kAccentUmlaut, kNoModifier, true, ToggleAccent, kNone, false, nullptr, kActionUmlaut},
+    {kActionUp, kDown, false, kAccentNone, kNoModifier, false, nullptr, kCode, false, nullptr, kActionNone},
+    {kActionWideLeft, kUp, false, kAccentNone, kNoModifier, false, WideLeft, kNone, false, nullptr, kActionNone},
+    {kActionWideRight, kUp, false, kAccentNone, kNoModifier, false, WideRight, kNone, false, nullptr, kActionNone},
 };
 
 constexpr bool EveryRowAtItsCode() {
   for (std::size_t i = 0; i < std::size(kActionTable); ++i) {
     if (kActionTable[i].code != i) return false;
   }
-  return std::size(kActionTable) == ActionCodeLast + 1u;
+  return std::size(kActionTable) == kActionCodeLast + 1u;
 }
 static_assert(EveryRowAtItsCode(), "kActionTable: row i is code i, up to the last code");
 
 }  // namespace
 
 const ActionRow& ActionRowFor(std::uint16_t code) {
-  return code < std::size(kActionTable) ? kActionTable[code] : kActionTable[ActionNone];
+  return code < std::size(kActionTable) ? kActionTable[code] : kActionTable[kActionNone];
 }
 
 std::int32_t ProducedAtDown(std::uint16_t code, const PenSettings& settings) {
@@ -274,11 +277,11 @@ void PerformAction(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) 
 void SendToServer(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
   const ActionRow& row = ActionRowFor(code);
   if (row.itself != nullptr) return row.itself(out, code, parameter);
-  PostThroughBlock(out, PostTarget::Server, RendezvousServerWindow, RendezvousServerCommandMsg, code, parameter);
+  PostThroughBlock(out, PostTarget::Server, kRendezvousServerWindow, kRendezvousServerCommandMsg, code, parameter);
 }
 
 void ResetOneShots(KeyOutput& out) {
-  const std::uint16_t modifiers[] = {ActionShift, ActionControl, ActionAlt};
+  const std::uint16_t modifiers[] = {kActionShift, kActionControl, kActionAlt};
   for (std::uint16_t code : modifiers) {
     std::int32_t& member = out.keys.*ActionRowFor(code).modifier;
     if (member == 0) continue;
@@ -290,7 +293,7 @@ void ResetOneShots(KeyOutput& out) {
 
 void ResetKeyboardState(KeyOutput& out) {
   out.keys = KeyboardState{};
-  const std::uint16_t modifiers[] = {ActionCaps, ActionShift, ActionControl, ActionAlt};
+  const std::uint16_t modifiers[] = {kActionCaps, kActionShift, kActionControl, kActionAlt};
   for (std::uint16_t code : modifiers) SendToServer(out, code, 0);
 }
 

@@ -26,15 +26,15 @@ void Add(KeyboardMenu& menu, const char16_t* text, Action action, bool checked) 
 
 KeyboardMenu BuildKeyboardMenu(std::int32_t screenWidth, std::uint32_t keyboardSize) {
   KeyboardMenu menu;
-  Add(menu, u"Help...", Action{ActionHelp, 0}, false);
+  Add(menu, u"Help...", Action{kActionHelp, 0}, false);
   Add(menu, nullptr, Action{}, false);
-  Add(menu, u"Options...", Action{ActionOptions, 0}, false);
-  Add(menu, u"Preview font...", Action{ActionSlidesFont, 0}, false);
+  Add(menu, u"Options...", Action{kActionOptions, 0}, false);
+  Add(menu, u"Preview font...", Action{kActionSlidesFont, 0}, false);
   if (!ScreenHoldsSize(screenWidth, kSizeMedium)) return menu;
   Add(menu, nullptr, Action{}, false);
   for (const SizeItem& item : kSizeItems) {
     if (ScreenHoldsSize(screenWidth, item.size)) {
-      Add(menu, item.text, Action{ActionSize, item.size}, keyboardSize == item.size);
+      Add(menu, item.text, Action{kActionSize, item.size}, keyboardSize == item.size);
     }
   }
   return menu;

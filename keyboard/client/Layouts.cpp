@@ -39,7 +39,7 @@ std::int32_t Rebuild(LayoutsState& layouts, std::int32_t kind, const char16_t* n
 }
 
 void Record(LayoutUpdates& updates, std::int32_t panel, std::int32_t drawNow) {
-  if (panel < 0 || updates.count >= PanelKindCount) return;
+  if (panel < 0 || updates.count >= kPanelKindCount) return;
   updates.items[updates.count++] = LayoutUpdate{panel, drawNow};
 }
 
@@ -79,7 +79,7 @@ const char16_t* SideBarLayoutName(const LayoutSettings& settings) {
 }
 
 const Panel* PanelOfKind(const LayoutsState& layouts, std::int32_t kind) {
-  if (kind < 0 || kind >= PanelKindCount) return nullptr;
+  if (kind < 0 || kind >= kPanelKindCount) return nullptr;
   const std::int32_t index = layouts.panelOfKind[kind];
   return index >= 0 ? &layouts.panels[index] : nullptr;
 }
@@ -97,17 +97,18 @@ LayoutUpdates SelectLayouts(LayoutsState& layouts, const KeyboardState& state, c
   if (all || capsChanged || shiftChanged || modeChanged || (accentChanged && state.mode == 0)) {
     // "Shifting" 2: while shift is on the letters keep their previous picture.
     const bool keepPicture = state.mode == 0 && settings.shifting == kShiftingKeepPicture && state.shift != 0;
-    Record(updates, Rebuild(layouts, KindMainGrid, MainGridLayoutName(state, settings), settings), keepPicture ? 0 : 1);
+    Record(updates, Rebuild(layouts, kKindMainGrid, MainGridLayoutName(state, settings), settings),
+           keepPicture ? 0 : 1);
   }
   if (all || capsChanged || shiftChanged || modeChanged || accentChanged) {
-    Record(updates, Rebuild(layouts, KindSymbolPanel, SymbolPanelLayoutName(state), settings), 1);
+    Record(updates, Rebuild(layouts, kKindSymbolPanel, SymbolPanelLayoutName(state), settings), 1);
   }
   if (all || modeChanged) {
-    Record(updates, Rebuild(layouts, KindModeColumn, ModeColumnLayoutName(state, settings), settings), 1);
+    Record(updates, Rebuild(layouts, kKindModeColumn, ModeColumnLayoutName(state, settings), settings), 1);
   }
   if (all || arrowsChanged) {
-    Record(updates, Rebuild(layouts, KindSidePanel, SidePanelLayoutName(settings), settings), 1);
-    Record(updates, Rebuild(layouts, KindSideBar, SideBarLayoutName(settings), settings), 1);
+    Record(updates, Rebuild(layouts, kKindSidePanel, SidePanelLayoutName(settings), settings), 1);
+    Record(updates, Rebuild(layouts, kKindSideBar, SideBarLayoutName(settings), settings), 1);
   }
 
   layouts.lastCapsLock = state.capsLock;

@@ -23,12 +23,12 @@ std::size_t TakeLaunchTarget(KeyOutputState& state, std::u16string_view text, st
 std::size_t PerformElement(KeyOutput& out, std::u16string_view text, std::size_t pos) {
   const KeyName* name = text[pos] == u'<' ? MatchKeyNameAt(text.substr(pos)) : nullptr;
   if (name == nullptr) {
-    PerformAction(out, ActionChar, text[pos]);
+    PerformAction(out, kActionChar, text[pos]);
     return pos + 1;
   }
   const Action action = UnpackAction(name->action);
   std::size_t next = pos + std::char_traits<char16_t>::length(name->name);
-  if (action.code == ActionLaunch) next = TakeLaunchTarget(out.state, text, next);
+  if (action.code == kActionLaunch) next = TakeLaunchTarget(out.state, text, next);
   PerformAction(out, action.code, action.parameter);
   return next;
 }
@@ -42,7 +42,7 @@ Action UndoActionFor(std::uint16_t code) {
 void PerformSlide(KeyOutput& out, std::uint16_t code, std::int32_t producedAtDown, std::u16string_view text) {
   if (producedAtDown == 1) {
     const Action undo = UndoActionFor(code);
-    if (undo.code != ActionNone) PerformAction(out, undo.code, undo.parameter);
+    if (undo.code != kActionNone) PerformAction(out, undo.code, undo.parameter);
   }
   std::size_t pos = 0;
   while (pos < text.size()) pos = PerformElement(out, text, pos);

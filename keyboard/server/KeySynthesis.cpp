@@ -29,28 +29,28 @@ struct SynthesisRow {
 };
 
 constexpr SynthesisRow kSynthesisTable[] = {
-    {ActionAlt, EventKind::Modifier, kVkAlt, 0},
-    {ActionBack, EventKind::Character, 0, 8},
-    {ActionCaps, EventKind::Modifier, kVkCapital, 0},
-    {ActionChar, EventKind::Parameter, 0, 0},
-    {ActionControl, EventKind::Modifier, kVkControl, 0},
-    {ActionDelete, EventKind::Press, kVkDelete, 0},
-    {ActionDown, EventKind::Navigation, kVkDown, 0x19},
-    {ActionEnd, EventKind::Navigation, kVkEnd, 0},
-    {ActionEnter, EventKind::Character, 0, 13},
-    {ActionEsc, EventKind::Press, kVkEscape, 0},
-    {ActionFunctionKey, EventKind::FunctionKey, 0, 0},
-    {ActionHide, EventKind::PanelOff, 0, 0},
-    {ActionHome, EventKind::Navigation, kVkHome, 0},
-    {ActionLeft, EventKind::Navigation, kVkLeft, 0x1B},
-    {ActionPageDown, EventKind::Press, kVkNext, 0},
-    {ActionPageUp, EventKind::Press, kVkPrior, 0},
-    {ActionRight, EventKind::Navigation, kVkRight, 0x1A},
-    {ActionShift, EventKind::Modifier, kVkShift, 0},
-    {ActionShow, EventKind::PanelOn, 0, 0},
-    {ActionSpace, EventKind::Character, 0, 32},
-    {ActionTab, EventKind::Character, 0, 9},
-    {ActionUp, EventKind::Navigation, kVkUp, 0x18},
+    {kActionAlt, EventKind::Modifier, kVkAlt, 0},
+    {kActionBack, EventKind::Character, 0, 8},
+    {kActionCaps, EventKind::Modifier, kVkCapital, 0},
+    {kActionChar, EventKind::Parameter, 0, 0},
+    {kActionControl, EventKind::Modifier, kVkControl, 0},
+    {kActionDelete, EventKind::Press, kVkDelete, 0},
+    {kActionDown, EventKind::Navigation, kVkDown, 0x19},
+    {kActionEnd, EventKind::Navigation, kVkEnd, 0},
+    {kActionEnter, EventKind::Character, 0, 13},
+    {kActionEsc, EventKind::Press, kVkEscape, 0},
+    {kActionFunctionKey, EventKind::FunctionKey, 0, 0},
+    {kActionHide, EventKind::PanelOff, 0, 0},
+    {kActionHome, EventKind::Navigation, kVkHome, 0},
+    {kActionLeft, EventKind::Navigation, kVkLeft, 0x1B},
+    {kActionPageDown, EventKind::Press, kVkNext, 0},
+    {kActionPageUp, EventKind::Press, kVkPrior, 0},
+    {kActionRight, EventKind::Navigation, kVkRight, 0x1A},
+    {kActionShift, EventKind::Modifier, kVkShift, 0},
+    {kActionShow, EventKind::PanelOn, 0, 0},
+    {kActionSpace, EventKind::Character, 0, 32},
+    {kActionTab, EventKind::Character, 0, 9},
+    {kActionUp, EventKind::Navigation, kVkUp, 0x18},
 };
 
 const SynthesisRow* FindRow(std::uint16_t code) {
@@ -63,11 +63,11 @@ const SynthesisRow* FindRow(std::uint16_t code) {
 // True when the server holds the modifier of the code down.
 bool ModifierOn(const ServerState& state, std::uint16_t code) {
   switch (code) {
-    case ActionAlt:
+    case kActionAlt:
       return state.serverAlt != 0;
-    case ActionCaps:
+    case kActionCaps:
       return state.serverCapsLock != 0;
-    case ActionControl:
+    case kActionControl:
       return state.serverControl != 0;
     default:
       return state.serverShift != 0;
@@ -163,16 +163,16 @@ void HandleServerCommand(ServerState& state, InputPanelSwitch& panel, std::uint3
   const auto code = static_cast<std::uint16_t>(wParam & 0xFFFFu);
   const auto parameter = static_cast<std::uint16_t>(lParam & 0xFFFFu);
   switch (code) {
-    case ActionAlt:
+    case kActionAlt:
       state.serverAlt = parameter;
       break;
-    case ActionCaps:
+    case kActionCaps:
       state.serverCapsLock = parameter;
       break;
-    case ActionControl:
+    case kActionControl:
       state.serverControl = parameter;
       break;
-    case ActionShift:
+    case kActionShift:
       state.serverShift = parameter;
       break;
     default:

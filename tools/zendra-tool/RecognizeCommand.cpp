@@ -61,7 +61,7 @@ int RunRecognize(const std::vector<std::string>& args) {
   if (coordinates.size() != 4) return UsageError("recognize: expected X0 Y0 X1 Y1");
   const zendra::SlideGesture g = zendra::RecognizeSlide(zendra::PenPoint{coordinates[0], coordinates[1]},
                                                         zendra::PenPoint{coordinates[2], coordinates[3]}, settings);
-  if (g.found == 0) {
+  if (!g.found) {
     std::puts("none");
   } else {
     std::printf("direction=%u step=%d\n", static_cast<unsigned>(g.direction), static_cast<int>(g.step));

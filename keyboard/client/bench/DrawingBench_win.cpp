@@ -94,7 +94,7 @@ void MeasureSize(Report& report, ClientApp& app, std::int32_t size) {
   });
   const double comPaint = TimeEach(1, [&] { PaintPanels(target.dc, app.layouts, size32); });
   if (SUCCEEDED(com)) CoUninitialize();
-  const Panel* grid = PanelOfKind(app.layouts, KindMainGrid);
+  const Panel* grid = PanelOfKind(app.layouts, kKindMainGrid);
   const std::int32_t cell = grid ? CellOf(*grid, kPressedLetter) : 0;
   const double invert = grid ? TimeEach(kCheapRepeats, [&] { InvertKeyRect(target.dc, *grid, cell); }) : 0.0;
   report.Line("drawing %dx%d (size %d, %d panels, %d pictures): one blit %.4f ms", w, h, size, app.layouts.panelCount,

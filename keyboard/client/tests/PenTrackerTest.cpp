@@ -37,8 +37,8 @@ struct PenFixture : ::testing::Test {
   PenContext context{pen, layouts, layoutSettings, penSettings, list, store, metrics, out};
 
   void SetUp() override {
-    AddSlide(store, DirectionNorth, ActionChar, u'e', u"every");
-    AddSlide(store, DirectionNorth, ActionChar, u'e', u"each");
+    AddSlide(store, kDirectionNorth, kActionChar, u'e', u"every");
+    AddSlide(store, kDirectionNorth, kActionChar, u'e', u"each");
   }
 
   // The effect lines since the last call.
@@ -130,7 +130,7 @@ TEST_F(PenFixture, ShiftingTwoLeavesTheLettersUndrawnWhileShifted) {
   layoutSettings.shifting = kShiftingKeepPicture;
   PenDown(context, 190, 40);
   EXPECT_EQ(Take(), (Calls{"invert 3/4", "server 34 1", "draw 1", "capture"}));
-  EXPECT_EQ(testing_support::NameOfKind(layouts, KindMainGrid), "CapsNormal");
+  EXPECT_EQ(testing_support::NameOfKind(layouts, kKindMainGrid), "CapsNormal");
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(OptionsFixture, SlidesChangesPostAtOnceAndTheCloseOnce) {
   EXPECT_EQ(store.flushes, 1);
 }
 
-TEST(SlidingPage, RadioButtonsAndTheNumberField) {
+TEST(kSlidingPage, RadioButtonsAndTheNumberField) {
   EXPECT_EQ(UseSlidesButton(0), 0);
   EXPECT_EQ(UseSlidesButton(2), 2);
   EXPECT_EQ(UseSlidesButton(3), -1);

@@ -7,7 +7,7 @@
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/common/StartSibling_win.h"
 #include "keyboard/server/ServerModule_win.h"
-#include "platform/sip/ComObject.h"
+#include "platform/sip/ComObject_win.h"
 
 namespace zendra {
 namespace {

@@ -6,7 +6,7 @@
 #include "keyboard/server/KeySynthesis.h"
 #include "keyboard/server/PanelSizing.h"
 #include "keyboard/server/ServerModule_win.h"
-#include "platform/sip/ImRegistry.h"
+#include "platform/sip/ImRegistry_win.h"
 #include "platform/sip/MenuBarHeight.h"
 
 namespace zendra {

@@ -2,7 +2,7 @@
 #include "platform/help/HelpWindow_win.h"
 
 #include "platform/WideText.h"
-#include "platform/help/core/HelpText.h"
+#include "platform/help/HelpText.h"
 
 #include <algorithm>
 #include <string>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "keyboard/common/Rendezvous_win.h"
-#include "platform/sip/InputMethod.h"
+#include "platform/sip/InputMethod_win.h"
 
 namespace zendra {
 namespace {

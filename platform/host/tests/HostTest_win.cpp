@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/Host.h"
+#include "platform/host/Host_win.h"
 #include "platform/sip/InputPanel.h"
-#include "platform/sip/tests/TestRegistry.h"
+#include "platform/sip/tests/TestRegistry_win.h"
 
 namespace host {
 namespace {

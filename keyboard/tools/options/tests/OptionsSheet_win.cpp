@@ -10,7 +10,7 @@
 
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/tools/options/OptionsIds.h"
-#include "platform/sip/tests/TestRegistry.h"
+#include "platform/sip/tests/TestRegistry_win.h"
 
 namespace zendra {
 namespace {

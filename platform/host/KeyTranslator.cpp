@@ -1,5 +1,5 @@
 // Key event translation for the input panel host.
-#include "platform/host/core/KeyTranslator.h"
+#include "platform/host/KeyTranslator.h"
 
 namespace keys {
 namespace {

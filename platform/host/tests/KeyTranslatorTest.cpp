@@ -1,6 +1,6 @@
 // Key event translation: what reaches the focused application for each kind of
 // key call an input method makes.
-#include "platform/host/core/KeyTranslator.h"
+#include "platform/host/KeyTranslator.h"
 
 #include <gtest/gtest.h>
 

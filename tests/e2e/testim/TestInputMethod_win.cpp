@@ -3,8 +3,8 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include "platform/sip/ComObject.h"
-#include "platform/sip/InputMethod.h"
+#include "platform/sip/ComObject_win.h"
+#include "platform/sip/InputMethod_win.h"
 #include "platform/sip/KeyEventFlags.h"
 
 namespace {

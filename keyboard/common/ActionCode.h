@@ -80,13 +80,4 @@ constexpr Action UnpackAction(std::uint32_t word) {
   return Action{static_cast<std::uint16_t>(word & 0xFFFFu), static_cast<std::uint16_t>(word >> 16)};
 }
 
-// True when the code is in the list.
-template <std::size_t N>
-constexpr bool IsOneOf(const std::uint16_t (&codes)[N], std::uint16_t code) {
-  for (std::uint16_t c : codes) {
-    if (c == code) return true;
-  }
-  return false;
-}
-
 }  // namespace zendra

@@ -11,7 +11,7 @@ root="${HH_BUILD_ROOT:-$top/build}"
 
 (cd "$top" && cmake --preset win -B "$root/win" >/dev/null)
 cmake --build "$root/win" --target ZendraBench ZendraServer ZendraClient InputPanelHost Probe TestInputMethod \
-  zendra_bitmaps
+  zendra_bitmaps zendra-tool
 
 export HH_BUILD_ROOT="$root" HH_WIN_BUILD="$root/win"
 export WINEPREFIX="${WINEPREFIX:-$root/kbd-bench-wine}"

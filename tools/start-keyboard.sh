@@ -21,7 +21,7 @@ usage() { sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 
 parse_start_args "$@"
 
-build_and_install InputPanelHost DeviceStartup Probe EditTarget
+build_and_install InputPanelHost DeviceStartup Probe EditTarget zendra-tool
 folder="$WINEPREFIX/drive_c/Program Files/Handheld"
 for file in ZendraServer.dll ZendraClient.exe; do
   [ -f "$folder/$file" ] || { echo "start-keyboard: $folder/$file was not installed" >&2; exit 1; }
@@ -31,13 +31,10 @@ done
 if ! DISPLAY= wine reg query "$product_key" /v "Startup Input Method" >/dev/null 2>&1; then
   DISPLAY= wine reg add "$product_key" /v "Startup Input Method" /t REG_SZ /d "$zendra_im" /f >/dev/null
 fi
-# The keyboard size that fits the screen's width (1 small: 240, 2 medium: 322, 3 large:
-# 480 pixels); a stored size is kept when it fits.
+# The largest keyboard size the screen's width holds, as the keyboard's own table
+# (keyboard/common/KeyboardSizes.h) says; a stored size is kept when it fits.
 options_key="$product_key\\Options"
-width=${size%x*}
-fitting=1
-[ "$width" -ge 322 ] && fitting=2
-[ "$width" -ge 480 ] && fitting=3
+fitting=$(DISPLAY= wine "$root/win/tools/zendra-tool/zendra-tool.exe" sizes "${size%x*}" | tr -d '\r')
 stored=$(DISPLAY= wine reg query "$options_key" /v "Keyboard size" 2>/dev/null | tr -d '\r' |
          awk '$1 == "Keyboard" && $3 == "REG_DWORD" { print $4 }')
 [ -n "$stored" ] && stored=$((stored))

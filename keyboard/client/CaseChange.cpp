@@ -61,10 +61,10 @@ char16_t SimpleCaseMapping(char16_t c, bool upper) {
 }
 
 std::u16string ConvertCase(ClientEffects& effects, std::u16string text, std::uint16_t mode) {
-  if (mode == CaseCapitalize) {
+  if (mode == kCaseCapitalize) {
     if (!text.empty()) text[0] = effects.MapCase(text[0], true);
-  } else if (mode == CaseLower || mode == CaseUpper) {
-    for (char16_t& c : text) c = effects.MapCase(c, mode == CaseUpper);
+  } else if (mode == kCaseLower || mode == kCaseUpper) {
+    for (char16_t& c : text) c = effects.MapCase(c, mode == kCaseUpper);
   }
   return text;
 }
@@ -72,19 +72,19 @@ std::u16string ConvertCase(ClientEffects& effects, std::u16string text, std::uin
 void PerformCaseChange(KeyOutput& out, std::uint16_t mode) {
   if (out.keys.shift != 0) {
     out.keys.shift = 0;
-    SendToServer(out, ActionShift, 0);
+    SendToServer(out, kActionShift, 0);
   }
   if (out.keys.control == 0) {
     out.keys.control = 1;
-    SendToServer(out, ActionControl, 1);
+    SendToServer(out, kActionControl, 1);
   }
-  SendToServer(out, ActionChar, u'c');  // Control+C: the application copies its selection
+  SendToServer(out, kActionChar, u'c');  // Control+C: the application copies its selection
   ResetOneShots(out);
   out.effects.Wait(kCaseChangeWaitMs);
   std::u16string text;
   if (!out.effects.ReadClipboardText(&text)) return;
   for (char16_t c : ConvertCase(out.effects, text, mode)) {
-    if (c != u'\n') SendToServer(out, ActionChar, c);
+    if (c != u'\n') SendToServer(out, kActionChar, c);
   }
 }
 

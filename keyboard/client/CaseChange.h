@@ -10,9 +10,9 @@
 namespace zendra {
 
 enum CaseChangeMode : std::uint16_t {
-  CaseCapitalize = 1,  // first character upper case
-  CaseLower = 2,
-  CaseUpper = 3,
+  kCaseCapitalize = 1,  // first character upper case
+  kCaseLower = 2,
+  kCaseUpper = 3,
 };
 
 inline constexpr std::uint32_t kCaseChangeWaitMs = 100;  // for the application to copy

@@ -67,21 +67,21 @@ std::int32_t UpdateChoiceList(ChoiceListState& list, SlideStore& slides, const C
     Fill(list, QueryItems(slides, direction, code, parameter), direction);
     if (list.items.empty()) {
       HideChoiceList(list);
-      return ChoiceListHidden;
+      return kChoiceListHidden;
     }
     Place(list, metrics, down);
   }
   const std::int32_t count = static_cast<std::int32_t>(list.items.size());
   // Above the keyboard the pen points at the item; inside it the step rule chooses.
-  const bool underPen = slideToChoice == 1 && direction == DirectionNorth && current.y < 0;
+  const bool underPen = slideToChoice == 1 && direction == kDirectionNorth && current.y < 0;
   const std::int32_t index = underPen ? ItemUnderPen(list, metrics, current) : StepIndex(count, step, direction);
-  const bool changed = refill || index != list.selected || list.visible == 0;
+  const bool changed = refill || index != list.selected || !list.visible;
   list.code = code;
   list.parameter = parameter;
   list.direction = direction;
   list.selected = index;
-  list.visible = 1;
-  return changed ? ChoiceListShown : ChoiceListUnchanged;
+  list.visible = true;
+  return changed ? kChoiceListShown : kChoiceListUnchanged;
 }
 
 void HideChoiceList(ChoiceListState& list) {
@@ -89,7 +89,7 @@ void HideChoiceList(ChoiceListState& list) {
   list.parameter = 0;
   list.direction = 0;
   list.selected = -1;
-  list.visible = 0;
+  list.visible = false;
   list.items.clear();
 }
 

@@ -34,15 +34,15 @@ struct ChoiceListState {
   std::uint16_t parameter = 0;
   std::uint32_t direction = 0;
   std::int32_t selected = -1;  // -1 when hidden
-  std::int32_t visible = 0;
+  bool visible = false;
   std::vector<ChoiceItem> items;                          // top to bottom
   std::int32_t left = 0, top = 0, width = 0, height = 0;  // screen pixels
 };
 
 enum ChoiceListChange : std::int32_t {
-  ChoiceListUnchanged = 0,  // nothing to redraw
-  ChoiceListShown = 1,      // refilled or newly selected: select `selected` and show
-  ChoiceListHidden = 2,     // no slides: the list is hidden
+  kChoiceListUnchanged = 0,  // nothing to redraw
+  kChoiceListShown = 1,      // refilled or newly selected: select `selected` and show
+  kChoiceListHidden = 2,     // no slides: the list is hidden
 };
 
 // Fills, places and selects for a recognized slide; returns a ChoiceListChange.

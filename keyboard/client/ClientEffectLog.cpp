@@ -42,19 +42,19 @@ std::u16string DecimalText(std::uint32_t value) {
 }
 
 ClientEffectLog::ClientEffectLog() {
-  block[RendezvousServerWindow / 4] = kLogServerWindow;
-  block[RendezvousServerCommandMsg / 4] = kServerCommandMsg;
-  block[RendezvousServerResizeMsg / 4] = kServerResizeMsg;
-  block[RendezvousClientWindow / 4] = kLogClientWindow;
-  block[RendezvousClientCommandMsg / 4] = kClientCommandMsg;
-  block[RendezvousClientSettingsMsg / 4] = kClientSettingsMsg;
-  block[RendezvousClientFontMsg / 4] = kClientFontMsg;
-  block[RendezvousClientSlidesMsg / 4] = kClientSlidesMsg;
+  block[kRendezvousServerWindow / 4] = kLogServerWindow;
+  block[kRendezvousServerCommandMsg / 4] = kServerCommandMsg;
+  block[kRendezvousServerResizeMsg / 4] = kServerResizeMsg;
+  block[kRendezvousClientWindow / 4] = kLogClientWindow;
+  block[kRendezvousClientCommandMsg / 4] = kClientCommandMsg;
+  block[kRendezvousClientSettingsMsg / 4] = kClientSettingsMsg;
+  block[kRendezvousClientFontMsg / 4] = kClientFontMsg;
+  block[kRendezvousClientSlidesMsg / 4] = kClientSlidesMsg;
 }
 
 void ClientEffectLog::SetListener() {
-  block[RendezvousKeyListenerWindow / 4] = kLogListenerWindow;
-  block[RendezvousKeyListenerMsg / 4] = kKeyListenerMsg;
+  block[kRendezvousKeyListenerWindow / 4] = kLogListenerWindow;
+  block[kRendezvousKeyListenerMsg / 4] = kKeyListenerMsg;
 }
 
 void ClientEffectLog::InvertKey(std::int32_t panel, std::int32_t cell) {
@@ -124,7 +124,7 @@ void ClientEffectLog::RotateDisplay(std::int32_t degrees) {
 }
 
 void ClientEffectLog::SetOption(const char16_t* name, std::uint32_t value) {
-  if (std::u16string(name) == u"Keyboard size") keyboardSize = value;
+  if (std::u16string(name) == kOptionKeyboardSize) keyboardSize = value;
   Add(u"option " + std::u16string(name) + u" " + DecimalText(value));
 }
 

@@ -43,8 +43,8 @@ int RunClient(HINSTANCE instance) {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   using namespace zendra;
   // A word left by a client that died without its window's clean-up names no window.
-  if (CheckedWindow(GetRendezvousWord(RendezvousClientWindow), kClientWindowClass)) return 0;
-  if (!CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass)) {
+  if (CheckedWindow(GetRendezvousWord(kRendezvousClientWindow), kClientWindowClass)) return 0;
+  if (!CheckedWindow(GetRendezvousWord(kRendezvousServerWindow), kServerWindowClass)) {
     MessageBoxW(nullptr, kServerMissingText, kZendraBoxCaption, MB_OK);
     return 0;
   }

@@ -15,10 +15,10 @@ struct DateTimeRow {
 };
 
 constexpr DateTimeRow kDateTimeTable[] = {
-    {ActionLongDate, {DateTimeKind::Date, kDateLongDate}},
-    {ActionShortDate, {DateTimeKind::Date, kDateShortDate}},
-    {ActionLongTime, {DateTimeKind::Time, kLocaleNoUserOverride}},
-    {ActionShortTime, {DateTimeKind::Time, kLocaleNoUserOverride | kTimeNoSeconds}},
+    {kActionLongDate, {DateTimeKind::Date, kDateLongDate}},
+    {kActionShortDate, {DateTimeKind::Date, kDateShortDate}},
+    {kActionLongTime, {DateTimeKind::Time, kLocaleNoUserOverride}},
+    {kActionShortTime, {DateTimeKind::Time, kLocaleNoUserOverride | kTimeNoSeconds}},
 };
 
 const char16_t* const kDayNames[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",

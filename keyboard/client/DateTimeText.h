@@ -25,7 +25,8 @@ struct DateTimeRequest {
   std::uint32_t flags;
 };
 
-// The request of action code 25, 26, 35 or 36; false for any other code.
+// The request of kActionLongDate, kActionLongTime, kActionShortDate or kActionShortTime;
+// false for any other code.
 bool DateTimeRequestFor(std::uint16_t code, DateTimeRequest* request);
 
 // A moment on the calendar, as the platform's clock gives it.

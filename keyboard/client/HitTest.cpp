@@ -22,8 +22,8 @@ std::int32_t FindSpan(const Span* spans, std::int32_t count, std::int32_t offset
 
 Action CellAction(const Panel& panel, std::uint16_t value) {
   if (panel.characterCells == 0) return Action{value, 0};
-  if (value == kSpaceCharacter) return Action{ActionSpace, 0};
-  return Action{ActionChar, value};
+  if (value == kSpaceCharacter) return Action{kActionSpace, 0};
+  return Action{kActionChar, value};
 }
 
 CellHit HitTest(const LayoutsState& layouts, std::int32_t x, std::int32_t y) {
@@ -38,7 +38,7 @@ CellHit HitTest(const LayoutsState& layouts, std::int32_t x, std::int32_t y) {
     // Below the diagonal from the cell's lower left corner: map B.
     const bool lowerHalf =
         p.halfCells != 0 && (x - p.left - p.columnTable[column].first) >= (p.top + p.rowTable[row].last - y);
-    hit.found = 1;
+    hit.found = true;
     hit.panel = i;
     hit.cell = cell;
     hit.action = CellAction(p, lowerHalf ? p.mapB[cell] : p.mapA[cell]);

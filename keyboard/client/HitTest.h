@@ -9,16 +9,16 @@
 namespace zendra {
 
 struct CellHit {
-  std::int32_t found = 0;   // 0: no cell under the point
+  bool found = false;       // false: no cell under the point
   std::int32_t panel = -1;  // index into LayoutsState::panels
   std::int32_t cell = -1;   // row * columns + column
-  Action action;            // (7, char), (44, 0) for a space, or (code, 0)
+  Action action;            // (kActionChar, char), (kActionSpace, 0) for a space, or (code, 0)
 };
 
 CellHit HitTest(const LayoutsState& layouts, std::int32_t x, std::int32_t y);
 
-// The action of a cell value: for a character panel a space gives (44, 0) and any other
-// character (7, character); for an action panel the value is the code.
+// The action of a cell value: for a character panel a space gives (kActionSpace, 0) and
+// any other character (kActionChar, character); for an action panel the value is the code.
 Action CellAction(const Panel& panel, std::uint16_t value);
 
 }  // namespace zendra

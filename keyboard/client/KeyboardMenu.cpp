@@ -1,20 +1,21 @@
 // The keyboard menu's items.
 #include "keyboard/client/KeyboardMenu.h"
 
+#include "keyboard/common/KeyboardSizes.h"
+
 namespace zendra {
 namespace {
 
-// The size items: text, size, the screen width the item needs.
+// The size items, largest first: text, size.
 struct SizeItem {
   const char16_t* text;
   std::uint16_t size;
-  std::int32_t minWidth;
 };
 
 constexpr SizeItem kSizeItems[] = {
-    {u"Large size", 3, kMenuLargeMinWidth},
-    {u"Medium size", 2, kMenuSizesMinWidth},
-    {u"Small size", 1, kMenuSizesMinWidth},
+    {u"Large size", kSizeLarge},
+    {u"Medium size", kSizeMedium},
+    {u"Small size", kSizeSmall},
 };
 
 void Add(KeyboardMenu& menu, const char16_t* text, Action action, bool checked) {
@@ -25,15 +26,15 @@ void Add(KeyboardMenu& menu, const char16_t* text, Action action, bool checked) 
 
 KeyboardMenu BuildKeyboardMenu(std::int32_t screenWidth, std::uint32_t keyboardSize) {
   KeyboardMenu menu;
-  Add(menu, u"Help...", Action{ActionHelp, 0}, false);
+  Add(menu, u"Help...", Action{kActionHelp, 0}, false);
   Add(menu, nullptr, Action{}, false);
-  Add(menu, u"Options...", Action{ActionOptions, 0}, false);
-  Add(menu, u"Preview font...", Action{ActionSlidesFont, 0}, false);
-  if (screenWidth < kMenuSizesMinWidth) return menu;
+  Add(menu, u"Options...", Action{kActionOptions, 0}, false);
+  Add(menu, u"Preview font...", Action{kActionSlidesFont, 0}, false);
+  if (!ScreenHoldsSize(screenWidth, kSizeMedium)) return menu;
   Add(menu, nullptr, Action{}, false);
   for (const SizeItem& item : kSizeItems) {
-    if (screenWidth >= item.minWidth) {
-      Add(menu, item.text, Action{ActionSize, item.size}, keyboardSize == item.size);
+    if (ScreenHoldsSize(screenWidth, item.size)) {
+      Add(menu, item.text, Action{kActionSize, item.size}, keyboardSize == item.size);
     }
   }
   return menu;

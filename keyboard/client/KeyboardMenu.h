@@ -9,8 +9,6 @@
 
 namespace zendra {
 
-inline constexpr std::int32_t kMenuSizesMinWidth = 320;  // size items from this width
-inline constexpr std::int32_t kMenuLargeMinWidth = 480;  // "Large size" from this width
 inline constexpr std::size_t kKeyboardMenuMaxItems = 8;
 
 struct KeyboardMenuItem {
@@ -24,8 +22,8 @@ struct KeyboardMenu {
   std::size_t count = 0;
 };
 
-// "Help...", a separator, "Options...", "Preview font...", and from 320 pixels of width
-// a separator and the size items, the current size checked.
+// "Help...", a separator, "Options...", "Preview font...", and when the screen holds
+// more than the small size, a separator and the sizes it holds, the current one checked.
 KeyboardMenu BuildKeyboardMenu(std::int32_t screenWidth, std::uint32_t keyboardSize);
 
 }  // namespace zendra

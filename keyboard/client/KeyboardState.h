@@ -8,11 +8,11 @@
 namespace zendra {
 
 enum AccentMode : std::int32_t {
-  AccentNone = 0,
-  AccentAcute = 1,
-  AccentCircumflex = 2,
-  AccentGrave = 3,
-  AccentUmlaut = 4,
+  kAccentNone = 0,
+  kAccentAcute = 1,
+  kAccentCircumflex = 2,
+  kAccentGrave = 3,
+  kAccentUmlaut = 4,
 };
 
 struct KeyboardState {

@@ -1,60 +1,25 @@
 // The state codes and keeping the latched bits of the state keys in line with the state.
 #include "keyboard/client/LatchedStates.h"
 
+#include "keyboard/client/ActionTable.h"
 #include "keyboard/client/Keys.h"
-#include "keyboard/common/ActionCode.h"
 
 namespace zendra {
-namespace {
-
-// The codes whose keys show their state latched.
-constexpr std::uint16_t kLatchingCodes[] = {ActionAcute,   ActionAlt,   ActionCaps,  ActionCircum,
-                                            ActionControl, ActionGrave, ActionShift, ActionUmlaut};
-
-std::int32_t AccentIs(const KeyboardState& state, std::int32_t accent) {
-  return state.accent == accent ? 1 : 0;
-}
-
-}  // namespace
 
 std::int32_t IsStateCode(const KeyboardState& state, std::uint16_t code, std::int32_t* value) {
-  std::int32_t v = 0;
-  switch (code) {
-    case ActionAcute:
-      v = AccentIs(state, AccentAcute);
-      break;
-    case ActionCircum:
-      v = AccentIs(state, AccentCircumflex);
-      break;
-    case ActionGrave:
-      v = AccentIs(state, AccentGrave);
-      break;
-    case ActionUmlaut:
-      v = AccentIs(state, AccentUmlaut);
-      break;
-    case ActionCaps:
-      v = state.capsLock;
-      break;
-    case ActionShift:
-      v = state.shift;
-      break;
-    case ActionControl:
-      v = state.control;
-      break;
-    case ActionAlt:
-      v = state.alt;
-      break;
-    case ActionNumbers:
-    case ActionLetters:
-    case ActionAccents:
-    case ActionArrows:
-      v = 0;
-      break;
-    default:
-      return 0;
-  }
+  const ActionRow& row = ActionRowFor(code);
+  if (!row.stateCode) return 0;
+  std::int32_t v = 0;  // the grid and side panel switches are always off
+  if (row.accent != kAccentNone) v = state.accent == row.accent ? 1 : 0;
+  if (row.modifier != nullptr) v = state.*row.modifier;
   if (value != nullptr) *value = v;
   return 1;
+}
+
+// The codes whose keys show their state latched: the accents and the modifiers.
+bool IsLatchingCode(std::uint16_t code) {
+  const ActionRow& row = ActionRowFor(code);
+  return row.accent != kAccentNone || row.modifier != nullptr;
 }
 
 KeysToInvert SyncLatchedStates(LayoutsState& layouts, const KeyboardState& state) {
@@ -65,7 +30,7 @@ KeysToInvert SyncLatchedStates(LayoutsState& layouts, const KeyboardState& state
     const std::int32_t cells = panel.rows * panel.columns;
     for (std::int32_t cell = 0; cell < cells && cell < kLatchableCells; ++cell) {
       std::int32_t value = 0;
-      if (!IsOneOf(kLatchingCodes, panel.mapA[cell]) || IsStateCode(state, panel.mapA[cell], &value) == 0) continue;
+      if (!IsLatchingCode(panel.mapA[cell]) || IsStateCode(state, panel.mapA[cell], &value) == 0) continue;
       const bool latched = (panel.latched >> cell & 1u) != 0;
       if (latched == (value != 0)) continue;
       keys.items[keys.count++] = KeyToInvert{p, cell};

@@ -8,8 +8,8 @@
 
 namespace zendra {
 
-// 1 for a state code (accents 1, 8, 18, 48; 5 caps, 34 shift, 10 control, 3 alt; 37..40
-// always off), with the state's current value in *value (may be null); 0 otherwise.
+// 1 for a state code (the accents, Caps, Shift, Control and Alt; the grid and side panel
+// switches, always off), with the state's current value in *value (may be null); 0 otherwise.
 std::int32_t IsStateCode(const KeyboardState& state, std::uint16_t code, std::int32_t* value);
 
 // A key whose rectangle is to be inverted on screen.
@@ -25,6 +25,9 @@ struct KeysToInvert {
 
 // Brings the latched bits of the state keys of every action panel in line with the
 // state; returns the keys whose rectangles are to be inverted (one cell per key).
+// Whether a key with the code shows its state latched (the accents and the modifiers).
+bool IsLatchingCode(std::uint16_t code);
+
 KeysToInvert SyncLatchedStates(LayoutsState& layouts, const KeyboardState& state);
 
 }  // namespace zendra

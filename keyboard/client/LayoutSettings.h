@@ -1,6 +1,6 @@
 // The options that decide what the keyboard shows and how the pen is read, as plain
 // values. The window code fills them from KeyboardSettings; tests set them directly.
-// Defaults are those an empty registry gives.
+// Defaults are those of KeyboardSettings.
 #pragma once
 
 #include <cstdint>
@@ -9,30 +9,27 @@
 
 namespace zendra {
 
-enum KeyboardSize : std::int32_t { SizeSmall = 1, SizeMedium = 2, SizeLarge = 3 };
-enum SideBarPosition : std::int32_t { SideBarLeft = 1, SideBarRight = 2 };
-enum NumbersLayout : std::int32_t { NumbersPhone = 1, NumbersCalculator = 2 };
-enum SymbolsOption : std::int32_t { SymbolsHalfCells = 0, SymbolsDigits = 1, SymbolsPunctuation = 2 };
-enum ShiftingOption : std::int32_t { ShiftingRedraw = 1, ShiftingKeepPicture = 2 };
-enum ArrowsOption : std::int32_t { ArrowsInSidePanel = 0, AccentsInSidePanel = 1 };
-enum ProduceOption : std::int32_t { ProduceAtDown = 1, ProduceAtUp = 2 };
+// The default of an option as a plain value.
+constexpr std::int32_t DefaultValueOf(std::uint32_t KeyboardSettings::*member) {
+  return static_cast<std::int32_t>(DefaultOf(member));
+}
 
 // "Arrows", "Side bar position", "Numbers layout", "Symbols", "Shifting", "Keyboard size".
 struct LayoutSettings {
-  std::int32_t arrows = AccentsInSidePanel;
-  std::int32_t sideBarPosition = SideBarRight;
-  std::int32_t numbersLayout = NumbersCalculator;
-  std::int32_t symbols = SymbolsHalfCells;
-  std::int32_t shifting = ShiftingRedraw;
-  std::int32_t keyboardSize = SizeLarge;
+  std::int32_t arrows = DefaultValueOf(&KeyboardSettings::arrows);
+  std::int32_t sideBarPosition = DefaultValueOf(&KeyboardSettings::sideBarPosition);
+  std::int32_t numbersLayout = DefaultValueOf(&KeyboardSettings::numbersLayout);
+  std::int32_t symbols = DefaultValueOf(&KeyboardSettings::symbols);
+  std::int32_t shifting = DefaultValueOf(&KeyboardSettings::shifting);
+  std::int32_t keyboardSize = DefaultValueOf(&KeyboardSettings::keyboardSize);
 };
 
 // "Produce key at down or up", "Slide to choice", "Slide distance", "Slide step".
 struct PenSettings {
-  std::int32_t produceKey = ProduceAtDown;
-  std::int32_t slideToChoice = 1;
-  std::uint32_t slideDistance = 30;  // pixels; a value beyond any movement means never a slide
-  std::uint32_t slideStep = 20;
+  std::int32_t produceKey = DefaultValueOf(&KeyboardSettings::produceKeyAt);
+  std::int32_t slideToChoice = DefaultValueOf(&KeyboardSettings::slideToChoice);
+  std::uint32_t slideDistance = DefaultOf(&KeyboardSettings::slideDistance);  // pixels; beyond any movement: never
+  std::uint32_t slideStep = DefaultOf(&KeyboardSettings::slideStep);
 };
 
 // The values of the loaded options.

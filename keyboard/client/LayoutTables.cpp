@@ -105,7 +105,7 @@ struct LetterVariants {
   LetterVariants() {
     for (std::int32_t v = 0; v < kLetterVariantCount; ++v) {
       FillLetterMap(kLetterVariants[v], maps[v]);
-      variants[v] = LayoutVariant{kLetterVariants[v].name, KindMainGrid, maps[v], nullptr};
+      variants[v] = LayoutVariant{kLetterVariants[v].name, kKindMainGrid, maps[v], nullptr};
     }
   }
 };
@@ -157,55 +157,60 @@ constexpr std::uint16_t kSymbolShifted[kPairCells] = {u'_', 0x00A1, 0x2018, 0x00
 
 // ---- Action panels ---------------------------------------------------------------
 
-constexpr std::uint16_t kLeftAbc[kColumnCells] = {ActionEsc, ActionTab, ActionCaps, ActionControl, ActionLetters};
-constexpr std::uint16_t kLeft123[kColumnCells] = {ActionEsc, ActionTab, ActionCaps, ActionControl, ActionNumbers};
-constexpr std::uint16_t kRightAbc[kColumnCells] = {ActionBack, ActionEnter, ActionCaps, ActionControl, ActionLetters};
-constexpr std::uint16_t kRight123[kColumnCells] = {ActionBack, ActionEnter, ActionCaps, ActionControl, ActionNumbers};
+constexpr std::uint16_t kLeftAbc[kColumnCells] = {kActionEsc, kActionTab, kActionCaps, kActionControl, kActionLetters};
+constexpr std::uint16_t kLeft123[kColumnCells] = {kActionEsc, kActionTab, kActionCaps, kActionControl, kActionNumbers};
+constexpr std::uint16_t kRightAbc[kColumnCells] = {kActionBack, kActionEnter, kActionCaps, kActionControl,
+                                                   kActionLetters};
+constexpr std::uint16_t kRight123[kColumnCells] = {kActionBack, kActionEnter, kActionCaps, kActionControl,
+                                                   kActionNumbers};
 
-constexpr std::uint16_t kLeftAccents[kPairCells] = {ActionEsc,   ActionEsc,   ActionTab,   ActionTab,    ActionShift,
-                                                    ActionShift, ActionGrave, ActionAcute, ActionCircum, ActionUmlaut};
-constexpr std::uint16_t kLeftArrows[kPairCells] = {ActionEsc,       ActionEsc,   ActionTab,      ActionTab,
-                                                   ActionShift,     ActionShift, ActionWideLeft, ActionLeft,
-                                                   ActionWideRight, ActionRight};
-constexpr std::uint16_t kRightAccents[kPairCells] = {ActionBack,  ActionBack,  ActionEnter, ActionEnter,  ActionShift,
-                                                     ActionShift, ActionAcute, ActionGrave, ActionUmlaut, ActionCircum};
-constexpr std::uint16_t kRightArrows[kPairCells] = {ActionBack,  ActionBack,     ActionEnter, ActionEnter,
-                                                    ActionShift, ActionShift,    ActionLeft,  ActionWideLeft,
-                                                    ActionRight, ActionWideRight};
+constexpr std::uint16_t kLeftAccents[kPairCells] = {kActionEsc,    kActionEsc,   kActionTab,   kActionTab,
+                                                    kActionShift,  kActionShift, kActionGrave, kActionAcute,
+                                                    kActionCircum, kActionUmlaut};
+constexpr std::uint16_t kLeftArrows[kPairCells] = {kActionEsc,       kActionEsc,   kActionTab,      kActionTab,
+                                                   kActionShift,     kActionShift, kActionWideLeft, kActionLeft,
+                                                   kActionWideRight, kActionRight};
+constexpr std::uint16_t kRightAccents[kPairCells] = {kActionBack,   kActionBack,  kActionEnter, kActionEnter,
+                                                     kActionShift,  kActionShift, kActionAcute, kActionGrave,
+                                                     kActionUmlaut, kActionCircum};
+constexpr std::uint16_t kRightArrows[kPairCells] = {kActionBack,  kActionBack,     kActionEnter, kActionEnter,
+                                                    kActionShift, kActionShift,    kActionLeft,  kActionWideLeft,
+                                                    kActionRight, kActionWideRight};
 
-constexpr std::uint16_t kSidebarAccents[kColumnCells] = {ActionHide, ActionAdd, ActionExpand, ActionAccents,
-                                                         ActionInfo};
-constexpr std::uint16_t kSidebarArrows[kColumnCells] = {ActionHide, ActionAdd, ActionExpand, ActionArrows, ActionInfo};
+constexpr std::uint16_t kSidebarAccents[kColumnCells] = {kActionHide, kActionAdd, kActionExpand, kActionAccents,
+                                                         kActionInfo};
+constexpr std::uint16_t kSidebarArrows[kColumnCells] = {kActionHide, kActionAdd, kActionExpand, kActionArrows,
+                                                        kActionInfo};
 
 // name, kind, map A, map B (null: same as map A). Letter variants come from Letters().
 const LayoutVariant kFixedVariants[] = {
-    {u"NumberCalcul", KindMainGrid, kNumberCalcul, nullptr},
-    {u"NumberPhone", KindMainGrid, kNumberPhone, nullptr},
-    {u"NumberShifted", KindMainGrid, kNumberShifted, nullptr},
-    {u"SymbolPunctuation", KindSymbolPanel, kPunctuationMap, nullptr},
-    {u"SymbolAcute", KindSymbolPanel, kSymbolAcute, nullptr},
-    {u"SymbolCircum", KindSymbolPanel, kSymbolCircum, nullptr},
-    {u"SymbolGrave", KindSymbolPanel, kSymbolGrave, nullptr},
-    {u"SymbolUmlaut", KindSymbolPanel, kSymbolUmlaut, nullptr},
-    {u"SymbolShifted", KindSymbolPanel, kSymbolShifted, nullptr},
-    {u"LeftAbc", KindModeColumn, kLeftAbc, nullptr},
-    {u"Left123", KindModeColumn, kLeft123, nullptr},
-    {u"RightAbc", KindModeColumn, kRightAbc, nullptr},
-    {u"Right123", KindModeColumn, kRight123, nullptr},
-    {u"LeftAccents", KindSidePanel, kLeftAccents, nullptr},
-    {u"LeftArrows", KindSidePanel, kLeftArrows, nullptr},
-    {u"RightAccents", KindSidePanel, kRightAccents, nullptr},
-    {u"RightArrows", KindSidePanel, kRightArrows, nullptr},
-    {u"SidebarAccents", KindSideBar, kSidebarAccents, nullptr},
-    {u"LeftSidebarArrows", KindSideBar, kSidebarArrows, nullptr},
-    {u"RightSidebarArrows", KindSideBar, kSidebarArrows, nullptr},
+    {u"NumberCalcul", kKindMainGrid, kNumberCalcul, nullptr},
+    {u"NumberPhone", kKindMainGrid, kNumberPhone, nullptr},
+    {u"NumberShifted", kKindMainGrid, kNumberShifted, nullptr},
+    {u"SymbolPunctuation", kKindSymbolPanel, kPunctuationMap, nullptr},
+    {u"SymbolAcute", kKindSymbolPanel, kSymbolAcute, nullptr},
+    {u"SymbolCircum", kKindSymbolPanel, kSymbolCircum, nullptr},
+    {u"SymbolGrave", kKindSymbolPanel, kSymbolGrave, nullptr},
+    {u"SymbolUmlaut", kKindSymbolPanel, kSymbolUmlaut, nullptr},
+    {u"SymbolShifted", kKindSymbolPanel, kSymbolShifted, nullptr},
+    {u"LeftAbc", kKindModeColumn, kLeftAbc, nullptr},
+    {u"Left123", kKindModeColumn, kLeft123, nullptr},
+    {u"RightAbc", kKindModeColumn, kRightAbc, nullptr},
+    {u"Right123", kKindModeColumn, kRight123, nullptr},
+    {u"LeftAccents", kKindSidePanel, kLeftAccents, nullptr},
+    {u"LeftArrows", kKindSidePanel, kLeftArrows, nullptr},
+    {u"RightAccents", kKindSidePanel, kRightAccents, nullptr},
+    {u"RightArrows", kKindSidePanel, kRightArrows, nullptr},
+    {u"SidebarAccents", kKindSideBar, kSidebarAccents, nullptr},
+    {u"LeftSidebarArrows", kKindSideBar, kSidebarArrows, nullptr},
+    {u"RightSidebarArrows", kKindSideBar, kSidebarArrows, nullptr},
 };
 
 // "SymbolNormal" for "Symbols" 0 (half cells), 1 (digits), 2 (punctuation).
 const LayoutVariant kSymbolNormal[] = {
-    {u"SymbolNormal", KindSymbolPanel, kPunctuationMap, kDigitMap},
-    {u"SymbolNormal", KindSymbolPanel, kDigitMap, nullptr},
-    {u"SymbolNormal", KindSymbolPanel, kPunctuationMap, nullptr},
+    {u"SymbolNormal", kKindSymbolPanel, kPunctuationMap, kDigitMap},
+    {u"SymbolNormal", kKindSymbolPanel, kDigitMap, nullptr},
+    {u"SymbolNormal", kKindSymbolPanel, kPunctuationMap, nullptr},
 };
 
 bool SameName(const char16_t* a, const char16_t* b) {
@@ -228,8 +233,8 @@ const LayoutVariant* FindLetterVariant(const char16_t* name) {
 const LayoutVariant* FindLayout(const char16_t* name, std::int32_t symbolsOption) {
   if (name == nullptr) return nullptr;
   if (SameName(name, u"SymbolNormal")) {
-    const bool known = symbolsOption == SymbolsDigits || symbolsOption == SymbolsPunctuation;
-    return &kSymbolNormal[known ? symbolsOption : SymbolsHalfCells];
+    const bool known = symbolsOption == kSymbolsDigits || symbolsOption == kSymbolsPunctuation;
+    return &kSymbolNormal[known ? symbolsOption : kSymbolsHalfCells];
   }
   for (const LayoutVariant& v : kFixedVariants) {
     if (SameName(v.name, name)) return &v;

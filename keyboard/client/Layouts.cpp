@@ -39,7 +39,7 @@ std::int32_t Rebuild(LayoutsState& layouts, std::int32_t kind, const char16_t* n
 }
 
 void Record(LayoutUpdates& updates, std::int32_t panel, std::int32_t drawNow) {
-  if (panel < 0 || updates.count >= PanelKindCount) return;
+  if (panel < 0 || updates.count >= kPanelKindCount) return;
   updates.items[updates.count++] = LayoutUpdate{panel, drawNow};
 }
 
@@ -48,7 +48,7 @@ void Record(LayoutUpdates& updates, std::int32_t panel, std::int32_t drawNow) {
 const char16_t* MainGridLayoutName(const KeyboardState& state, const LayoutSettings& settings) {
   if (state.mode == 1) {
     if (state.shift != 0) return u"NumberShifted";
-    return settings.numbersLayout == NumbersPhone ? u"NumberPhone" : u"NumberCalcul";
+    return settings.numbersLayout == kNumbersPhone ? u"NumberPhone" : u"NumberCalcul";
   }
   const bool capitals = (state.capsLock != 0) != (state.shift != 0);
   return (capitals ? kCapsNames : kLetterNames)[AccentIndex(state.accent)];
@@ -62,24 +62,24 @@ const char16_t* SymbolPanelLayoutName(const KeyboardState& state) {
 }
 
 const char16_t* ModeColumnLayoutName(const KeyboardState& state, const LayoutSettings& settings) {
-  const bool right = settings.sideBarPosition == SideBarLeft;
+  const bool right = settings.sideBarPosition == kSideBarLeft;
   if (state.mode == 1) return right ? u"RightAbc" : u"LeftAbc";
   return right ? u"Right123" : u"Left123";
 }
 
 const char16_t* SidePanelLayoutName(const LayoutSettings& settings) {
-  const bool left = settings.sideBarPosition == SideBarLeft;
-  if (settings.arrows == ArrowsInSidePanel) return left ? u"LeftArrows" : u"RightArrows";
+  const bool left = settings.sideBarPosition == kSideBarLeft;
+  if (settings.arrows == kArrowsInSidePanel) return left ? u"LeftArrows" : u"RightArrows";
   return left ? u"LeftAccents" : u"RightAccents";
 }
 
 const char16_t* SideBarLayoutName(const LayoutSettings& settings) {
-  if (settings.arrows == ArrowsInSidePanel) return u"SidebarAccents";
-  return settings.sideBarPosition == SideBarLeft ? u"LeftSidebarArrows" : u"RightSidebarArrows";
+  if (settings.arrows == kArrowsInSidePanel) return u"SidebarAccents";
+  return settings.sideBarPosition == kSideBarLeft ? u"LeftSidebarArrows" : u"RightSidebarArrows";
 }
 
 const Panel* PanelOfKind(const LayoutsState& layouts, std::int32_t kind) {
-  if (kind < 0 || kind >= PanelKindCount) return nullptr;
+  if (kind < 0 || kind >= kPanelKindCount) return nullptr;
   const std::int32_t index = layouts.panelOfKind[kind];
   return index >= 0 ? &layouts.panels[index] : nullptr;
 }
@@ -96,18 +96,19 @@ LayoutUpdates SelectLayouts(LayoutsState& layouts, const KeyboardState& state, c
 
   if (all || capsChanged || shiftChanged || modeChanged || (accentChanged && state.mode == 0)) {
     // "Shifting" 2: while shift is on the letters keep their previous picture.
-    const bool keepPicture = state.mode == 0 && settings.shifting == ShiftingKeepPicture && state.shift != 0;
-    Record(updates, Rebuild(layouts, KindMainGrid, MainGridLayoutName(state, settings), settings), keepPicture ? 0 : 1);
+    const bool keepPicture = state.mode == 0 && settings.shifting == kShiftingKeepPicture && state.shift != 0;
+    Record(updates, Rebuild(layouts, kKindMainGrid, MainGridLayoutName(state, settings), settings),
+           keepPicture ? 0 : 1);
   }
   if (all || capsChanged || shiftChanged || modeChanged || accentChanged) {
-    Record(updates, Rebuild(layouts, KindSymbolPanel, SymbolPanelLayoutName(state), settings), 1);
+    Record(updates, Rebuild(layouts, kKindSymbolPanel, SymbolPanelLayoutName(state), settings), 1);
   }
   if (all || modeChanged) {
-    Record(updates, Rebuild(layouts, KindModeColumn, ModeColumnLayoutName(state, settings), settings), 1);
+    Record(updates, Rebuild(layouts, kKindModeColumn, ModeColumnLayoutName(state, settings), settings), 1);
   }
   if (all || arrowsChanged) {
-    Record(updates, Rebuild(layouts, KindSidePanel, SidePanelLayoutName(settings), settings), 1);
-    Record(updates, Rebuild(layouts, KindSideBar, SideBarLayoutName(settings), settings), 1);
+    Record(updates, Rebuild(layouts, kKindSidePanel, SidePanelLayoutName(settings), settings), 1);
+    Record(updates, Rebuild(layouts, kKindSideBar, SideBarLayoutName(settings), settings), 1);
   }
 
   layouts.lastCapsLock = state.capsLock;

@@ -13,7 +13,7 @@ namespace zendra {
 struct LayoutsState {
   Panel panels[kMaxPanels];
   std::int32_t panelCount = 0;
-  std::int32_t panelOfKind[PanelKindCount] = {-1, -1, -1, -1, -1};  // index into panels
+  std::int32_t panelOfKind[kPanelKindCount] = {-1, -1, -1, -1, -1};  // index into panels
   std::int32_t lastCapsLock = 0;
   std::int32_t lastShift = 0;
   std::int32_t lastMode = 0;
@@ -30,7 +30,7 @@ struct LayoutUpdate {
 
 struct LayoutUpdates {
   std::int32_t count = 0;
-  LayoutUpdate items[PanelKindCount];
+  LayoutUpdate items[kPanelKindCount];
 };
 
 // Brings the panels in line with the keyboard state and settings. force 1 rebuilds

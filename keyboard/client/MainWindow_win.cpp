@@ -40,11 +40,11 @@ void LoadSlideFile(ClientApp& app) {
 
 void OnCreate(ClientApp& app, HWND window) {
   app.mainWindow = window;
-  SetRendezvousWord(RendezvousClientWindow, WordFromWindow(window));
-  SetRendezvousWord(RendezvousClientCommandMsg, kClientCommandMsg);
-  SetRendezvousWord(RendezvousClientSettingsMsg, kClientSettingsMsg);
-  SetRendezvousWord(RendezvousClientFontMsg, kClientFontMsg);
-  SetRendezvousWord(RendezvousClientSlidesMsg, kClientSlidesMsg);
+  SetRendezvousWord(kRendezvousClientWindow, WordFromWindow(window));
+  SetRendezvousWord(kRendezvousClientCommandMsg, kClientCommandMsg);
+  SetRendezvousWord(kRendezvousClientSettingsMsg, kClientSettingsMsg);
+  SetRendezvousWord(kRendezvousClientFontMsg, kClientFontMsg);
+  SetRendezvousWord(kRendezvousClientSlidesMsg, kClientSlidesMsg);
   CreateSensorWindow(app);
   app.listWindow = CreateChoiceListWindow(app.instance);
   CreateSlidesFont(app);
@@ -57,8 +57,8 @@ void OnDestroy(ClientApp& app, HWND window) {
   if (app.listWindow) DestroyWindow(app.listWindow);
   app.listWindow = nullptr;
   FreeSlides(app.slides);
-  if (GetRendezvousWord(RendezvousClientWindow) == WordFromWindow(window)) {
-    SetRendezvousWord(RendezvousClientWindow, 0);
+  if (GetRendezvousWord(kRendezvousClientWindow) == WordFromWindow(window)) {
+    SetRendezvousWord(kRendezvousClientWindow, 0);
   }
   app.mainWindow = nullptr;
   PostQuitMessage(0);
@@ -162,7 +162,7 @@ bool RegisterMainWindowClass(HINSTANCE instance) {
 POINT MainWindowOrigin() {
   POINT origin{0, 0};
   RECT r{};
-  HWND server = CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass);
+  HWND server = CheckedWindow(GetRendezvousWord(kRendezvousServerWindow), kServerWindowClass);
   if (server && GetWindowRect(server, &r)) origin = POINT{r.left, r.top};
   return origin;
 }
@@ -175,7 +175,7 @@ HWND CreateMainWindow(ClientApp& app) {
 }
 
 void RequestPanelSize(const ClientApp& app) {
-  PostThroughBlock(RendezvousServerWindow, RendezvousServerResizeMsg, kServerWindowClass,
+  PostThroughBlock(kRendezvousServerWindow, kRendezvousServerResizeMsg, kServerWindowClass,
                    static_cast<WPARAM>(Width(app)), static_cast<LPARAM>(Height(app)));
 }
 

@@ -8,12 +8,12 @@ namespace zendra {
 
 // The five panel kinds; each owns one panel.
 enum PanelKind : std::int32_t {
-  KindMainGrid = 0,
-  KindSymbolPanel = 1,
-  KindModeColumn = 2,
-  KindSidePanel = 3,
-  KindSideBar = 4,
-  PanelKindCount = 5,
+  kKindMainGrid = 0,
+  kKindSymbolPanel = 1,
+  kKindModeColumn = 2,
+  kKindSidePanel = 3,
+  kKindSideBar = 4,
+  kPanelKindCount = 5,
 };
 
 constexpr std::int32_t kMaxPanels = 10;
@@ -46,7 +46,7 @@ struct PixelRect {
 };
 
 struct Panel {
-  std::int32_t kind = KindMainGrid;
+  std::int32_t kind = kKindMainGrid;
   std::int32_t left = 0, top = 0, right = 0, bottom = 0;  // inclusive
   std::int32_t rows = 0, columns = 0;
   const Span* rowTable = nullptr;        // rows entries

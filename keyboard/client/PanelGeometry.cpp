@@ -45,33 +45,33 @@ constexpr Inset kSideInsets[2] = {{1, 1}, {0, 1}};
 constexpr Inset kSideBarInsets[kSizeCount][1] = {{{1, 1}}, {{1, 1}}, {{3, 4}}};
 
 // Columns, character cells, per kind.
-constexpr std::int32_t kKindColumns[PanelKindCount] = {6, 2, 1, 2, 1};
-constexpr std::int32_t kKindCharacters[PanelKindCount] = {1, 1, 0, 0, 0};
+constexpr std::int32_t kKindColumns[kPanelKindCount] = {6, 2, 1, 2, 1};
+constexpr std::int32_t kKindCharacters[kPanelKindCount] = {1, 1, 0, 0, 0};
 
 // Left to right for "Side bar position" 1 and 2.
-constexpr std::int32_t kOrderSideBarLeft[PanelKindCount] = {KindSideBar, KindSidePanel, KindMainGrid, KindSymbolPanel,
-                                                            KindModeColumn};
-constexpr std::int32_t kOrderSideBarRight[PanelKindCount] = {KindModeColumn, KindMainGrid, KindSymbolPanel,
-                                                             KindSidePanel, KindSideBar};
+constexpr std::int32_t kOrderSideBarLeft[kPanelKindCount] = {kKindSideBar, kKindSidePanel, kKindMainGrid,
+                                                             kKindSymbolPanel, kKindModeColumn};
+constexpr std::int32_t kOrderSideBarRight[kPanelKindCount] = {kKindModeColumn, kKindMainGrid, kKindSymbolPanel,
+                                                              kKindSidePanel, kKindSideBar};
 
 // 0, 1, 2 for small, medium, large; anything else is small.
 std::int32_t SizeIndex(std::int32_t keyboardSize) {
-  return (keyboardSize == SizeMedium || keyboardSize == SizeLarge) ? keyboardSize - 1 : 0;
+  return (keyboardSize == kSizeMedium || keyboardSize == kSizeLarge) ? keyboardSize - 1 : 0;
 }
 
 bool ValidKind(std::int32_t kind) {
-  return kind >= 0 && kind < PanelKindCount;
+  return kind >= 0 && kind < kPanelKindCount;
 }
 
 const Span* ColumnTable(std::int32_t kind, std::int32_t size) {
   switch (kind) {
-    case KindMainGrid:
+    case kKindMainGrid:
       return kMainColumns[size];
-    case KindSymbolPanel:
+    case kKindSymbolPanel:
       return kSymbolColumns[size];
-    case KindModeColumn:
+    case kKindModeColumn:
       return kModeColumns[size];
-    case KindSidePanel:
+    case kKindSidePanel:
       return kSideColumns[size];
     default:
       return kSideBarColumns[size];
@@ -80,13 +80,13 @@ const Span* ColumnTable(std::int32_t kind, std::int32_t size) {
 
 const Inset* ColumnInsets(std::int32_t kind, std::int32_t size) {
   switch (kind) {
-    case KindMainGrid:
+    case kKindMainGrid:
       return kMainInsets;
-    case KindSymbolPanel:
+    case kKindSymbolPanel:
       return kSymbolInsets;
-    case KindModeColumn:
+    case kKindModeColumn:
       return kModeInsets;
-    case KindSidePanel:
+    case kKindSidePanel:
       return kSideInsets;
     default:
       return kSideBarInsets[size];
@@ -117,14 +117,14 @@ std::int32_t KeyboardHeight(std::int32_t keyboardSize) {
 }
 
 std::int32_t PanelLeft(std::int32_t kind, std::int32_t sideBarPosition, std::int32_t keyboardSize) {
-  const std::int32_t* order = sideBarPosition == SideBarLeft ? kOrderSideBarLeft : kOrderSideBarRight;
+  const std::int32_t* order = sideBarPosition == kSideBarLeft ? kOrderSideBarLeft : kOrderSideBarRight;
   std::int32_t left = 0;
-  for (std::int32_t i = 0; i < PanelKindCount && order[i] != kind; ++i) left += PanelWidth(order[i], keyboardSize);
+  for (std::int32_t i = 0; i < kPanelKindCount && order[i] != kind; ++i) left += PanelWidth(order[i], keyboardSize);
   return left;
 }
 
 void BuildPanel(Panel& panel, const LayoutVariant& variant, std::int32_t keyboardSize, std::int32_t left) {
-  const std::int32_t kind = ValidKind(variant.kind) ? variant.kind : KindMainGrid;
+  const std::int32_t kind = ValidKind(variant.kind) ? variant.kind : kKindMainGrid;
   const std::int32_t size = SizeIndex(keyboardSize);
   panel.kind = kind;
   panel.rows = kPanelRows;

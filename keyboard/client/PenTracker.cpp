@@ -17,7 +17,7 @@ void ShowKey(PenContext& c, std::int32_t on) {
 }
 
 void HideList(PenContext& c) {
-  const bool wasVisible = c.list.visible != 0;
+  const bool wasVisible = c.list.visible;
   HideChoiceList(c.list);
   if (wasVisible) c.out.effects.HideChoiceList();
 }
@@ -25,15 +25,15 @@ void HideList(PenContext& c) {
 // Brings the list in line with the point; returns 1 when it shows a selection.
 std::int32_t TrackList(PenContext& c, PenPoint point) {
   const SlideGesture g = RecognizeSlide(c.pen.down, point, c.penSettings);
-  if (g.found == 0) {
+  if (!g.found) {
     HideList(c);
     return 0;
   }
-  const bool wasVisible = c.list.visible != 0;
+  const bool wasVisible = c.list.visible;
   const std::int32_t change = UpdateChoiceList(c.list, c.slides, c.metrics, c.pen.action.code, c.pen.action.parameter,
                                                c.pen.down, point, g.step, g.direction, c.penSettings.slideToChoice);
-  if (change == ChoiceListShown) c.out.effects.ShowChoiceList(c.list);
-  if (change == ChoiceListHidden && wasVisible) c.out.effects.HideChoiceList();
+  if (change == kChoiceListShown) c.out.effects.ShowChoiceList(c.list);
+  if (change == kChoiceListHidden && wasVisible) c.out.effects.HideChoiceList();
   return SelectedChoice(c.list) != nullptr ? 1 : 0;
 }
 
@@ -51,40 +51,40 @@ void RefreshLayouts(PenContext& c) {
 std::int32_t PenDown(PenContext& c, std::int32_t x, std::int32_t y) {
   c.pen.down = PenPoint{x, y};
   const CellHit hit = HitTest(c.layouts, x, y);
-  if (hit.found == 0) return 0;
+  if (!hit.found) return 0;
   c.pen.panel = hit.panel;
   c.pen.cell = hit.cell;
   c.pen.action = hit.action;
   std::int32_t value = 0;
   c.pen.stateCell = IsStateCode(c.out.keys, hit.action.code, &value);
   // A state key that is on is shown released; everything else pressed.
-  ShowKey(c, c.pen.stateCell != 0 && value != 0 ? 0 : 1);
+  ShowKey(c, c.pen.stateCell && value != 0 ? 0 : 1);
   c.pen.producedAtDown = ProducedAtDown(hit.action.code, c.penSettings);
-  if (c.pen.producedAtDown != 0) {
+  if (c.pen.producedAtDown) {
     PerformAction(c.out, c.pen.action.code, c.pen.action.parameter);
-    if (c.pen.stateCell != 0) RefreshLayouts(c);
+    if (c.pen.stateCell) RefreshLayouts(c);
   }
-  c.pen.penDown = 1;
+  c.pen.penDown = true;
   c.out.effects.CapturePen(1);
   return 1;
 }
 
 void PenMove(PenContext& c, std::int32_t x, std::int32_t y) {
-  if (c.pen.penDown == 0) return;
+  if (!c.pen.penDown) return;
   TrackList(c, PenPoint{x, y});
 }
 
 void PenUp(PenContext& c, std::int32_t x, std::int32_t y) {
-  if (c.pen.penDown == 0) return;
-  c.pen.penDown = 0;
-  if (c.pen.stateCell == 0) ShowKey(c, 0);
+  if (!c.pen.penDown) return;
+  c.pen.penDown = false;
+  if (!c.pen.stateCell) ShowKey(c, 0);
   if (TrackList(c, PenPoint{x, y}) != 0) {
     const std::u16string text = SelectedChoice(c.list)->text;
     HideList(c);
-    PerformSlide(c.out, c.pen.action.code, c.pen.action.parameter, c.pen.producedAtDown, text);
+    PerformSlide(c.out, c.pen.action.code, c.pen.producedAtDown, text);
   } else {
     HideList(c);
-    if (c.pen.producedAtDown == 0) PerformAction(c.out, c.pen.action.code, c.pen.action.parameter);
+    if (!c.pen.producedAtDown) PerformAction(c.out, c.pen.action.code, c.pen.action.parameter);
   }
   RefreshLayouts(c);
   c.out.effects.CapturePen(0);

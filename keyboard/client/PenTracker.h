@@ -17,13 +17,13 @@
 namespace zendra {
 
 struct PenState {
-  std::int32_t penDown = 0;
+  bool penDown = false;
   PenPoint down{0, 0};
   std::int32_t panel = -1;  // pressed cell
   std::int32_t cell = -1;
   Action action;
-  std::int32_t stateCell = 0;
-  std::int32_t producedAtDown = 0;
+  bool stateCell = false;       // the pressed cell's code is a state code
+  bool producedAtDown = false;  // its action was performed at pen-down
 };
 
 // Everything one pen event reads or changes.

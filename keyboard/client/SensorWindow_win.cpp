@@ -19,7 +19,7 @@ void OnCreate(ClientApp& app, HWND window) {
 
 // A pen that was down when the window goes is let go, and its list hidden.
 void OnDestroy(ClientApp& app, HWND window) {
-  if (app.pen.penDown != 0 && GetCapture() == window) ReleaseCapture();
+  if (app.pen.penDown && GetCapture() == window) ReleaseCapture();
   app.pen = PenState{};
   HideChoiceList(app.list);
   if (app.listWindow) ShowWindow(app.listWindow, SW_HIDE);
@@ -40,7 +40,7 @@ void OnPaint(ClientApp& app, HWND window) {
 void OnPen(ClientApp& app, UINT message, LPARAM lParam) {
   const std::int32_t x = GET_X_LPARAM(lParam);
   const std::int32_t y = GET_Y_LPARAM(lParam);
-  if (message != WM_LBUTTONDOWN && app.pen.penDown == 0) return;
+  if (message != WM_LBUTTONDOWN && !app.pen.penDown) return;
   KeyOutput out = OutputOf(app);
   PenContext context = PenContextOf(app, out);
   if (message == WM_LBUTTONDOWN) {

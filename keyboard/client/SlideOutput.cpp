@@ -4,24 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include "keyboard/client/ActionTable.h"
 #include "keyboard/common/KeyNames.h"
 
 namespace zendra {
 namespace {
-
-// Pen-down code and the action that undoes it.
-struct UndoRow {
-  std::uint16_t code;
-  std::uint16_t undo;
-};
-
-constexpr UndoRow kUndoTable[] = {
-    {ActionAcute, ActionAcute},     {ActionAlt, ActionAlt},         {ActionCaps, ActionCaps},
-    {ActionCircum, ActionCircum},   {ActionControl, ActionControl}, {ActionGrave, ActionGrave},
-    {ActionShift, ActionShift},     {ActionUmlaut, ActionUmlaut},   {ActionChar, ActionBack},
-    {ActionSpace, ActionBack},      {ActionTab, ActionBack},        {ActionNumbers, ActionLetters},
-    {ActionLetters, ActionNumbers}, {ActionAccents, ActionArrows},  {ActionArrows, ActionAccents},
-};
 
 // Stores the launch target that starts at pos; returns where the text goes on.
 std::size_t TakeLaunchTarget(KeyOutputState& state, std::u16string_view text, std::size_t pos) {
@@ -36,12 +23,12 @@ std::size_t TakeLaunchTarget(KeyOutputState& state, std::u16string_view text, st
 std::size_t PerformElement(KeyOutput& out, std::u16string_view text, std::size_t pos) {
   const KeyName* name = text[pos] == u'<' ? MatchKeyNameAt(text.substr(pos)) : nullptr;
   if (name == nullptr) {
-    PerformAction(out, ActionChar, text[pos]);
+    PerformAction(out, kActionChar, text[pos]);
     return pos + 1;
   }
   const Action action = UnpackAction(name->action);
   std::size_t next = pos + std::char_traits<char16_t>::length(name->name);
-  if (action.code == ActionLaunch) next = TakeLaunchTarget(out.state, text, next);
+  if (action.code == kActionLaunch) next = TakeLaunchTarget(out.state, text, next);
   PerformAction(out, action.code, action.parameter);
   return next;
 }
@@ -49,18 +36,13 @@ std::size_t PerformElement(KeyOutput& out, std::u16string_view text, std::size_t
 }  // namespace
 
 Action UndoActionFor(std::uint16_t code) {
-  for (const UndoRow& row : kUndoTable) {
-    if (row.code == code) return Action{row.undo, 0};
-  }
-  return Action{};
+  return Action{ActionRowFor(code).undo, 0};
 }
 
-void PerformSlide(KeyOutput& out, std::uint16_t code, std::uint16_t parameter, std::int32_t producedAtDown,
-                  std::u16string_view text) {
-  (void)parameter;  // the undo depends on the code alone
+void PerformSlide(KeyOutput& out, std::uint16_t code, std::int32_t producedAtDown, std::u16string_view text) {
   if (producedAtDown == 1) {
     const Action undo = UndoActionFor(code);
-    if (undo.code != ActionNone) PerformAction(out, undo.code, undo.parameter);
+    if (undo.code != kActionNone) PerformAction(out, undo.code, undo.parameter);
   }
   std::size_t pos = 0;
   while (pos < text.size()) pos = PerformElement(out, text, pos);

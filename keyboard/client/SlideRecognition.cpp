@@ -27,27 +27,27 @@ std::int64_t ClampAxis(std::int64_t v) {
 }  // namespace
 
 std::uint32_t SlideDirectionOf(PenPoint down, PenPoint current) {
-  if (current.x == down.x && current.y == down.y) return DirectionNone;
+  if (current.x == down.x && current.y == down.y) return kDirectionNone;
   const std::int64_t dx = std::int64_t{current.x} - down.x;
   const std::int64_t up = std::int64_t{down.y} - current.y;
   const std::int64_t a = kScale * up - kTan22 * dx;
   const std::int64_t b = kTan67 * dx + kScale * up;
   const std::int64_t c = kTan22 * dx + kScale * up;
   const std::int64_t d = kScale * up - kTan67 * dx;
-  if (a > 0 && b > 0) return d > 0 ? DirectionNorth : DirectionNortheast;
-  if (a > 0) return c > 0 ? DirectionNorthwest : DirectionWest;
-  if (b > 0) return c > 0 ? DirectionEast : DirectionSoutheast;
-  return d > 0 ? DirectionSouthwest : DirectionSouth;
+  if (a > 0 && b > 0) return d > 0 ? kDirectionNorth : kDirectionNortheast;
+  if (a > 0) return c > 0 ? kDirectionNorthwest : kDirectionWest;
+  if (b > 0) return c > 0 ? kDirectionEast : kDirectionSoutheast;
+  return d > 0 ? kDirectionSouthwest : kDirectionSouth;
 }
 
 SlideGesture RecognizeSlide(PenPoint down, PenPoint current, const PenSettings& settings) {
   SlideGesture gesture;
   const std::uint32_t direction = SlideDirectionOf(down, current);
-  if (direction == DirectionNone) return gesture;
+  if (direction == kDirectionNone) return gesture;
   gesture.direction = direction;
   // Above the keyboard's top edge the list position chooses.
-  if (settings.slideToChoice == 1 && direction == DirectionNorth && current.y < 0) {
-    gesture.found = 1;
+  if (settings.slideToChoice == 1 && direction == kDirectionNorth && current.y < 0) {
+    gesture.found = true;
     return gesture;
   }
   const std::int64_t dx = ClampAxis(std::int64_t{current.x} - down.x);
@@ -57,18 +57,18 @@ SlideGesture RecognizeSlide(PenPoint down, PenPoint current, const PenSettings& 
   if (d >= kBeyondAnyMovement || distance2 < d * d) return SlideGesture{};
   const std::int64_t step = settings.slideStep > 0 ? std::int64_t{settings.slideStep} : 1;
   const auto beyond = static_cast<std::int64_t>(std::sqrt(static_cast<double>(distance2)) - static_cast<double>(d));
-  gesture.found = 1;
+  gesture.found = true;
   gesture.step = static_cast<std::int32_t>(beyond / step + 1);
   return gesture;
 }
 
 std::int32_t IsUpperDirection(std::uint32_t direction) {
   switch (direction) {
-    case DirectionNorth:
-    case DirectionNortheast:
-    case DirectionEast:
-    case DirectionWest:
-    case DirectionNorthwest:
+    case kDirectionNorth:
+    case kDirectionNortheast:
+    case kDirectionEast:
+    case kDirectionWest:
+    case kDirectionNorthwest:
       return 1;
     default:
       return 0;

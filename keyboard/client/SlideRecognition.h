@@ -16,12 +16,12 @@ struct PenPoint {
 
 // A recognized slide; step 0 means the choice list position chooses.
 struct SlideGesture {
-  std::int32_t found = 0;
-  std::uint32_t direction = DirectionNone;  // a SlideDirection
+  bool found = false;
+  std::uint32_t direction = kDirectionNone;  // a SlideDirection
   std::int32_t step = 0;
 };
 
-// Direction of a movement in keyboard window pixels (y down); DirectionNone when the
+// Direction of a movement in keyboard window pixels (y down); kDirectionNone when the
 // point has not moved.
 std::uint32_t SlideDirectionOf(PenPoint down, PenPoint current);
 

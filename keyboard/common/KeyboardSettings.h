@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "keyboard/common/KeyboardSizes.h"
 #include "keyboard/common/SettingsStore.h"
 
 namespace zendra {
@@ -16,16 +17,47 @@ inline const char16_t kInstallationDirectoryValue[] = u"Installation directory";
 inline const char16_t kStartupInputMethodValue[] = u"Startup Input Method";
 inline const char16_t kSlidesFontNameValue[] = u"Slides font name";
 
-// The options; defaults as an empty store gives them.
+// The option names (values of the options key).
+inline const char16_t kOptionKeyboardSize[] = u"Keyboard size";
+inline const char16_t kOptionProduceKey[] = u"Produce key at down or up";
+inline const char16_t kOptionSideBarPosition[] = u"Side bar position";
+inline const char16_t kOptionNumbersLayout[] = u"Numbers layout";
+inline const char16_t kOptionShifting[] = u"Shifting";
+inline const char16_t kOptionArrows[] = u"Arrows";
+inline const char16_t kOptionSymbols[] = u"Symbols";
+inline const char16_t kOptionUseSlidesFor[] = u"Use slides for";
+inline const char16_t kOptionSlideToChoice[] = u"Slide to choice";
+inline const char16_t kOptionSlideDistance[] = u"Slide distance";
+inline const char16_t kOptionSlideStep[] = u"Slide step";
+inline const char16_t kOptionSlidesFontSize[] = u"Slides font size";
+inline const char16_t kOptionSlidesFontBold[] = u"Slides font bold";
+inline const char16_t kOptionSlidesFontItalic[] = u"Slides font italic";
+
+// The values of the options that choose between named alternatives ("Keyboard size":
+// keyboard/common/KeyboardSizes.h).
+enum SideBarPosition : std::int32_t { kSideBarLeft = 1, kSideBarRight = 2 };
+enum NumbersLayout : std::int32_t { kNumbersPhone = 1, kNumbersCalculator = 2 };
+enum SymbolsOption : std::int32_t {
+  kSymbolsHalfCells = 0,    // punctuation and digits, one in each half of a cell
+  kSymbolsDigits = 1,       // full cells of digits; punctuation by sliding
+  kSymbolsPunctuation = 2,  // full cells of punctuation; digits by sliding
+};
+enum ShiftingOption : std::int32_t { kShiftingRedraw = 1, kShiftingKeepPicture = 2 };
+enum ArrowsOption : std::int32_t { kArrowsInSidePanel = 0, kAccentsInSidePanel = 1 };
+enum ProduceOption : std::int32_t { kProduceAtDown = 1, kProduceAtUp = 2 };
+enum UseSlidesOption : std::int32_t { kSlidesCustom = 0, kSlidesCapitalsOnly = 1, kSlidesMinimum = 2 };
+
+// The options. The initialisers are the defaults: what an empty store gives, and what
+// a stored value out of its range falls back to.
 struct KeyboardSettings {
-  std::uint32_t keyboardSize = 3;      // 1 small, 2 medium, 3 large
-  std::uint32_t produceKeyAt = 1;      // 1 at pen down, 2 at pen up
-  std::uint32_t sideBarPosition = 2;   // 1 side bar at the left, 2 at the right
-  std::uint32_t numbersLayout = 2;     // 1 phone order, 2 calculator order
-  std::uint32_t shifting = 1;          // 1 redraw at once, 2 keep the picture while shifted
-  std::uint32_t arrows = 1;            // 0 arrows in the side panel, 1 accents
-  std::uint32_t symbols = 0;           // 0 half cells, 1 digits, 2 punctuation
-  std::uint32_t useSlidesFor = 0;      // 0 customization, 1 capitals only, 2 minimum
+  std::uint32_t keyboardSize = kSizeLarge;
+  std::uint32_t produceKeyAt = kProduceAtDown;
+  std::uint32_t sideBarPosition = kSideBarRight;
+  std::uint32_t numbersLayout = kNumbersCalculator;
+  std::uint32_t shifting = kShiftingRedraw;
+  std::uint32_t arrows = kAccentsInSidePanel;
+  std::uint32_t symbols = kSymbolsHalfCells;
+  std::uint32_t useSlidesFor = kSlidesCustom;
   std::uint32_t slideToChoice = 1;     // 1 a northward slide past the top edge picks a choice
   std::uint32_t slideDistance = 30;    // pixels before a movement is a slide
   std::uint32_t slideStep = 20;        // pixels per step through the slides
@@ -34,10 +66,27 @@ struct KeyboardSettings {
   std::uint32_t slidesFontItalic = 0;  // nonzero: italic
 };
 
-// One numeric option: its value name and where it lives in KeyboardSettings.
+// The default of one option.
+constexpr std::uint32_t DefaultOf(std::uint32_t KeyboardSettings::*member) {
+  return KeyboardSettings{}.*member;
+}
+
+// How a stored value is accepted.
+enum class Rule {
+  Range,       // inside [low, high], else the default
+  ClampAbove,  // above high becomes the default
+  AtLeast,     // below low becomes low
+  Any,         // taken as it is; loading an empty store leaves the member as it is
+};
+
+// One numeric option: its value name, where it lives in KeyboardSettings, and how a
+// stored value is accepted.
 struct SettingDescriptor {
   const char16_t* name;
   std::uint32_t KeyboardSettings::*member;
+  Rule rule;
+  std::uint32_t low;
+  std::uint32_t high;
 };
 
 // The numeric options in the order they are read; "Slides font name" is read apart.

@@ -14,18 +14,18 @@ inline constexpr std::size_t kRendezvousBlockSize = 48;
 
 // Byte offsets of the words.
 enum RendezvousWord : std::size_t {
-  RendezvousServerWindow = 0,
-  RendezvousServerCommandMsg = 4,
-  RendezvousServerResizeMsg = 8,
-  RendezvousClientWindow = 12,
-  RendezvousClientCommandMsg = 16,
-  RendezvousClientSettingsMsg = 20,
-  RendezvousClientFontMsg = 24,
-  RendezvousClientSlidesMsg = 28,
-  RendezvousOptionsWindow = 32,
-  RendezvousSlidesEditorWindow = 36,
-  RendezvousKeyListenerWindow = 40,
-  RendezvousKeyListenerMsg = 44,
+  kRendezvousServerWindow = 0,
+  kRendezvousServerCommandMsg = 4,
+  kRendezvousServerResizeMsg = 8,
+  kRendezvousClientWindow = 12,
+  kRendezvousClientCommandMsg = 16,
+  kRendezvousClientSettingsMsg = 20,
+  kRendezvousClientFontMsg = 24,
+  kRendezvousClientSlidesMsg = 28,
+  kRendezvousOptionsWindow = 32,
+  kRendezvousSlidesEditorWindow = 36,
+  kRendezvousKeyListenerWindow = 40,
+  kRendezvousKeyListenerMsg = 44,
 };
 
 // The message numbers the windows publish.

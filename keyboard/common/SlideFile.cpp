@@ -20,9 +20,9 @@ struct Header {
   std::uint32_t direction;
 };
 const Header kHeaders[] = {
-    {u"[NORTH]", DirectionNorth},         {u"[SOUTH]", DirectionSouth},         {u"[EAST]", DirectionEast},
-    {u"[WEST]", DirectionWest},           {u"[NORTHEAST]", DirectionNortheast}, {u"[NORTHWEST]", DirectionNorthwest},
-    {u"[SOUTHEAST]", DirectionSoutheast}, {u"[SOUTHWEST]", DirectionSouthwest},
+    {u"[NORTH]", kDirectionNorth},         {u"[SOUTH]", kDirectionSouth},         {u"[EAST]", kDirectionEast},
+    {u"[WEST]", kDirectionWest},           {u"[NORTHEAST]", kDirectionNortheast}, {u"[NORTHWEST]", kDirectionNorthwest},
+    {u"[SOUTHEAST]", kDirectionSoutheast}, {u"[SOUTHWEST]", kDirectionSouthwest},
 };
 
 const char16_t* const kSlideFileNames[] = {kCustomSlidesFile, kCapsOnlySlidesFile, kMinimumSlidesFile};
@@ -87,12 +87,12 @@ std::u16string DecodeLine(const std::u16string& line) {
   return out;
 }
 
-// The direction of a header token, or DirectionNone.
+// The direction of a header token, or kDirectionNone.
 std::uint32_t HeaderDirection(std::u16string_view token) {
   for (const Header& h : kHeaders) {
     if (StartsWithNoCase(token, h.text)) return h.direction;
   }
-  return DirectionNone;
+  return kDirectionNone;
 }
 
 void ReportUnopened(MessageSink& messages, const std::u16string& path) {
@@ -113,13 +113,13 @@ void ParseLine(SlideParser& parser, SlideStore& store, std::u16string_view line,
   const std::u16string_view token = line.substr(start, end - start);
 
   const std::uint32_t header = HeaderDirection(token);
-  if (header != DirectionNone) {
+  if (header != kDirectionNone) {
     parser.currentDirection = header;
     return;
   }
-  if (parser.currentDirection == DirectionNone) return;
+  if (parser.currentDirection == kDirectionNone) return;
 
-  Action key{ActionChar, token[0]};
+  Action key{kActionChar, token[0]};
   if (token.size() > 1 && !LookupKeyName(token, &key)) return Reject(messages, token);
   if (end == line.size() || line[end] == kLineFeed) return Reject(messages, token);
 

@@ -29,7 +29,7 @@ inline const char16_t kNoInstallationDirectoryText[] = u"Can't find installation
 // The parser's state, kept between loads: the current direction is not reset when a
 // file is read again.
 struct SlideParser {
-  std::uint32_t currentDirection = DirectionNone;
+  std::uint32_t currentDirection = kDirectionNone;
 };
 
 // Parses slide file contents (bytes taken as U+0000..U+00FF) into the store.

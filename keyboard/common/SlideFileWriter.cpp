@@ -39,7 +39,7 @@ void AppendTextChar(std::string& out, std::u16string_view text, std::size_t i) {
 
 // The key of a slide; false when it cannot be written so that it reads back.
 bool AppendKey(std::string& out, const Slide& s) {
-  if (s.code != ActionChar) {
+  if (s.code != kActionChar) {
     const char16_t* name = KeyNameOf(Action{s.code, s.parameter});
     if (name == nullptr) return false;
     AppendAscii(out, name);
@@ -72,7 +72,7 @@ bool AppendSlide(std::string& out, const Slide& s) {
 std::string WriteSlideBytes(const SlideStore& store, std::size_t* tooLong) {
   std::string out;
   if (tooLong != nullptr) *tooLong = 0;
-  std::uint32_t section = DirectionNone;
+  std::uint32_t section = kDirectionNone;
   for (std::int32_t i = store.first; i != kNoSlide; i = store.slides[i].next) {
     const Slide& s = store.slides[i];
     const char16_t* header = SlideHeaderOf(s.direction);

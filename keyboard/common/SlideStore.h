@@ -12,15 +12,15 @@
 namespace zendra {
 
 enum SlideDirection : std::uint32_t {
-  DirectionNone = 0,
-  DirectionNorth = 1,
-  DirectionNortheast = 2,
-  DirectionEast = 3,
-  DirectionSoutheast = 4,
-  DirectionSouth = 5,
-  DirectionSouthwest = 6,
-  DirectionWest = 7,
-  DirectionNorthwest = 8,
+  kDirectionNone = 0,
+  kDirectionNorth = 1,
+  kDirectionNortheast = 2,
+  kDirectionEast = 3,
+  kDirectionSoutheast = 4,
+  kDirectionSouth = 5,
+  kDirectionSouthwest = 6,
+  kDirectionWest = 7,
+  kDirectionNorthwest = 8,
 };
 
 // Query filters that match anything.

@@ -7,7 +7,7 @@
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/common/StartSibling_win.h"
 #include "keyboard/server/ServerModule_win.h"
-#include "platform/sip/ComObject.h"
+#include "platform/sip/ComObject_win.h"
 
 namespace zendra {
 namespace {
@@ -63,10 +63,10 @@ class CZendra final : public com::ComObject<IInputMethod, IID_IInputMethod> {
     DestroyImageList(&Module().info.hImageNarrow);
     DestroyImageList(&Module().info.hImageWide);
     // Only our own server window; the client's window is closed with it.
-    if (HWND window = CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass)) {
+    if (HWND window = CheckedWindow(GetRendezvousWord(kRendezvousServerWindow), kServerWindowClass)) {
       DestroyWindow(window);
     }
-    SetRendezvousWord(RendezvousServerWindow, 0);
+    SetRendezvousWord(kRendezvousServerWindow, 0);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE Showing() override {

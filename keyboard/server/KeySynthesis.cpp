@@ -3,7 +3,8 @@
 
 #include "keyboard/common/ActionCode.h"
 #include "keyboard/server/KeyMapping.h"
-#include "keyboard/server/VirtualKeys.h"
+#include "platform/sip/KeyEventFlags.h"
+#include "platform/sip/VirtualKeys.h"
 
 namespace zendra {
 namespace {
@@ -28,28 +29,28 @@ struct SynthesisRow {
 };
 
 constexpr SynthesisRow kSynthesisTable[] = {
-    {ActionAlt, EventKind::Modifier, VkMenu, 0},
-    {ActionBack, EventKind::Character, 0, 8},
-    {ActionCaps, EventKind::Modifier, VkCapital, 0},
-    {ActionChar, EventKind::Parameter, 0, 0},
-    {ActionControl, EventKind::Modifier, VkControl, 0},
-    {ActionDelete, EventKind::Press, VkDelete, 0},
-    {ActionDown, EventKind::Navigation, VkDown, 0x19},
-    {ActionEnd, EventKind::Navigation, VkEnd, 0},
-    {ActionEnter, EventKind::Character, 0, 13},
-    {ActionEsc, EventKind::Press, VkEscape, 0},
-    {ActionFunctionKey, EventKind::FunctionKey, 0, 0},
-    {ActionHide, EventKind::PanelOff, 0, 0},
-    {ActionHome, EventKind::Navigation, VkHome, 0},
-    {ActionLeft, EventKind::Navigation, VkLeft, 0x1B},
-    {ActionPageDown, EventKind::Press, VkNext, 0},
-    {ActionPageUp, EventKind::Press, VkPrior, 0},
-    {ActionRight, EventKind::Navigation, VkRight, 0x1A},
-    {ActionShift, EventKind::Modifier, VkShift, 0},
-    {ActionShow, EventKind::PanelOn, 0, 0},
-    {ActionSpace, EventKind::Character, 0, 32},
-    {ActionTab, EventKind::Character, 0, 9},
-    {ActionUp, EventKind::Navigation, VkUp, 0x18},
+    {kActionAlt, EventKind::Modifier, kVkAlt, 0},
+    {kActionBack, EventKind::Character, 0, 8},
+    {kActionCaps, EventKind::Modifier, kVkCapital, 0},
+    {kActionChar, EventKind::Parameter, 0, 0},
+    {kActionControl, EventKind::Modifier, kVkControl, 0},
+    {kActionDelete, EventKind::Press, kVkDelete, 0},
+    {kActionDown, EventKind::Navigation, kVkDown, 0x19},
+    {kActionEnd, EventKind::Navigation, kVkEnd, 0},
+    {kActionEnter, EventKind::Character, 0, 13},
+    {kActionEsc, EventKind::Press, kVkEscape, 0},
+    {kActionFunctionKey, EventKind::FunctionKey, 0, 0},
+    {kActionHide, EventKind::PanelOff, 0, 0},
+    {kActionHome, EventKind::Navigation, kVkHome, 0},
+    {kActionLeft, EventKind::Navigation, kVkLeft, 0x1B},
+    {kActionPageDown, EventKind::Press, kVkNext, 0},
+    {kActionPageUp, EventKind::Press, kVkPrior, 0},
+    {kActionRight, EventKind::Navigation, kVkRight, 0x1A},
+    {kActionShift, EventKind::Modifier, kVkShift, 0},
+    {kActionShow, EventKind::PanelOn, 0, 0},
+    {kActionSpace, EventKind::Character, 0, 32},
+    {kActionTab, EventKind::Character, 0, 9},
+    {kActionUp, EventKind::Navigation, kVkUp, 0x18},
 };
 
 const SynthesisRow* FindRow(std::uint16_t code) {
@@ -62,11 +63,11 @@ const SynthesisRow* FindRow(std::uint16_t code) {
 // True when the server holds the modifier of the code down.
 bool ModifierOn(const ServerState& state, std::uint16_t code) {
   switch (code) {
-    case ActionAlt:
+    case kActionAlt:
       return state.serverAlt != 0;
-    case ActionCaps:
+    case kActionCaps:
       return state.serverCapsLock != 0;
-    case ActionControl:
+    case kActionControl:
       return state.serverControl != 0;
     default:
       return state.serverShift != 0;
@@ -108,9 +109,9 @@ void SendRow(const ServerState& state, const SynthesisRow& row, std::uint16_t pa
 
 std::uint32_t ModifierQualifiers(const ServerState& state) {
   std::uint32_t flags = 0;
-  if (state.serverShift != 0) flags |= KeyShiftAnyShiftFlag;
-  if (state.serverControl != 0) flags |= KeyShiftAnyCtrlFlag;
-  if (state.serverAlt != 0) flags |= KeyShiftAnyAltFlag;
+  if (state.serverShift != 0) flags |= kKeyShiftAnyShiftFlag;
+  if (state.serverControl != 0) flags |= kKeyShiftAnyCtrlFlag;
+  if (state.serverAlt != 0) flags |= kKeyShiftAnyAltFlag;
   return flags;
 }
 
@@ -118,33 +119,33 @@ void SendCharacter(const ServerState& state, char16_t c) {
   const std::uint32_t key = KeyForChar(c);
   const std::uint32_t qualifiers = ModifierQualifiers(state);
   char16_t sent = c;
-  std::uint32_t down = KeyStateDownFlag | qualifiers;
+  std::uint32_t down = kKeyStateDownFlag | qualifiers;
   if (state.serverControl != 0) {
     const std::int32_t control = ControlChar(c);
     // Without a control character the key goes alone; the character is not typed.
     if (control == kNoControlChar) {
-      down |= KeyShiftNoCharacterFlag;
+      down |= kKeyShiftNoCharacterFlag;
     } else {
       sent = static_cast<char16_t>(control);
     }
   }
   SendOneChar(state, key, down, sent);
-  SendOneChar(state, key, KeyShiftNoCharacterFlag | qualifiers, sent);
+  SendOneChar(state, key, kKeyShiftNoCharacterFlag | qualifiers, sent);
 }
 
 void SendNavigationKey(const ServerState& state, std::uint32_t keyCode, char16_t c) {
   const std::uint32_t qualifiers = ModifierQualifiers(state);
-  SendOneChar(state, keyCode, KeyShiftNoCharacterFlag | KeyStateDownFlag | qualifiers, c);
-  SendOneChar(state, keyCode, KeyShiftNoCharacterFlag | qualifiers, c);
+  SendOneChar(state, keyCode, kKeyShiftNoCharacterFlag | kKeyStateDownFlag | qualifiers, c);
+  SendOneChar(state, keyCode, kKeyShiftNoCharacterFlag | qualifiers, c);
 }
 
 void PressKey(const ServerState& state, std::uint32_t keyCode) {
-  state.callback->SendVirtualKey(keyCode, KeyEventSilent);
-  state.callback->SendVirtualKey(keyCode, KeyEventSilentKeyUp);
+  state.callback->SendVirtualKey(keyCode, kKeyEventSilent);
+  state.callback->SendVirtualKey(keyCode, kKeyEventSilentKeyUp);
 }
 
 void SetModifierKey(const ServerState& state, std::uint32_t keyCode, bool on) {
-  state.callback->SendVirtualKey(keyCode, on ? KeyEventSilent : KeyEventSilentKeyUp);
+  state.callback->SendVirtualKey(keyCode, on ? kKeyEventSilent : kKeyEventSilentKeyUp);
 }
 
 void SynthesizeAction(ServerState& state, InputPanelSwitch& panel, std::uint16_t code, std::uint16_t parameter) {
@@ -162,16 +163,16 @@ void HandleServerCommand(ServerState& state, InputPanelSwitch& panel, std::uint3
   const auto code = static_cast<std::uint16_t>(wParam & 0xFFFFu);
   const auto parameter = static_cast<std::uint16_t>(lParam & 0xFFFFu);
   switch (code) {
-    case ActionAlt:
+    case kActionAlt:
       state.serverAlt = parameter;
       break;
-    case ActionCaps:
+    case kActionCaps:
       state.serverCapsLock = parameter;
       break;
-    case ActionControl:
+    case kActionControl:
       state.serverControl = parameter;
       break;
-    case ActionShift:
+    case kActionShift:
       state.serverShift = parameter;
       break;
     default:

@@ -8,7 +8,7 @@
 namespace zendra {
 
 // The events of one action. Nothing happens without a registered callback, except
-// that codes 20 and 41 still hide or show the input panel.
+// that kActionHide and kActionShow still hide or show the input panel.
 void SynthesizeAction(ServerState& state, InputPanelSwitch& panel, std::uint16_t code, std::uint16_t parameter);
 
 // A server command as posted by the client (only the low 16 bits of each word count):

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "keyboard/server/ServerState.h"
-#include "platform/sip/InputMethod.h"
+#include "platform/sip/InputMethod_win.h"
 
 namespace zendra {
 

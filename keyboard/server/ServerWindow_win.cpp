@@ -6,7 +6,7 @@
 #include "keyboard/server/KeySynthesis.h"
 #include "keyboard/server/PanelSizing.h"
 #include "keyboard/server/ServerModule_win.h"
-#include "platform/sip/ImRegistry.h"
+#include "platform/sip/ImRegistry_win.h"
 #include "platform/sip/MenuBarHeight.h"
 
 namespace zendra {
@@ -16,21 +16,21 @@ constexpr wchar_t kServerWindowTitle[] = L"ZendraServer";
 
 // The client's main window, when the block names a live one.
 HWND ClientWindow() {
-  return CheckedWindow(GetRendezvousWord(RendezvousClientWindow), kClientWindowClass);
+  return CheckedWindow(GetRendezvousWord(kRendezvousClientWindow), kClientWindowClass);
 }
 
 LRESULT CALLBACK ServerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      SetRendezvousWord(RendezvousServerWindow, WordFromWindow(window));
-      SetRendezvousWord(RendezvousServerCommandMsg, kServerCommandMsg);
-      SetRendezvousWord(RendezvousServerResizeMsg, kServerResizeMsg);
+      SetRendezvousWord(kRendezvousServerWindow, WordFromWindow(window));
+      SetRendezvousWord(kRendezvousServerCommandMsg, kServerCommandMsg);
+      SetRendezvousWord(kRendezvousServerResizeMsg, kServerResizeMsg);
       return 0;
     case WM_DESTROY:
       // The client's window is not a child of this one: it is told to go.
       if (HWND client = ClientWindow()) PostMessageW(client, WM_CLOSE, 0, 0);
-      if (GetRendezvousWord(RendezvousServerWindow) == WordFromWindow(window)) {
-        SetRendezvousWord(RendezvousServerWindow, 0);
+      if (GetRendezvousWord(kRendezvousServerWindow) == WordFromWindow(window)) {
+        SetRendezvousWord(kRendezvousServerWindow, 0);
       }
       return 0;
     case kServerCommandMsg:
@@ -68,7 +68,7 @@ HWND CreateServerWindow(HWND hwndSip) {
   HWND window =
       CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOPMOST, kServerWindowClass, kServerWindowTitle, WS_CHILD | WS_VISIBLE,
                       0, 0, CW_USEDEFAULT, CW_USEDEFAULT, hwndSip, nullptr, Module().instance, nullptr);
-  SetRendezvousWord(RendezvousServerWindow, WordFromWindow(window));
+  SetRendezvousWord(kRendezvousServerWindow, WordFromWindow(window));
   return window;
 }
 
@@ -96,7 +96,8 @@ void ShowClient(bool on) {
   HWND client = ClientWindow();
   if (!client) return;
   if (on) {
-    if (HWND server = CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass)) PlaceClient(server);
+    if (HWND server = CheckedWindow(GetRendezvousWord(kRendezvousServerWindow), kServerWindowClass))
+      PlaceClient(server);
   }
   ShowWindow(client, on ? SW_SHOWNOACTIVATE : SW_HIDE);
 }

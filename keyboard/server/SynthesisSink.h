@@ -13,7 +13,7 @@ class SynthesisSink {
   // A key event with count characters; shiftStates[i] is the flag word of chars[i].
   virtual void SendCharEvents(std::uint32_t key, std::uint32_t keyStateFlags, std::uint32_t count,
                               const std::uint32_t* shiftStates, const char16_t* chars) = 0;
-  // A bare key press (KeyEventSilent) or release (KeyEventSilentKeyUp).
+  // A bare key press (kKeyEventSilent) or release (kKeyEventSilentKeyUp).
   virtual void SendVirtualKey(std::uint32_t key, std::uint32_t flags) = 0;
 };
 

@@ -65,7 +65,7 @@ void SetUpDirection(HWND dialog) {
     ChooseDirection(gDefinition->direction);
   } else {
     SendMessageW(combo, CB_SETCURSEL, 0, 0);
-    ChooseDirection(DirectionNorth);
+    ChooseDirection(kDirectionNorth);
     SetFocus(combo);
   }
 }
@@ -73,7 +73,7 @@ void SetUpDirection(HWND dialog) {
 void SetUpKey(HWND dialog) {
   HWND field = GetDlgItem(dialog, IDC_DEF_KEY);
   SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-  if (gDefinition->code != ActionChar) {
+  if (gDefinition->code != kActionChar) {
     SetWindowTextW(field, wide::toWide(KeyNameText(gDefinition->code, gDefinition->parameter)).c_str());
     SendMessageW(field, EM_SETREADONLY, TRUE, 0);
     return;
@@ -118,8 +118,8 @@ void LayOut(HWND dialog) {
   MoveWindow(GetDlgItem(dialog, IDC_DEF_FROM), fromLeft, listBottom - from.cy, from.cx, from.cy, TRUE);
   const SIZE letter = TextSize(dialog, font, L"W");
   const int keyHeight = letter.cy + 2 * border + letter.cy / 4;
-  const int keyWidth = gDefinition->code == ActionChar ? letter.cx + 2 * border
-                                                       : TextSize(dialog, font, L"<wideright>x").cx + 2 * border;
+  const int keyWidth = gDefinition->code == kActionChar ? letter.cx + 2 * border
+                                                        : TextSize(dialog, font, L"<wideright>x").cx + 2 * border;
   MoveWindow(GetDlgItem(dialog, IDC_DEF_KEY), fromLeft + from.cx + kKeyGap, listBottom - keyHeight, keyWidth, keyHeight,
              TRUE);
   // A whole number of lines of the slides font, centred in the room below the list.
@@ -257,7 +257,7 @@ void OnKeyChanged(HWND dialog) {
     SetDlgItemTextW(dialog, IDC_DEF_KEY, L"");
     return;
   }
-  gDefinition->code = ActionChar;
+  gDefinition->code = kActionChar;
   gDefinition->parameter = text[0];
   gDefinition->keyText = text.substr(0, 1);
   SetFocus(GetDlgItem(dialog, IDC_DEF_TEXT));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "keyboard/common/ActionCode.h"
 #include "keyboard/common/ErrorBox_win.h"
 #include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/common/RegistrySettingsStore_win.h"
@@ -235,7 +236,7 @@ void ExitSequence() {
   ErrorBoxSink boxes;
   SaveCustomSlides(gEditor.slides, boxes);
   if (gEditor.settings.useSlidesFor != 0) ShowErrorBox(kNotInUseText, kSlidesEditorCaption);
-  PostThroughBlock(RendezvousClientWindow, RendezvousClientSlidesMsg, kClientWindowClass, 0, 0);
+  PostThroughBlock(kRendezvousClientWindow, kRendezvousClientSlidesMsg, kClientWindowClass, 0, 0);
   DeleteObject(gEditor.tahoma9Bold);
   DeleteObject(gEditor.tahoma10Bold);
   DeleteObject(gEditor.slidesFont);
@@ -245,11 +246,11 @@ void ExitSequence() {
 
 void OnMainCommand(HWND dialog, int id) {
   if (id >= IDC_DIRECTION_FIRST && id <= IDC_DIRECTION_LAST) {
-    RunSlideList(dialog, ByDirection, DirectionFilter(static_cast<std::uint32_t>(id - IDC_DIRECTION_FIRST + 1)));
+    RunSlideList(dialog, kByDirection, DirectionFilter(static_cast<std::uint32_t>(id - IDC_DIRECTION_FIRST + 1)));
   } else if (id == IDC_DEFINE_LETTER) {
-    RunSlideList(dialog, ByLetter, KeyFilter(7, gEditor.rememberedLetter));
+    RunSlideList(dialog, kByLetter, KeyFilter(kActionChar, gEditor.rememberedLetter));
   } else if (id == IDC_DEFINE_SPECIAL) {
-    RunSlideList(dialog, BySpecial, KeyFilter(gEditor.rememberedSpecialCode, gEditor.rememberedSpecialParameter));
+    RunSlideList(dialog, kBySpecial, KeyFilter(gEditor.rememberedSpecialCode, gEditor.rememberedSpecialParameter));
   } else if (id == IDOK || id == IDCANCEL) {
     EndDialog(dialog, IDOK);
     return;
@@ -306,7 +307,7 @@ INT_PTR RunDialog(int templateId, HWND owner, DLGPROC procedure, LPARAM paramete
 }
 
 void StoreEditorWindow(HWND window) {
-  SetRendezvousWord(RendezvousSlidesEditorWindow, WordFromWindow(window));
+  SetRendezvousWord(kRendezvousSlidesEditorWindow, WordFromWindow(window));
 }
 
 void PlaceWindow(HWND window) {
@@ -345,7 +346,7 @@ int ShowBox(HWND owner, const std::u16string& text, const wchar_t* caption, UINT
 // starting (it holds the mutex but has not yet published its window).
 HWND RunningEditorWindow(bool starting) {
   for (int i = 0; i < (starting ? kStartWaitSteps : 1); ++i) {
-    if (HWND running = CheckedWindow(GetRendezvousWord(RendezvousSlidesEditorWindow), L"#32770")) return running;
+    if (HWND running = CheckedWindow(GetRendezvousWord(kRendezvousSlidesEditorWindow), L"#32770")) return running;
     if (starting) Sleep(kStartWaitStep);
   }
   return nullptr;
@@ -365,7 +366,7 @@ int RunSlidesEditor(HINSTANCE instance) {
   InitCommonControlsEx(&controls);
   gEditor.instance = instance;
   RunDialog(IDD_SLIDES_MAIN, nullptr, MainProc, 0);
-  SetRendezvousWord(RendezvousSlidesEditorWindow, 0);
+  SetRendezvousWord(kRendezvousSlidesEditorWindow, 0);
   if (once != nullptr) CloseHandle(once);
   return 0;
 }

@@ -42,11 +42,11 @@ std::u16string WithoutLineFeeds(std::u16string_view text) {
 }  // namespace
 
 DefinitionCheck CheckDefinition(const DefinitionInput& input, std::u16string* stored) {
-  if (input.direction < DirectionNorth || input.direction > DirectionNorthwest) return DefinitionCheck::NoDirection;
-  if (input.code == ActionNone || (input.code == ActionChar && input.parameter == kNoLetter)) {
+  if (input.direction < kDirectionNorth || input.direction > kDirectionNorthwest) return DefinitionCheck::NoDirection;
+  if (input.code == kActionNone || (input.code == kActionChar && input.parameter == kNoLetter)) {
     return DefinitionCheck::NoKey;
   }
-  if (input.code == ActionChar && !IsLetterKey(static_cast<char16_t>(input.parameter))) return DefinitionCheck::NoKey;
+  if (input.code == kActionChar && !IsLetterKey(static_cast<char16_t>(input.parameter))) return DefinitionCheck::NoKey;
   const std::u16string_view typed = std::u16string_view(input.text).substr(0, kMaxExpansionText);
   if (typed.empty()) return DefinitionCheck::EmptyText;
   std::u16string text = WithoutLineFeeds(DecodeReferences(ProtectLeadingBlank(std::u16string(typed))));

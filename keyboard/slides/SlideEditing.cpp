@@ -11,10 +11,10 @@ namespace zendra {
 
 // code, short name, long name
 const DirectionName kDirectionNames[kDirectionCount] = {
-    {DirectionNorth, u"N", u"North"}, {DirectionNortheast, u"NE", u"North east"},
-    {DirectionEast, u"E", u"East"},   {DirectionSoutheast, u"SE", u"South east"},
-    {DirectionSouth, u"S", u"South"}, {DirectionSouthwest, u"SW", u"South west"},
-    {DirectionWest, u"W", u"West"},   {DirectionNorthwest, u"NW", u"North west"},
+    {kDirectionNorth, u"N", u"North"}, {kDirectionNortheast, u"NE", u"North east"},
+    {kDirectionEast, u"E", u"East"},   {kDirectionSoutheast, u"SE", u"South east"},
+    {kDirectionSouth, u"S", u"South"}, {kDirectionSouthwest, u"SW", u"South west"},
+    {kDirectionWest, u"W", u"West"},   {kDirectionNorthwest, u"NW", u"North west"},
 };
 
 namespace {
@@ -43,7 +43,7 @@ std::u16string_view DirectionLongName(std::uint32_t direction) {
 }
 
 ListFilter DirectionFilter(std::uint32_t direction) {
-  return ListFilter{direction, ActionChar, kAnyParameter};
+  return ListFilter{direction, kActionChar, kAnyParameter};
 }
 
 ListFilter KeyFilter(std::uint16_t code, std::uint16_t parameter) {
@@ -81,9 +81,9 @@ std::u16string KeyNameText(std::uint16_t code, std::uint16_t parameter) {
 }
 
 std::u16string KeyColumnText(SlideListMode mode, const Slide& slide) {
-  if (mode != ByDirection) return std::u16string(DirectionShortName(slide.direction));
+  if (mode != kByDirection) return std::u16string(DirectionShortName(slide.direction));
   std::u16string name = KeyNameText(slide.code, slide.parameter);
-  if (name.empty() && slide.code == ActionChar) name.assign(1, static_cast<char16_t>(slide.parameter));
+  if (name.empty() && slide.code == kActionChar) name.assign(1, static_cast<char16_t>(slide.parameter));
   return name;
 }
 

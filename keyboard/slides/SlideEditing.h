@@ -27,9 +27,9 @@ std::u16string_view DirectionShortName(std::uint32_t direction);
 std::u16string_view DirectionLongName(std::uint32_t direction);
 
 enum SlideListMode : int {
-  ByDirection = 1,  // the character slides of one direction
-  ByLetter = 2,     // the slides of one letter, every direction
-  BySpecial = 3,    // the slides of one special key, every direction
+  kByDirection = 1,  // the character slides of one direction
+  kByLetter = 2,     // the slides of one letter, every direction
+  kBySpecial = 3,    // the slides of one special key, every direction
 };
 
 // A list's filter, as the store's query takes it (0, 0, 255 mean "any").
@@ -59,7 +59,7 @@ bool SwapSlideContents(SlideStore& store, std::int32_t i, std::int32_t j);
 // The name of a key from the key-name table, or an empty text.
 std::u16string KeyNameText(std::uint16_t code, std::uint16_t parameter);
 
-// The key column of a row: in a ByDirection list the key's name or the character itself,
+// The key column of a row: in a kByDirection list the key's name or the character itself,
 // in the other lists the direction's short name.
 std::u16string KeyColumnText(SlideListMode mode, const Slide& slide);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "keyboard/common/ActionCode.h"
 #include "keyboard/common/RendezvousBlock.h"
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/slides/SlideDefinition.h"
@@ -63,7 +64,7 @@ void OnLetterChanged(HWND field) {
   wchar_t text[4] = {};
   GetWindowTextW(field, text, 4);
   if (text[0] == 0) return;
-  gList->filter = KeyFilter(7, static_cast<std::uint16_t>(text[0]));
+  gList->filter = KeyFilter(kActionChar, static_cast<std::uint16_t>(text[0]));
   Editor().rememberedLetter = static_cast<std::uint16_t>(text[0]);
   Refill();
 }
@@ -103,15 +104,15 @@ LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETFOCUS:
       SHSipPreference(GetParent(field), SIP_UP);
       if (!letter) {
-        SetRendezvousWord(RendezvousKeyListenerWindow, WordFromWindow(field));
-        SetRendezvousWord(RendezvousKeyListenerMsg, kKeyListenerMsg);
+        SetRendezvousWord(kRendezvousKeyListenerWindow, WordFromWindow(field));
+        SetRendezvousWord(kRendezvousKeyListenerMsg, kKeyListenerMsg);
       }
       break;
     case WM_KILLFOCUS:
       if (letter) SHSipPreference(GetParent(field), SIP_DOWN);
       if (!letter) {
-        SetRendezvousWord(RendezvousKeyListenerWindow, 0);
-        SetRendezvousWord(RendezvousKeyListenerMsg, 0);
+        SetRendezvousWord(kRendezvousKeyListenerWindow, 0);
+        SetRendezvousWord(kRendezvousKeyListenerMsg, 0);
       }
       break;
     case kKeyListenerMsg:
@@ -130,16 +131,16 @@ void SetUpHeader(HWND dialog) {
   HWND combo = GetDlgItem(dialog, IDC_LIST_DIRECTION);
   HWND letter = GetDlgItem(dialog, IDC_LIST_LETTER);
   HWND special = GetDlgItem(dialog, IDC_LIST_SPECIAL);
-  ShowWindow(combo, gList->mode == ByDirection ? SW_SHOW : SW_HIDE);
-  ShowWindow(letter, gList->mode == ByLetter ? SW_SHOW : SW_HIDE);
-  ShowWindow(special, gList->mode == BySpecial ? SW_SHOW : SW_HIDE);
-  const wchar_t* label = gList->mode == ByDirection ? L"Set\u00A0Direction:"
-                         : gList->mode == ByLetter  ? L"Set\u00A0Letter:"
-                                                    : L"Set\u00A0Special:";
+  ShowWindow(combo, gList->mode == kByDirection ? SW_SHOW : SW_HIDE);
+  ShowWindow(letter, gList->mode == kByLetter ? SW_SHOW : SW_HIDE);
+  ShowWindow(special, gList->mode == kBySpecial ? SW_SHOW : SW_HIDE);
+  const wchar_t* label = gList->mode == kByDirection ? L"Set\u00A0Direction:"
+                         : gList->mode == kByLetter  ? L"Set\u00A0Letter:"
+                                                     : L"Set\u00A0Special:";
   SetDlgItemTextW(dialog, IDC_LIST_LABEL, label);
   for (HWND w : {GetDlgItem(dialog, IDC_LIST_LABEL), combo, letter, special})
     SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(Editor().tahoma10Bold), FALSE);
-  if (gList->mode == ByDirection) {
+  if (gList->mode == kByDirection) {
     for (const DirectionName& d : kDirectionNames) {
       const LRESULT item =
           SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide::toWide(d.longName).c_str()));
@@ -148,10 +149,10 @@ void SetUpHeader(HWND dialog) {
     SendMessageW(combo, CB_SETCURSEL, gList->filter.direction - 1, 0);
     return;
   }
-  HWND field = gList->mode == ByLetter ? letter : special;
+  HWND field = gList->mode == kByLetter ? letter : special;
   SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   SetWindowSubclass(field, FieldProc, kFieldSubclassId, 0);
-  if (gList->mode == ByLetter) {
+  if (gList->mode == kByLetter) {
     SendMessageW(field, EM_LIMITTEXT, 1, 0);
     if (gList->filter.parameter != kAnyParameter) {
       const wchar_t text[2] = {static_cast<wchar_t>(gList->filter.parameter), 0};
@@ -205,7 +206,7 @@ void LayOut(HWND dialog) {
   const int fieldHeight = text.cy + 2 * border + text.cy / 4;
   int fieldTop = kKeyFieldTop;
   int fieldBottom = 0;
-  if (gList->mode == ByDirection) {
+  if (gList->mode == kByDirection) {
     fieldTop = kDirectionFieldTop;
     const int width = GetSystemMetrics(SM_CXVSCROLL) + 2 * border + TextSize(dialog, font, L"South_west").cx;
     HWND combo = GetDlgItem(dialog, IDC_LIST_DIRECTION);
@@ -214,15 +215,15 @@ void LayOut(HWND dialog) {
     GetWindowRect(combo, &r);
     fieldBottom = fieldTop + (r.bottom - r.top);
   } else {
-    const int id = gList->mode == ByLetter ? IDC_LIST_LETTER : IDC_LIST_SPECIAL;
+    const int id = gList->mode == kByLetter ? IDC_LIST_LETTER : IDC_LIST_SPECIAL;
     const int width =
-        gList->mode == ByLetter ? text.cx + 2 * border : TextSize(dialog, font, L"<wideright>x").cx + 2 * border;
+        gList->mode == kByLetter ? text.cx + 2 * border : TextSize(dialog, font, L"<wideright>x").cx + 2 * border;
     MoveWindow(GetDlgItem(dialog, id), labelSize.cx + kKeyFieldGap, fieldTop, width, fieldHeight, TRUE);
     fieldBottom = fieldTop + fieldHeight;
   }
   MoveWindow(GetDlgItem(dialog, IDC_LIST_LABEL), kLabelLeft, fieldBottom - labelSize.cy, labelSize.cx, labelSize.cy,
              TRUE);
-  const int listTop = fieldBottom + (gList->mode == ByDirection ? kDirectionFieldTop : kKeyFieldTop);
+  const int listTop = fieldBottom + (gList->mode == kByDirection ? kDirectionFieldTop : kKeyFieldTop);
   MoveWindow(gList->list, 0, listTop, client.right, client.bottom - listTop, TRUE);
   SetColumnWidths();
 }
@@ -232,7 +233,7 @@ void LayOut(HWND dialog) {
 void Define(HWND dialog, bool add) {
   DefinitionRequest request;
   request.add = add;
-  request.directionChoosable = gList->mode != ByDirection;
+  request.directionChoosable = gList->mode != kByDirection;
   request.direction = gList->filter.direction;
   request.code = gList->filter.code;
   request.parameter = gList->filter.parameter;
@@ -346,8 +347,8 @@ void Init(HWND dialog, SlideListState* list) {
   SetUpHeader(dialog);
   LayOut(dialog);
   // The field's text again at its final size, so that it shows from its start.
-  if (gList->mode != ByDirection) {
-    HWND field = GetDlgItem(dialog, gList->mode == ByLetter ? IDC_LIST_LETTER : IDC_LIST_SPECIAL);
+  if (gList->mode != kByDirection) {
+    HWND field = GetDlgItem(dialog, gList->mode == kByLetter ? IDC_LIST_LETTER : IDC_LIST_SPECIAL);
     wchar_t text[32] = {};
     GetWindowTextW(field, text, 32);
     SetWindowTextW(field, text);
@@ -360,7 +361,7 @@ INT_PTR CALLBACK ListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_INITDIALOG:
       Init(dialog, reinterpret_cast<SlideListState*>(lParam));
-      return gList->mode == ByDirection ? TRUE : FALSE;
+      return gList->mode == kByDirection ? TRUE : FALSE;
     case WM_COMMAND:
       OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;

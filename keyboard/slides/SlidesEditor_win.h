@@ -37,7 +37,7 @@ int RunSlidesEditor(HINSTANCE instance);
 
 // The open slide list: its mode, filter, rows and list view.
 struct SlideListState {
-  SlideListMode mode = ByDirection;
+  SlideListMode mode = kByDirection;
   ListFilter filter;
   std::vector<ListRow> rows;
   HWND window = nullptr;
@@ -80,7 +80,7 @@ void RunSlideList(HWND owner, SlideListMode mode, const ListFilter& filter);
 // The definition dialog. Add: index -1. Returns true when the store changed.
 struct DefinitionRequest {
   bool add = true;
-  bool directionChoosable = false;  // opened from a ByLetter or BySpecial list
+  bool directionChoosable = false;  // opened from a kByLetter or kBySpecial list
   std::uint32_t direction = 0;
   std::uint16_t code = 0;
   std::uint16_t parameter = 255;

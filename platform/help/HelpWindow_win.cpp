@@ -3,7 +3,7 @@
 
 #include "platform/WideText.h"
 #include "platform/files/FileIo.h"
-#include "platform/help/core/HelpText.h"
+#include "platform/help/HelpText.h"
 
 #include <algorithm>
 #include <string>

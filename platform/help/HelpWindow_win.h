@@ -1,8 +1,8 @@
 // The help viewer's window: shows a help document, scrolls it and follows its links.
 #pragma once
 
-#include "platform/help/core/HelpDocument.h"
-#include "platform/help/core/HelpLayout.h"
+#include "platform/help/HelpDocument.h"
+#include "platform/help/HelpLayout.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // peghelp.exe: shows the HTML help document named on its command line.
 #include "platform/WideText.h"
+#include "platform/help/HelpText.h"
 #include "platform/help/HelpWindow_win.h"
-#include "platform/help/core/HelpText.h"
 
 #include <string>
 

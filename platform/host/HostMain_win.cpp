@@ -2,7 +2,7 @@
 // panel raised; otherwise it waits hidden until a program asks for it.
 #include <objbase.h>
 
-#include "platform/host/Host.h"
+#include "platform/host/Host_win.h"
 
 namespace {
 

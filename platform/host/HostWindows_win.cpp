@@ -1,8 +1,8 @@
 // The host's two windows, the published panel information and the requests other
 // programs send.
-#include "platform/host/Host.h"
+#include "platform/host/Host_win.h"
 
-#include "platform/sip/ImRegistry.h"
+#include "platform/sip/ImRegistry_win.h"
 
 namespace host {
 namespace {

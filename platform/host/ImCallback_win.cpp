@@ -1,5 +1,5 @@
 // The host's IIMCallback: panel placement and key events from the input method.
-#include "platform/host/Host.h"
+#include "platform/host/Host_win.h"
 
 namespace host {
 namespace {

@@ -1,8 +1,8 @@
 // Loading input methods from their libraries and running the host's side of
 // selecting and deselecting them.
-#include "platform/host/Host.h"
+#include "platform/host/Host_win.h"
 
-#include "platform/sip/ImRegistry.h"
+#include "platform/sip/ImRegistry_win.h"
 
 namespace host {
 namespace {

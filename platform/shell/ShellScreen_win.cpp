@@ -1,6 +1,6 @@
 // Screen geometry of the shell: the screen rectangle and the menu bar strip.
 #include "platform/shell/ShellScreen_win.h"
-#include "platform/sip/ImRegistry.h"
+#include "platform/sip/ImRegistry_win.h"
 #include "platform/sip/MenuBarHeight.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Finding the input panel host of the caller's desktop and talking to it.
-#include "platform/sip/HostLink.h"
+#include "platform/sip/HostLink_win.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Reading the installed input methods from the registry, and SipEnumIM.
-#include "platform/sip/ImRegistry.h"
+#include "platform/sip/ImRegistry_win.h"
 
 #include <objbase.h>
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "platform/sip/HostLink.h"
+#include "platform/sip/HostLink_win.h"
 
 namespace {
 

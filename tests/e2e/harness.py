@@ -237,6 +237,20 @@ class Device:
         self.run(STARTUP_EXE)
         return True
 
+    def processes(self, image):
+        """How many programs of this device run the image (a file name); the desktop
+        launchers that started them are left out."""
+        count = 0
+        for pid in _pids_with(self.marker, self.name, True):
+            try:
+                command = (Path("/proc") / str(pid) / "cmdline").read_bytes()
+            except OSError:
+                continue
+            command = command.replace(b"\0", b" ").decode(errors="replace").lower()
+            if image.lower() in command and "/desktop=" not in command:
+                count += 1
+        return count
+
     def probe(self, *args, check=True):
         """Runs the probe on the device; returns (exit status, its output line)."""
         out_path = self.work / "probe.out"
@@ -331,6 +345,40 @@ class Device:
 
 
 # ----- the device runner (tools/device.sh) -----
+
+class DeviceTest:
+    """A device for the test class (mix in before unittest.TestCase): set_up_device() runs
+    once it has started; tear_down_device() runs when the class is done, or when the
+    set-up failed, and then the device stops."""
+
+    SCREEN = "240x320"
+    NAME = "device"  # the device's name, before the process id
+
+    @classmethod
+    def setUpClass(cls):
+        cls.device = Device(cls.SCREEN, host=False, name=f"{cls.NAME}{os.getpid()}")
+        cls.device.start()
+        try:
+            cls.set_up_device()
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        try:
+            cls.tear_down_device()
+        finally:
+            cls.device.stop()
+
+    @classmethod
+    def set_up_device(cls):
+        pass
+
+    @classmethod
+    def tear_down_device(cls):
+        pass
+
 
 def _device_main(argv):
     parser = argparse.ArgumentParser(

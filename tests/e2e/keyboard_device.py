@@ -1,6 +1,7 @@
 """What the keyboard's device tests share: the names they use, an installation folder
-of the client with its pictures and slide files, the stored options, and a device with
-the input panel host, the real server, the test input method and EditTarget."""
+of the client with its pictures and slide files, the stored options, a device with
+the input panel host, the real server, the test input method and EditTarget, and
+KeyboardDeviceTest, which sets such a device up for a test class."""
 
 import shutil
 import subprocess
@@ -12,10 +13,12 @@ TEST_IM = "{6D1E5A40-2C1B-4E8F-9A43-7B1C0E2F5A11}"
 SERVER_DLL = "keyboard/server/ZendraServer.dll"
 TEST_DLL = "tests/e2e/TestInputMethod.dll"
 CLIENT_EXE = "keyboard/client/ZendraClient.exe"
+ZENDRA_TOOL = "tools/zendra-tool/zendra-tool.exe"
 CLIENT_CLASS = "ZendraClientMainWindow"
 EDIT_CLASS = "E2eEditTarget"
 PRODUCT_KEY = r"HKCU\Software\Durnwell Solutions\Zendra"
 OPTIONS_KEY = PRODUCT_KEY + r"\Options"
+EDIT_POINT = (100, 40)  # inside EditTarget's edit control
 
 
 def reg(device, *args, check=True):
@@ -50,6 +53,14 @@ def store_settings(device, install, options):
         reg(device, "add", OPTIONS_KEY, "/v", name, "/t", "REG_DWORD", "/d", str(value), "/f")
 
 
+def fitting_size(device):
+    """The largest keyboard size the device's screen holds, from the keyboard's own table."""
+    out = subprocess.run(["wine", str(device.build / ZENDRA_TOOL), "sizes", str(device.width)], env=device.env,
+                         check=True, timeout=60, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                         stdin=subprocess.DEVNULL).stdout
+    return int(out.decode().strip())
+
+
 def start_panel(device, edit_target=True):
     """Registers both input methods, starts the host with the test input method current
     and its panel raised, and (unless told not to) EditTarget to type into."""
@@ -63,6 +74,57 @@ def start_panel(device, edit_target=True):
         device.wait_window(cls=EDIT_CLASS)
 
 
+def clear_edit(device):
+    """Empties EditTarget's edit control with the device's own keys, given to it by a tap
+    on it (which leaves it the focus)."""
+    device.key("End", "shift+Home", "BackSpace", at=EDIT_POINT)
+    device.wait_for(lambda: device.window_text(EDIT_CLASS, "Edit") == "", what="the edit control empty")
+
+
 def unregister(device):
     device.probe("unregister", ZENDRA_IM, check=False)
     device.probe("unregister", TEST_IM, check=False)
+
+
+class KeyboardDeviceTest(harness.DeviceTest):
+    """A device for the test class (mix in before unittest.TestCase): the keyboard
+    installed with the class's options, the panel with EditTarget, and Zendra current
+    with its keyboard shown. Each test leaves the keyboard shown when it is done."""
+
+    SCREEN = "480x640"
+    NAME = "kbd"
+    OPTIONS = {}  # the stored options
+    PROGRAMS = (CLIENT_EXE,)
+    EXTRA_SLIDES = ""
+
+    @classmethod
+    def set_up_device(cls):
+        cls.install = cls.make_installation()
+        cls.prepare_registry()
+        store_settings(cls.device, cls.install, cls.OPTIONS)
+        start_panel(cls.device)
+        cls.select_zendra()
+
+    @classmethod
+    def tear_down_device(cls):
+        unregister(cls.device)
+        cls.clean_registry()
+
+    @classmethod
+    def make_installation(cls):
+        return make_installation(cls.device, cls.PROGRAMS, cls.EXTRA_SLIDES)
+
+    @classmethod
+    def prepare_registry(cls):
+        """Before the options are stored."""
+
+    @classmethod
+    def clean_registry(cls):
+        """After the input methods are unregistered."""
+
+    @classmethod
+    def select_zendra(cls):
+        """Makes Zendra current and waits for its keyboard."""
+        device = cls.device
+        device.probe("setim", ZENDRA_IM)
+        device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard")

@@ -28,31 +28,22 @@ def settings_changes(device):
     return int(device.window_text("E2eEditTarget").rsplit(" ", 1)[1])
 
 
-class InputPanelTest(unittest.TestCase):
+class InputPanelTest(harness.DeviceTest, unittest.TestCase):
     @classmethod
-    def setUpClass(cls):
-        cls.device = harness.Device("240x320", host=False)
-        cls.device.start()
-        try:
-            device = cls.device
-            device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / IM_DLL))
-            device.run(harness.HOST_EXE, "--show")
-            device.wait_window(cls="InputPanel")
-            device.run("tests/e2e/EditTarget.exe")
-            device.wait_window(cls="E2eEditTarget")
-            # Whatever input method was current, the test one is made current.
-            if device.probe("setim", TEST_IM)[1] != "1":
-                raise AssertionError("the host did not make the test input method current")
-        except BaseException:
-            cls.tearDownClass()
-            raise
+    def set_up_device(cls):
+        device = cls.device
+        device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / IM_DLL))
+        device.run(harness.HOST_EXE, "--show")
+        device.wait_window(cls="InputPanel")
+        device.run("tests/e2e/EditTarget.exe")
+        device.wait_window(cls="E2eEditTarget")
+        # Whatever input method was current, the test one is made current.
+        if device.probe("setim", TEST_IM)[1] != "1":
+            raise AssertionError("the host did not make the test input method current")
 
     @classmethod
-    def tearDownClass(cls):
-        try:
-            cls.device.probe("unregister", TEST_IM, check=False)
-        finally:
-            cls.device.stop()
+    def tear_down_device(cls):
+        cls.device.probe("unregister", TEST_IM, check=False)
 
     def key_cell(self, label):
         """The key's rectangle on the screen."""
@@ -82,7 +73,7 @@ class InputPanelTest(unittest.TestCase):
     def show(self, on):
         self.assertEqual(self.device.probe("sipshow", 1 if on else 0)[1], "1")
 
-    def test_1_panel_is_docked_above_the_menu_bar(self):
+    def test_panel_is_docked_above_the_menu_bar(self):
         self.show(True)
         flags, visible, panel = sip_info(self.device)
         self.assertEqual(flags & 3, 3)  # on and docked
@@ -93,17 +84,18 @@ class InputPanelTest(unittest.TestCase):
         shot = self.device.screenshot(self.device.work / "panel.png")
         print(f"screenshot of the panel: {shot}")
 
-    def test_2_pen_taps_type_into_the_focused_program(self):
+    def test_pen_taps_type_into_the_focused_program(self):
         self.show(True)
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
+        before = self.edit_text()
         for label in ("a", "é", "b", "BS", "c", "<", "b"):
             self.tap_key(label)
             time.sleep(0.2)
-        self.wait_text("aébc")
+        self.wait_text(before + "aébc")
         # The panel never took the focus.
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
 
-    def test_2b_device_keyboard_types_into_the_same_control(self):
+    def test_device_keyboard_types_into_the_same_control(self):
         before = self.edit_text()
         left, top, _, _, _ = self.device.wait_window(cls="E2eEditTarget")
         self.device.type_text("xy", at=(left + 150, top + 40))  # a tap on the edit control first
@@ -111,7 +103,7 @@ class InputPanelTest(unittest.TestCase):
         self.wait_text(before + "x")  # typed where the tap put the caret: at the end
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
 
-    def test_3_hide_and_show(self):
+    def test_hide_and_show(self):
         self.show(True)
         before = settings_changes(self.device)
         self.show(False)
@@ -130,19 +122,19 @@ class InputPanelTest(unittest.TestCase):
         self.device.wait_for(lambda: self.key_colour("a") == KEY_COLOUR, what="the keys")
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
 
-    def test_4_input_method_hides_the_panel_itself(self):
+    def test_input_method_hides_the_panel_itself(self):
         self.show(True)
         self.tap_key("Hide")
         self.device.wait_for(lambda: sip_info(self.device)[0] & 1 == 0, what="the panel to hide")
 
-    def test_5_second_host_does_nothing(self):
+    def test_second_host_does_nothing(self):
         proc = self.device.run(harness.HOST_EXE, "--show")
         proc.wait(timeout=60)
         time.sleep(1)
         self.assertEqual(self.device.probe("count", "InputPanelHost")[1], "1")
         self.assertEqual(self.device.probe("count", "InputPanel")[1], "1")
 
-    def test_6_unknown_input_method_is_refused(self):
+    def test_unknown_input_method_is_refused(self):
         self.assertEqual(self.device.probe("setim", "{00000000-0000-0000-0000-0000000000AB}")[1], "0")
         listed = self.device.probe("enumim")[1]
         self.assertIn(f"{TEST_IM} Test Input Method", listed)

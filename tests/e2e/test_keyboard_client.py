@@ -76,40 +76,19 @@ class Keyboard:
         return self.x0 + self.bar_left + 10, self.row(r)
 
 
-class KeyboardClientTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.device = harness.Device("480x640", host=False, name=f"kbdclient{os.getpid()}")
-        cls.device.start()
-        try:
-            cls.install = cls.make_installation()
-            kd.store_settings(cls.device, cls.install, {
-                "Keyboard size": 3, "Side bar position": 2, "Produce key at down or up": 1, "Use slides for": 0,
-                "Arrows": 1, "Symbols": 0, "Numbers layout": 2})
-            kd.start_panel(cls.device)
-            cls.select_zendra()
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        try:
-            kd.unregister(cls.device)
-        finally:
-            cls.device.stop()
+class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
+    NAME = "kbdclient"
+    OPTIONS = {"Keyboard size": 3, "Side bar position": 2, "Produce key at down or up": 1, "Use slides for": 0,
+               "Arrows": 1, "Symbols": 0, "Numbers layout": 2}
+    PROGRAMS = (CLIENT_EXE, HELP_EXE)
+    EXTRA_SLIDES = EXTRA_SLIDES
 
     @classmethod
     def make_installation(cls):
         """The programs, pictures, slide files and help document in one folder."""
-        install = kd.make_installation(cls.device, (CLIENT_EXE, HELP_EXE), EXTRA_SLIDES)
+        install = super().make_installation()
         shutil.copy(cls.device.build / "resources/zendra-help/ZendraHelpContents.htm", install)
         return install
-
-    @classmethod
-    def select_zendra(cls):
-        cls.device.probe("setim", ZENDRA_IM)
-        cls.device.wait_window(cls=CLIENT_CLASS)
 
     # ----- helpers -----
 
@@ -125,6 +104,8 @@ class KeyboardClientTest(unittest.TestCase):
         return self.device.window_text("E2eEditTarget", "Edit")
 
     def setUp(self):
+        if self.count_clients() == 0:  # a test that failed on the way may have ended it
+            self.select_zendra()
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
 
     def wait_text(self, expected):
@@ -167,13 +148,13 @@ class KeyboardClientTest(unittest.TestCase):
     def count_clients(self):
         return int(self.device.probe("count", CLIENT_CLASS)[1])
 
-    # ----- tests, in order -----
+    # ----- tests -----
 
-    def test_1_the_keyboard_sits_on_the_panel_and_taps_type(self):
+    def test_the_keyboard_sits_on_the_panel_and_taps_type(self):
         left, top, right, bottom, visible = self.client_rect()
         self.assertEqual(visible, 1)
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
-        self.assertEqual((right - left, bottom - top), (480, 160))
+        self.assertEqual((right - left, bottom - top), GEOMETRY[3]["size"])
         self.device.wait_for(lambda: self.client_rect()[:4] == tuple(
             int(v) for v in self.device.probe("sipinfo")[1].split()[5:9]), what="the keyboard over the panel")
         self.shot("keyboard-large.png")
@@ -186,7 +167,7 @@ class KeyboardClientTest(unittest.TestCase):
         self.wait_text(before + "hat o")
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
 
-    def test_2_a_slide_types_its_text(self):
+    def test_a_slide_types_its_text(self):
         kb = self.keyboard()
         before = self.edit_text()
         # East from "t": "the ". The "t" typed at pen-down is taken back first.
@@ -195,7 +176,7 @@ class KeyboardClientTest(unittest.TestCase):
         self.wait_text(before + "the s")
         self.assertEqual(self.device.probe("find", "ListBox", "-", 0)[1].split()[-1], "0")
 
-    def test_3_one_shot_shift_capitalises_one_letter(self):
+    def test_one_shot_shift_capitalises_one_letter(self):
         kb = self.keyboard()
         before = self.edit_text()
         self.tap(kb.side_key(2))
@@ -205,7 +186,7 @@ class KeyboardClientTest(unittest.TestCase):
         self.wait_text(before + "Ok")
         self.shot("keyboard-shift-released.png")
 
-    def test_4_the_number_panel_types_digits(self):
+    def test_the_number_panel_types_digits(self):
         kb = self.keyboard()
         before = self.edit_text()
         self.tap(kb.mode_key(4))  # 123
@@ -216,7 +197,7 @@ class KeyboardClientTest(unittest.TestCase):
         self.tap(kb.letter("a"))
         self.wait_text(before + "2026a")
 
-    def test_5_sizes_follow_the_size_slides(self):
+    def test_sizes_follow_the_size_slides(self):
         for letter, size in (("m", 2), ("s", 1), ("g", 3)):
             kb = self.keyboard()
             self.slide(kb.letter(letter), -30, 30)
@@ -230,7 +211,7 @@ class KeyboardClientTest(unittest.TestCase):
                 self.tap(self.keyboard().letter("o"))
                 self.wait_text(before + "o")
 
-    def test_6_a_launch_of_a_missing_program_changes_nothing_else(self):
+    def test_a_launch_of_a_missing_program_changes_nothing_else(self):
         kb = self.keyboard()
         before = self.edit_text()
         self.slide(kb.letter("x"), -30, 30)
@@ -239,10 +220,23 @@ class KeyboardClientTest(unittest.TestCase):
         self.wait_text(before + "oka")
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
 
-    def test_7_a_second_client_exits_the_menu_starts_help_and_hiding_hides_the_keyboard(self):
-        proc = self.device.run(self.install / "ZendraClient.exe")
-        self.assertEqual(proc.wait(timeout=60), 0)
+    def test_a_second_client_ends_and_the_keyboard_types_on(self):
+        # The desktop launcher returns once it has created the client; its exit status
+        # says only whether it could open the device's desktop, never how the client
+        # ended. What counts is what a user sees: the second client gone, one keyboard,
+        # no box, and the keyboard still typing.
+        launcher = self.device.run(self.install / "ZendraClient.exe")
+        launcher.wait(timeout=60)
+        self.device.wait_for(lambda: self.device.processes("ZendraClient.exe") == 1, timeout=30,
+                             what="the second client to end")
         self.assertEqual(self.count_clients(), 1)
+        self.assertNotEqual(self.device.probe("find", BOX_CLASS, "Zendra", 0, check=False)[0], 0)
+        kb = self.keyboard()
+        before = self.edit_text()
+        self.tap(kb.letter("a"))
+        self.wait_text(before + "a")
+
+    def test_the_menu_starts_help_and_hiding_hides_the_keyboard(self):
         kb = self.keyboard()
         # The menu opens upwards from the keyboard; its first item starts the help viewer.
         self.tap(kb.bar_key(4))  # info
@@ -264,7 +258,7 @@ class KeyboardClientTest(unittest.TestCase):
         self.device.probe("sipshow", 1)
         self.device.wait_for(lambda: self.client_rect()[4] == 1, what="the keyboard shown again")
 
-    def test_8_deselecting_with_the_pen_down_ends_the_client(self):
+    def test_deselecting_with_the_pen_down_ends_the_client(self):
         kb = self.keyboard()
         start = kb.letter("a")
         self.device.pen_down(*start)
@@ -284,7 +278,9 @@ class KeyboardClientTest(unittest.TestCase):
                              what="the box to close")
         self.assertEqual(self.count_clients(), 0)
 
-    def test_9_without_pictures_and_slide_files_the_keyboard_still_types(self):
+    def test_without_pictures_and_slide_files_the_keyboard_still_types(self):
+        self.device.probe("setim", TEST_IM)
+        self.device.wait_for(lambda: self.count_clients() == 0, what="the client to end")
         os.rename(self.install / "Zendra bitmaps", self.install / "bitmaps-away")
         os.rename(self.install / "Zendra slidefiles", self.install / "slidefiles-away")
         try:
@@ -305,6 +301,9 @@ class KeyboardClientTest(unittest.TestCase):
         finally:
             os.rename(self.install / "bitmaps-away", self.install / "Zendra bitmaps")
             os.rename(self.install / "slidefiles-away", self.install / "Zendra slidefiles")
+            self.device.probe("setim", TEST_IM)  # a keyboard that has read them again
+            self.device.wait_for(lambda: self.count_clients() == 0, what="the client to end")
+            self.select_zendra()
 
 
 if __name__ == "__main__":

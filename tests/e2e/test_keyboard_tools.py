@@ -80,33 +80,22 @@ def centre(rect):
     return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
 
 
-class KeyboardToolsTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.device = harness.Device("480x640", host=False, name=f"kbdtools{os.getpid()}")
-        cls.device.start()
-        try:
-            cls.install = kd.make_installation(cls.device)
-            device = cls.device
-            cls.reg("delete", PRODUCT_KEY, "/f")
-            cls.reg("delete", STARTUP_KEY, "/v", "ZendraStartup", "/f")
-            kd.store_settings(device, cls.install, {
-                "Keyboard size": 3, "Side bar position": 2, "Produce key at down or up": 1, "Use slides for": 0,
-                "Arrows": 1, "Symbols": 0, "Numbers layout": 2, "Slide to choice": 0})
-            kd.start_panel(device)
-            device.probe("setim", ZENDRA_IM)
-            device.wait_window(cls=CLIENT_CLASS)
-        except BaseException:
-            cls.tearDownClass()
-            raise
+class KeyboardToolsDevice(kd.KeyboardDeviceTest):
+    """A device with the keyboard and no stored product key or start-up entry, and the
+    helpers of the tools' tests."""
+
+    NAME = "kbdtools"
+    OPTIONS = {"Keyboard size": 3, "Side bar position": 2, "Produce key at down or up": 1, "Use slides for": 0,
+               "Arrows": 1, "Symbols": 0, "Numbers layout": 2, "Slide to choice": 0}
 
     @classmethod
-    def tearDownClass(cls):
-        try:
-            kd.unregister(cls.device)
-            cls.reg("delete", STARTUP_KEY, "/v", "ZendraStartup", "/f")
-        finally:
-            cls.device.stop()
+    def prepare_registry(cls):
+        cls.reg("delete", PRODUCT_KEY, "/f")
+        cls.reg("delete", STARTUP_KEY, "/v", "ZendraStartup", "/f")
+
+    @classmethod
+    def clean_registry(cls):
+        cls.reg("delete", STARTUP_KEY, "/v", "ZendraStartup", "/f")
 
     @classmethod
     def reg(cls, *args):
@@ -216,9 +205,12 @@ class KeyboardToolsTest(unittest.TestCase):
         except harness.DeviceError:
             self.assertEqual(self.edit_text(), expected)
 
-    # ----- tests, in order -----
 
-    def test_1_a_slide_defined_in_the_editor_types_its_text(self):
+class KeyboardToolsTest(KeyboardToolsDevice, unittest.TestCase):
+    """The editor, the options and the font chooser with the running keyboard."""
+
+
+    def test_a_slide_defined_in_the_editor_types_its_text(self):
         device = self.device
         device.run(SLIDES_EXE)
         device.wait_window(cls=DIALOG, title="Zendra Slides")
@@ -252,13 +244,12 @@ class KeyboardToolsTest(unittest.TestCase):
         # The editor lowered the panel; raised again, the keyboard types the new slide.
         self.device.probe("sipshow", 1)
         self.device.wait_for(lambda: self.device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard shown")
-        self.focus_edit()
-        before = self.edit_text()
+        kd.clear_edit(self.device)
         self.slide(self.letter("w"), 30, 30)
         self.shot("keyboard-after-new-slide.png")
-        self.wait_text(before + NEW_SLIDE)
+        self.wait_text(NEW_SLIDE)
 
-    def test_1b_the_keyboard_lowered_by_the_editor_comes_back_typing(self):
+    def test_the_keyboard_lowered_by_the_editor_comes_back_typing(self):
         """The editor lowers the panel when its definition dialog closes; the keyboard
         shown again is drawn over the panel and types."""
         device = self.device
@@ -276,18 +267,25 @@ class KeyboardToolsTest(unittest.TestCase):
         self.wait_gone(DIALOG, "Zendra Slides")
         device.probe("sipshow", 1)
         device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard shown")
-        self.focus_edit()
-        before = self.edit_text()
+        kd.clear_edit(device)  # the text before may end in a blank, which the probe does not read
         try:
             self.tap(self.letter("a"))
             self.shot("keyboard-after-the-editor.png")
-            self.wait_text(before + "a")
+            self.wait_text("a")
         finally:
             self.reselect_keyboard()
 
-    def test_2_a_keyboard_size_chosen_in_the_options_resizes_the_keyboard(self):
+    def test_a_keyboard_size_chosen_in_the_options_resizes_the_keyboard(self):
         device = self.device
         self.assertEqual(self.client_rect()[2] - self.client_rect()[0], 480)
+        try:
+            self.choose_medium_size_in_the_options()
+        finally:  # the large keyboard again
+            self.reg("add", OPTIONS_KEY, "/v", "Keyboard size", "/t", "REG_DWORD", "/d", "3", "/f")
+            self.reselect_keyboard()
+
+    def choose_medium_size_in_the_options(self):
+        device = self.device
         device.run(OPTIONS_EXE)
         device.wait_window(cls=DIALOG, title="Zendra Options")
         self.tap(centre(self.item(DIALOG, "Zendra Options", SHEET_TAB_ID, TCM_GETITEMRECT, VISUAL_PAGE)))
@@ -307,7 +305,7 @@ class KeyboardToolsTest(unittest.TestCase):
             int(v) for v in device.probe("sipinfo")[1].split()[5:9]), what="the panel sized")
         self.shot("keyboard-medium-from-options.png")
 
-    def test_3_a_slides_font_chosen_reaches_the_choice_list(self):
+    def test_a_slides_font_chosen_reaches_the_choice_list(self):
         device = self.device
         height_before = self.send("ListBox", "-", 0, LB_GETITEMHEIGHT)
         device.run(FONT_EXE)
@@ -347,7 +345,11 @@ class KeyboardToolsTest(unittest.TestCase):
         device.pen_up(t_cell[0] + 45, t_cell[1])
         self.assertEqual(shown[-1], "1")
 
-    def test_4_the_default_input_method_is_current_after_a_device_start(self):
+
+class DefaultInputMethodTest(KeyboardToolsDevice, unittest.TestCase):
+    NAME = "kbdtoolsim"
+
+    def test_the_default_input_method_is_current_after_a_device_start(self):
         device = self.device
         self.assertIsNone(self.reg_value(PRODUCT_KEY, "Startup Input Method"))
         device.run(OPTIONS_EXE)
@@ -377,7 +379,13 @@ class KeyboardToolsTest(unittest.TestCase):
         self.device.wait_for(lambda: self.device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard shown")
         self.shot("startup-keyboard-240x320.png")
 
-    def test_5_every_editor_window_fits_a_small_screen(self):
+
+class SmallScreenEditorTest(KeyboardToolsDevice, unittest.TestCase):
+    SCREEN = "240x320"
+    NAME = "kbdtoolssmall"
+    OPTIONS = dict(KeyboardToolsDevice.OPTIONS, **{"Keyboard size": 1})
+
+    def test_every_editor_window_fits_a_small_screen(self):
         device = self.device
         self.assertEqual((device.width, device.height), (240, 320))
         device.run(SLIDES_EXE)

@@ -5,7 +5,6 @@ program's edit control, which keeps the focus throughout. Accents, Caps Lock und
 Shift, the choice list of competing slides (by step and by the pen over the list),
 Backspace and the arrow keys, and size changes that move the panel."""
 
-import os
 import sys
 import time
 import unittest
@@ -14,10 +13,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import harness  # noqa: E402
 import keyboard_device as kd  # noqa: E402
-from keyboard_device import CLIENT_CLASS, ZENDRA_IM  # noqa: E402
+from keyboard_device import CLIENT_CLASS, EDIT_POINT  # noqa: E402
 
 EDIT_FOCUS = "Edit E2eEditTarget"
-EDIT_POINT = (100, 40)  # inside the edit control
 LIST_CLASS = "ListBox"
 MENU_CLASS = "#32768"
 SMALL_MENU_BAR = 23  # screens of at most 320 x 320
@@ -103,34 +101,12 @@ class Keyboard:
         return self.y0
 
 
-class TypingTests:
+class TypingTests(kd.KeyboardDeviceTest):
     """The cases, run on each device of the subclasses below."""
 
     SCREEN = None  # "WxH"
     OPTIONS = None  # the stored options of the device
-
-    @classmethod
-    def setUpClass(cls):
-        cls.device = harness.Device(cls.SCREEN, host=False, name=f"kbdtyping{cls.SCREEN}-{os.getpid()}")
-        cls.device.start()
-        try:
-            # The client, its pictures and slide files (with the competing slides) in one folder.
-            cls.install = kd.make_installation(cls.device, extra_slides=EXTRA_SLIDES)
-            kd.store_settings(cls.device, cls.install, cls.OPTIONS)
-            kd.start_panel(cls.device)
-            device = cls.device
-            device.probe("setim", ZENDRA_IM)
-            device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard")
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        try:
-            kd.unregister(cls.device)
-        finally:
-            cls.device.stop()
+    EXTRA_SLIDES = EXTRA_SLIDES  # the competing slides
 
     # ----- helpers -----
 
@@ -142,9 +118,7 @@ class TypingTests:
         self.assertEqual(self.device.probe("focus")[1], EDIT_FOCUS)
 
     def clear_edit(self):
-        """Empties the edit control with the device's own keys, given to it by a tap on it."""
-        self.device.key("End", "shift+Home", "BackSpace", at=EDIT_POINT)
-        self.wait_text("")
+        kd.clear_edit(self.device)
 
     def client_rect(self):
         return self.device.wait_window(cls=CLIENT_CLASS)
@@ -217,9 +191,9 @@ class TypingTests:
         self.device.wait_for(lambda: self.client_rect()[:4] == expected, what=f"keyboard at {expected}")
         self.device.wait_for(lambda: self.panel_rect() == expected, what=f"panel at {expected}")
 
-    # ----- tests, in order -----
+    # ----- tests -----
 
-    def test_1_the_keyboard_sits_on_the_panel(self):
+    def test_the_keyboard_sits_on_the_panel(self):
         left, top, right, bottom, visible = self.client_rect()
         self.assertEqual(visible, 1)
         self.assertEqual((left, top, right, bottom), self.expected_panel(1))
@@ -229,7 +203,7 @@ class TypingTests:
         self.type_letters(kb, "to so")
         self.wait_text("to so")
 
-    def test_2_an_accent_applies_to_the_next_letter_only(self):
+    def test_an_accent_applies_to_the_next_letter_only(self):
         kb = self.keyboard()
         cases = [  # (taps, typed): accent keys by name, letters as themselves
             (["acute", "e"], "é"),
@@ -253,7 +227,7 @@ class TypingTests:
                         self.tap(kb.letter(name))
                 self.wait_text(typed)
 
-    def test_3_caps_lock_holds_until_released_and_shift_inverts_it(self):
+    def test_caps_lock_holds_until_released_and_shift_inverts_it(self):
         kb = self.keyboard()
         caps = kb.caps()
         self.tap(caps)
@@ -267,7 +241,7 @@ class TypingTests:
         self.type_letters(kb, "ha")
         self.wait_text("OHoKÉha")
 
-    def test_4_competing_slides_open_the_choice_list(self):
+    def test_competing_slides_open_the_choice_list(self):
         kb = self.keyboard()
         # South-east from "o": 57 pixels is the second step, the list's second item.
         start = kb.letter("o")
@@ -297,7 +271,7 @@ class TypingTests:
         self.slide(kb.letter("t"), 0, -35)
         self.wait_text("T")
 
-    def test_5_backspace_and_the_arrow_keys_move_through_the_text(self):
+    def test_backspace_and_the_arrow_keys_move_through_the_text(self):
         kb = self.keyboard()
         self.tap(kb.bar_key(SIDE_SWITCH_ROW))  # arrows into the side panel
         try:
@@ -324,11 +298,12 @@ class TypingTests:
 
 class PortraitTypingTest(TypingTests, unittest.TestCase):
     SCREEN = "240x320"
+    NAME = "kbdtyping240x320-"
     OPTIONS = {"Keyboard size": 1, "Side bar position": 1, "Produce key at down or up": 1, "Use slides for": 0,
                "Arrows": 1, "Symbols": 0, "Numbers layout": 2, "Shifting": 1, "Slide to choice": 1,
                "Slide distance": 30, "Slide step": 20}
 
-    def test_6_a_size_the_screen_cannot_hold_is_ignored(self):
+    def test_a_size_the_screen_cannot_hold_is_ignored(self):
         kb = self.keyboard()
         self.tap(kb.caps())
         self.slide(kb.letter("m"), -30, 30)  # "M": the medium size, 322 pixels wide
@@ -350,11 +325,12 @@ class PortraitTypingTest(TypingTests, unittest.TestCase):
 
 class LandscapeTypingTest(TypingTests, unittest.TestCase):
     SCREEN = "320x240"
+    NAME = "kbdtyping320x240-"
     OPTIONS = {"Keyboard size": 1, "Side bar position": 2, "Produce key at down or up": 2, "Use slides for": 0,
                "Arrows": 1, "Symbols": 0, "Numbers layout": 2, "Shifting": 1, "Slide to choice": 1,
                "Slide distance": 30, "Slide step": 20}
 
-    def test_6_a_size_change_moves_the_panel_and_resets_the_modifiers(self):
+    def test_a_size_change_moves_the_panel_and_resets_the_modifiers(self):
         kb = self.keyboard()
         self.tap(kb.caps())
         self.tap(kb.bar_key(INFO_ROW))

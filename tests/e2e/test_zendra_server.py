@@ -5,7 +5,6 @@ size request sizes the panel, centred above the menu bar; commands type into the
 focused program; switching away deselects it."""
 
 import shutil
-import subprocess
 import sys
 import time
 import unittest
@@ -14,7 +13,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import harness  # noqa: E402
 import keyboard_device as kd  # noqa: E402
-from keyboard_device import PRODUCT_KEY, TEST_IM, ZENDRA_IM  # noqa: E402
+from keyboard_device import TEST_IM, ZENDRA_IM  # noqa: E402
 REQUEST_EXE = "tests/e2e/ServerRequest.exe"
 MISSING_CLIENT_BOX = ("#32770", "Zendra")
 SMALL_MENU_BAR = 23
@@ -26,32 +25,17 @@ def sip_info(device):
     return values[0], tuple(values[1:5]), tuple(values[5:9])
 
 
-class ZendraServerTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.device = harness.Device("240x320", host=False)
-        cls.device.start()
-        try:
-            device = cls.device
-            # An installation folder without ZendraClient.exe.
-            empty = device.work / "install-without-client"
-            shutil.rmtree(empty, ignore_errors=True)
-            empty.mkdir(parents=True)
-            subprocess.run(["wine", "reg", "add", PRODUCT_KEY, "/v", "Installation directory", "/t", "REG_SZ",
-                            "/d", harness.windows_path(empty), "/f"], env=device.env, check=True, timeout=60,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            kd.start_panel(device)
-            cls.select_zendra()
-        except BaseException:
-            cls.tearDownClass()
-            raise
+class ZendraServerTest(kd.KeyboardDeviceTest, unittest.TestCase):
+    SCREEN = "240x320"
+    NAME = "zendraserver"
 
     @classmethod
-    def tearDownClass(cls):
-        try:
-            kd.unregister(cls.device)
-        finally:
-            cls.device.stop()
+    def make_installation(cls):
+        """An installation folder without ZendraClient.exe."""
+        empty = cls.device.work / "install-without-client"
+        shutil.rmtree(empty, ignore_errors=True)
+        empty.mkdir(parents=True)
+        return empty
 
     @classmethod
     def select_zendra(cls):
@@ -69,12 +53,12 @@ class ZendraServerTest(unittest.TestCase):
         proc = self.device.run(REQUEST_EXE, *args)
         proc.wait(timeout=60)
 
-    def test_1_missing_client_is_reported_and_the_panel_stays(self):
+    def test_missing_client_is_reported_and_the_panel_stays(self):
         self.assertEqual(self.box[4], 1)  # the box was shown
         self.assertEqual(self.device.probe("sipshow", 1)[1], "1")
         self.assertEqual(sip_info(self.device)[0] & 3, 3)
 
-    def test_2_size_request_sizes_the_panel(self):
+    def test_size_request_sizes_the_panel(self):
         for width, height in ((240, 81), (200, 100)):
             self.request("resize", width, height)
             left = (240 - width) // 2
@@ -85,7 +69,7 @@ class ZendraServerTest(unittest.TestCase):
             _, visible, _ = sip_info(self.device)
             self.assertEqual(visible, (0, 0, 240, expected[1]))
 
-    def test_3_commands_type_into_the_focused_program(self):
+    def test_commands_type_into_the_focused_program(self):
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
         before = self.device.window_text("E2eEditTarget", "Edit")
         for code, parameter in ((7, ord("h")), (7, ord("i")), (7, ord("x")), (4, 0), (44, 0), (7, ord("o"))):
@@ -98,7 +82,7 @@ class ZendraServerTest(unittest.TestCase):
             self.assertEqual(self.device.window_text("E2eEditTarget", "Edit"), before + "hi o")
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
 
-    def test_4_switching_away_deselects_the_server(self):
+    def test_switching_away_deselects_the_server(self):
         self.assertEqual(self.device.probe("setim", TEST_IM)[1], "1")
         # The server window is gone, and with it the block's word: nothing is posted.
         proc = self.device.run(REQUEST_EXE, "resize", 240, 81)

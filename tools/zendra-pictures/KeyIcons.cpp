@@ -5,7 +5,7 @@ namespace zendra {
 namespace {
 
 // Indexed by KeyIcon.
-const char* const kIconPaths[IconCount] = {
+const char* const kIconPaths[kIconCount] = {
     nullptr,                                             // none
     "M-7,-2 L-7,3 L7,3 L7,-2",                           // space: an open box
     "M0,-7 L7,0 L3.5,0 L3.5,6 L-3.5,6 L-3.5,0 L-7,0 Z",  // shift: hollow arrow up
@@ -32,7 +32,7 @@ const char* const kIconPaths[IconCount] = {
 }  // namespace
 
 const char* IconPath(KeyIcon icon) {
-  return icon > IconNone && icon < IconCount ? kIconPaths[icon] : nullptr;
+  return icon > kIconNone && icon < kIconCount ? kIconPaths[icon] : nullptr;
 }
 
 }  // namespace zendra

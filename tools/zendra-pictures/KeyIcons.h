@@ -8,7 +8,7 @@ namespace zendra {
 
 constexpr double kIconBox = 16.0;
 
-// Path data of the symbol, drawn with a stroke and no fill; null for IconNone.
+// Path data of the symbol, drawn with a stroke and no fill; null for kIconNone.
 const char* IconPath(KeyIcon icon);
 
 }  // namespace zendra

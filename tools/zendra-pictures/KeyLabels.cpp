@@ -6,7 +6,7 @@
 namespace zendra {
 namespace {
 
-// code, symbol, or word when the symbol is IconNone
+// code, symbol, or word when the symbol is kIconNone
 struct ActionLabel {
   std::uint16_t code;
   KeyIcon icon;
@@ -14,30 +14,30 @@ struct ActionLabel {
 };
 
 const ActionLabel kActionLabels[] = {
-    {ActionEsc, IconNone, u"Esc"},
-    {ActionTab, IconNone, u"Tab"},
-    {ActionControl, IconNone, u"Ctrl"},
-    {ActionAlt, IconNone, u"Alt"},
-    {ActionLetters, IconNone, u"abc"},
-    {ActionNumbers, IconNone, u"123"},
-    {ActionAccents, IconNone, u"\u00E0\u00E9"},
-    {ActionCaps, IconCaps, nullptr},
-    {ActionShift, IconShift, nullptr},
-    {ActionBack, IconBack, nullptr},
-    {ActionEnter, IconEnter, nullptr},
-    {ActionLeft, IconLeft, nullptr},
-    {ActionRight, IconRight, nullptr},
-    {ActionWideLeft, IconWideLeft, nullptr},
-    {ActionWideRight, IconWideRight, nullptr},
-    {ActionAcute, IconAcute, nullptr},
-    {ActionGrave, IconGrave, nullptr},
-    {ActionCircum, IconCircumflex, nullptr},
-    {ActionUmlaut, IconUmlaut, nullptr},
-    {ActionHide, IconHide, nullptr},
-    {ActionAdd, IconAdd, nullptr},
-    {ActionExpand, IconExpand, nullptr},
-    {ActionArrows, IconArrows, nullptr},
-    {ActionInfo, IconMenu, nullptr},
+    {kActionEsc, kIconNone, u"Esc"},
+    {kActionTab, kIconNone, u"Tab"},
+    {kActionControl, kIconNone, u"Ctrl"},
+    {kActionAlt, kIconNone, u"Alt"},
+    {kActionLetters, kIconNone, u"abc"},
+    {kActionNumbers, kIconNone, u"123"},
+    {kActionAccents, kIconNone, u"\u00E0\u00E9"},
+    {kActionCaps, kIconCaps, nullptr},
+    {kActionShift, kIconShift, nullptr},
+    {kActionBack, kIconBack, nullptr},
+    {kActionEnter, kIconEnter, nullptr},
+    {kActionLeft, kIconLeft, nullptr},
+    {kActionRight, kIconRight, nullptr},
+    {kActionWideLeft, kIconWideLeft, nullptr},
+    {kActionWideRight, kIconWideRight, nullptr},
+    {kActionAcute, kIconAcute, nullptr},
+    {kActionGrave, kIconGrave, nullptr},
+    {kActionCircum, kIconCircumflex, nullptr},
+    {kActionUmlaut, kIconUmlaut, nullptr},
+    {kActionHide, kIconHide, nullptr},
+    {kActionAdd, kIconAdd, nullptr},
+    {kActionExpand, kIconExpand, nullptr},
+    {kActionArrows, kIconArrows, nullptr},
+    {kActionInfo, kIconMenu, nullptr},
 };
 
 constexpr char16_t kSpace = 0x0020;
@@ -52,7 +52,7 @@ KeyLabel ActionLabelOf(std::uint16_t code) {
     if (a.code != code) continue;
     label.icon = a.icon;
     if (a.word != nullptr) label.text = a.word;
-    label.style = LabelWord;
+    label.style = kLabelWord;
     return label;
   }
   return label;
@@ -70,16 +70,16 @@ std::u16string HexName(std::uint16_t value) {
 KeyLabel CharacterLabelOf(std::uint16_t value) {
   KeyLabel label;
   if (value == kSpace) {
-    label.icon = IconSpace;
+    label.icon = kIconSpace;
   } else if (value == kNoBreakSpace) {
     label.text = u"nbsp";
-    label.style = LabelCode;
+    label.style = kLabelCode;
   } else if (value == kSoftHyphen) {
     label.text = u"shy";
-    label.style = LabelCode;
+    label.style = kLabelCode;
   } else if (value < kSpace || (value >= kDelete && value <= kLastControl)) {
     label.text = HexName(value);
-    label.style = LabelCode;
+    label.style = kLabelCode;
   } else {
     label.text.push_back(static_cast<char16_t>(value));
   }

@@ -10,39 +10,39 @@ namespace zendra {
 
 // Symbols drawn as lines (see KeyIcons.h).
 enum KeyIcon : std::int32_t {
-  IconNone = 0,
-  IconSpace,
-  IconShift,
-  IconCaps,
-  IconBack,
-  IconEnter,
-  IconLeft,
-  IconRight,
-  IconWideLeft,
-  IconWideRight,
-  IconHide,
-  IconAdd,
-  IconExpand,
-  IconMenu,
-  IconArrows,
-  IconAcute,
-  IconGrave,
-  IconCircumflex,
-  IconUmlaut,
-  IconCount,
+  kIconNone = 0,
+  kIconSpace,
+  kIconShift,
+  kIconCaps,
+  kIconBack,
+  kIconEnter,
+  kIconLeft,
+  kIconRight,
+  kIconWideLeft,
+  kIconWideRight,
+  kIconHide,
+  kIconAdd,
+  kIconExpand,
+  kIconMenu,
+  kIconArrows,
+  kIconAcute,
+  kIconGrave,
+  kIconCircumflex,
+  kIconUmlaut,
+  kIconCount,
 };
 
 // How large a text is drawn.
 enum LabelStyle : std::int32_t {
-  LabelGlyph = 0,  // the character the key types
-  LabelWord = 1,   // a short key name ("Esc", "abc")
-  LabelCode = 2,   // the name of a character that has no visible form
+  kLabelGlyph = 0,  // the character the key types
+  kLabelWord = 1,   // a short key name ("Esc", "abc")
+  kLabelCode = 2,   // the name of a character that has no visible form
 };
 
 struct KeyLabel {
-  KeyIcon icon = IconNone;
-  std::u16string text;  // used when icon is IconNone
-  LabelStyle style = LabelGlyph;
+  KeyIcon icon = kIconNone;
+  std::u16string text;  // used when icon is kIconNone
+  LabelStyle style = kLabelGlyph;
 };
 
 // The label of a cell value of a panel: a character for character panels, an action

@@ -23,9 +23,9 @@ void Add(std::vector<std::u16string>& names, const char16_t* name) {
 
 std::vector<std::u16string> ShownLayoutNames() {
   std::vector<std::u16string> names;
-  const std::int32_t sideBarPositions[] = {SideBarLeft, SideBarRight};
-  const std::int32_t numbersLayouts[] = {NumbersPhone, NumbersCalculator};
-  const std::int32_t arrowsOptions[] = {ArrowsInSidePanel, AccentsInSidePanel};
+  const std::int32_t sideBarPositions[] = {kSideBarLeft, kSideBarRight};
+  const std::int32_t numbersLayouts[] = {kNumbersPhone, kNumbersCalculator};
+  const std::int32_t arrowsOptions[] = {kArrowsInSidePanel, kAccentsInSidePanel};
   for (std::int32_t position : sideBarPositions) {
     for (std::int32_t numbers : numbersLayouts) {
       for (std::int32_t arrows : arrowsOptions) {

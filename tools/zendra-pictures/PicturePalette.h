@@ -23,8 +23,8 @@ constexpr Rgb kDiagonalColour{0x9C, 0xA6, 0xB4};      // the line that splits a 
 
 // The face colour of every key of a panel kind.
 inline Rgb KeyFaceColour(std::int32_t kind) {
-  if (kind == KindSideBar) return kSideBarKeyColour;
-  if (kind == KindModeColumn || kind == KindSidePanel) return kActionKeyColour;
+  if (kind == kKindSideBar) return kSideBarKeyColour;
+  if (kind == kKindModeColumn || kind == kKindSidePanel) return kActionKeyColour;
   return kCharacterKeyColour;
 }
 

@@ -125,8 +125,8 @@ void AppendIcon(std::string& svg, KeyIcon icon, const Box& face, double rowHeigh
 }
 
 double StyleSize(LabelStyle style) {
-  if (style == LabelWord) return kWordSize;
-  if (style == LabelCode) return kCodeSize;
+  if (style == kLabelWord) return kWordSize;
+  if (style == kLabelCode) return kCodeSize;
   return kGlyphSize;
 }
 
@@ -142,12 +142,12 @@ bool FindMarkCentre(const std::u16string& text, double* centre) {
 }
 
 void AppendLabel(std::string& svg, const KeyLabel& label, const Box& face, double rowHeight, bool wideKey) {
-  if (label.icon != IconNone) {
+  if (label.icon != kIconNone) {
     AppendIcon(svg, label.icon, face, rowHeight, kInkColour);
     return;
   }
   double centre = 0;
-  if (wideKey && label.style == LabelGlyph && FindMarkCentre(label.text, &centre)) {
+  if (wideKey && label.style == kLabelGlyph && FindMarkCentre(label.text, &centre)) {
     const double size = rowHeight * kGlyphSize * kMarkSize;
     AppendText(svg, label.text, face.CentreX(), face.CentreY() + (centre - kBaselineDrop) * size, size, face.width,
                kInkColour);

@@ -14,16 +14,16 @@
 
 namespace {
 
-using zendra::SizeLarge;
-using zendra::SizeMedium;
-using zendra::SizeSmall;
+using zendra::kSizeLarge;
+using zendra::kSizeMedium;
+using zendra::kSizeSmall;
 
 struct SizeFolder {
   std::int32_t keyboardSize;
   const char* folder;
 };
 
-constexpr SizeFolder kSizeFolders[] = {{SizeSmall, "small"}, {SizeMedium, "medium"}, {SizeLarge, "large"}};
+constexpr SizeFolder kSizeFolders[] = {{kSizeSmall, "small"}, {kSizeMedium, "medium"}, {kSizeLarge, "large"}};
 
 // Layout names are ASCII.
 std::string Narrow(const std::u16string& name) {
@@ -47,7 +47,7 @@ int WriteSize(const std::filesystem::path& root, const SizeFolder& size) {
     return 1;
   }
   for (const std::u16string& name : zendra::ShownLayoutNames()) {
-    const zendra::LayoutVariant* variant = zendra::FindLayout(name.c_str(), zendra::SymbolsHalfCells);
+    const zendra::LayoutVariant* variant = zendra::FindLayout(name.c_str(), zendra::kSymbolsHalfCells);
     if (variant == nullptr) {
       std::fprintf(stderr, "zendra-pictures: no layout %s\n", Narrow(name).c_str());
       return 1;

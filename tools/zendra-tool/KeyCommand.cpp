@@ -13,7 +13,7 @@ int RunKey(const std::vector<std::string>& args) {
   zendra::LayoutsState layouts;
   zendra::CellHit hit;
   if (const int status = HitFromCommandLine("key", args, &layouts, &hit)) return status;
-  if (hit.found == 0) {
+  if (!hit.found) {
     std::puts("none");
     return 0;
   }

@@ -89,7 +89,7 @@ bool ParseInt32(const std::string& text, std::int32_t* value) {
 
 bool ParseLayoutOptions(const std::vector<std::string>& args, LayoutOptions* options, std::string* error) {
   *options = LayoutOptions{};
-  options->settings.keyboardSize = zendra::SizeSmall;
+  options->settings.keyboardSize = zendra::kSizeSmall;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (IsOption(args[i])) {
       if (!ApplyOption(args, &i, options, error)) return false;

@@ -29,9 +29,9 @@ bool ApplyOption(const std::vector<std::string>& args, std::size_t* i, zendra::P
   const std::string value = hasValue ? args[*i + 1] : std::string();
   bool ok = hasValue;
   if (name == "--distance") {
-    ok = ok && ParseSetting(value, u"Slide distance", &s->slideDistance);
+    ok = ok && ParseSetting(value, zendra::kOptionSlideDistance, &s->slideDistance);
   } else if (name == "--step") {
-    ok = ok && ParseSetting(value, u"Slide step", &s->slideStep);
+    ok = ok && ParseSetting(value, zendra::kOptionSlideStep, &s->slideStep);
   } else if (name == "--slide-to-choice") {
     ok = ok && (value == "0" || value == "1");
     if (ok) s->slideToChoice = value == "1" ? 1 : 0;
@@ -61,7 +61,7 @@ int RunRecognize(const std::vector<std::string>& args) {
   if (coordinates.size() != 4) return UsageError("recognize: expected X0 Y0 X1 Y1");
   const zendra::SlideGesture g = zendra::RecognizeSlide(zendra::PenPoint{coordinates[0], coordinates[1]},
                                                         zendra::PenPoint{coordinates[2], coordinates[3]}, settings);
-  if (g.found == 0) {
+  if (!g.found) {
     std::puts("none");
   } else {
     std::printf("direction=%u step=%d\n", static_cast<unsigned>(g.direction), static_cast<int>(g.step));

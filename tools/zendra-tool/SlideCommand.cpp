@@ -22,7 +22,7 @@ int RunSlide(const std::vector<std::string>& argsIn) {
   ClientRun run;
   const std::int32_t atDown = zendra::ProducedAtDown(cell.code, pen);
   if (atDown == 1) zendra::PerformAction(run.out, cell.code, cell.parameter);
-  zendra::PerformSlide(run.out, cell.code, cell.parameter, atDown, ArgToText(args[1]));
+  zendra::PerformSlide(run.out, cell.code, atDown, ArgToText(args[1]));
   PrintClientRun(run);
   return 0;
 }

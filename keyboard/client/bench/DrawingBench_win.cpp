@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kRuns = 21;           // medians of this many samples
 constexpr int kCheapRepeats = 200;  // operations per sample for the quick ones
-constexpr std::int32_t kSizes[] = {SizeSmall, SizeMedium, SizeLarge};
+constexpr std::int32_t kSizes[] = {kSizeSmall, kSizeMedium, kSizeLarge};
 constexpr char16_t kPressedLetter = u'a';
 
 // An off-screen bitmap of the screen's format selected into a memory context.
@@ -94,7 +94,7 @@ void MeasureSize(Report& report, ClientApp& app, std::int32_t size) {
   });
   const double comPaint = TimeEach(1, [&] { PaintPanels(target.dc, app.layouts, size32); });
   if (SUCCEEDED(com)) CoUninitialize();
-  const Panel* grid = PanelOfKind(app.layouts, KindMainGrid);
+  const Panel* grid = PanelOfKind(app.layouts, kKindMainGrid);
   const std::int32_t cell = grid ? CellOf(*grid, kPressedLetter) : 0;
   const double invert = grid ? TimeEach(kCheapRepeats, [&] { InvertKeyRect(target.dc, *grid, cell); }) : 0.0;
   report.Line("drawing %dx%d (size %d, %d panels, %d pictures): one blit %.4f ms", w, h, size, app.layouts.panelCount,

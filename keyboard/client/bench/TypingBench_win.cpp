@@ -139,7 +139,7 @@ double TypeDirectly() {
 double PostToServer() {
   const long before = gTarget.changes;
   const Clock::time_point t0 = Clock::now();
-  if (!PostThroughBlock(RendezvousServerWindow, RendezvousServerCommandMsg, kServerWindowClass, ActionChar,
+  if (!PostThroughBlock(kRendezvousServerWindow, kRendezvousServerCommandMsg, kServerWindowClass, kActionChar,
                         kTypedCharacter)) {
     return -1;
   }
@@ -177,7 +177,7 @@ bool CellPoint(HWND sensor, POINT* at) {
   LoadClientSettings(app);
   app.layouts = LayoutsState{};
   SelectLayouts(app.layouts, KeyboardState{}, app.layoutSettings, 1);
-  const Panel* grid = PanelOfKind(app.layouts, KindMainGrid);
+  const Panel* grid = PanelOfKind(app.layouts, kKindMainGrid);
   if (!grid) return false;
   for (std::int32_t cell = 0; cell < grid->rows * grid->columns; ++cell) {
     if (grid->mapA[cell] != kTypedCharacter) continue;
@@ -253,7 +253,7 @@ Handling TimePenDownHandling() {
   HWND sensor = CreateSensorWindow(app);
   if (!sensor) return result;
   Pump(kSettleMs);
-  const Panel* grid = PanelOfKind(app.layouts, KindMainGrid);
+  const Panel* grid = PanelOfKind(app.layouts, kKindMainGrid);
   std::int32_t cell = 0;
   while (grid && cell < grid->rows * grid->columns && grid->mapA[cell] != kTypedCharacter) ++cell;
   if (!grid || cell == grid->rows * grid->columns) return result;
@@ -339,7 +339,7 @@ void MeasureTyping(Report& report, int runs) {
   report.Line("  the pen's button messages posted to the keyboard, to the character: %.3f ms", posted);
   report.Line("  a message to the keyboard's process and back %.3f ms, to the server's (the host's) %.3f ms",
               TimeRoundTrip(sensor),
-              TimeRoundTrip(CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass)));
+              TimeRoundTrip(CheckedWindow(GetRendezvousWord(kRendezvousServerWindow), kServerWindowClass)));
   report.Line("  one key inversion drawn on a window of this program: %.3f ms", TimeScreenInversion(gTarget.window));
   report.Line("  a whole repaint of the keyboard in its process, asked for from here: %.1f ms",
               TimeDeviceRepaint(sensor));

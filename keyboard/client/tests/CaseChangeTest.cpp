@@ -21,9 +21,9 @@ TEST(CaseChange, CopiesConvertsAndTypesOverTheSelection) {
     std::u16string typed;
   };
   const Row rows[] = {
-      {CaseCapitalize, u"\u00C9t\u00C9 Ok\r"},
-      {CaseLower, u"\u00E9t\u00E9 ok\r"},
-      {CaseUpper, u"\u00C9T\u00C9 OK\r"},
+      {kCaseCapitalize, u"\u00C9t\u00C9 Ok\r"},
+      {kCaseLower, u"\u00E9t\u00E9 ok\r"},
+      {kCaseUpper, u"\u00C9T\u00C9 OK\r"},
       {0, u"\u00E9t\u00C9 Ok\r"},  // no conversion
       {9, u"\u00E9t\u00C9 Ok\r"},
   };
@@ -43,14 +43,14 @@ TEST(CaseChange, ReleasesShiftHoldsControlAndResetsTheOneShots) {
   f.Perform({{34, 0}, {10, 0}, {3, 0}, {8, 0}});
   f.log.hasClipboardText = true;
   f.log.clipboardText = u"a";
-  EXPECT_EQ(f.Perform({{6, CaseUpper}}), (Lines{"server 34 0", "server 7 99", "server 10 0", "server 3 0", "wait 100",
-                                                "clipboard a", "server 7 65"}));
+  EXPECT_EQ(f.Perform({{6, kCaseUpper}}), (Lines{"server 34 0", "server 7 99", "server 10 0", "server 3 0", "wait 100",
+                                                 "clipboard a", "server 7 65"}));
   EXPECT_EQ(f.keys.shift + f.keys.control + f.keys.alt + f.keys.accent, 0);
 }
 
 TEST(CaseChange, TypesNothingWithoutClipboardText) {
   ClientFixture f;
-  EXPECT_EQ(f.Perform({{6, CaseUpper}}),
+  EXPECT_EQ(f.Perform({{6, kCaseUpper}}),
             (Lines{"server 10 1", "server 7 99", "server 10 0", "wait 100", "clipboard none"}));
 }
 
@@ -58,7 +58,7 @@ TEST(CaseChange, TypedCharactersAreNotRepetitionsNorOneShotResets) {
   ClientFixture f;
   f.log.hasClipboardText = true;
   f.log.clipboardText = u"abc";
-  f.Perform({{6, CaseUpper}});
+  f.Perform({{6, kCaseUpper}});
   EXPECT_EQ(f.state.lastCode, 6);
   EXPECT_EQ(f.state.repeatCount, 1);
 }

@@ -24,18 +24,18 @@ struct ChoiceFixture : ::testing::Test {
   ChoiceMetrics metrics{nullptr, FixedWidth, 14, 1, 1, 240, 0, 239};
 
   void SetUp() override {
-    AddSlide(store, DirectionNorth, ActionChar, u'a', u"one");
-    AddSlide(store, DirectionNorth, ActionChar, u'b', u"other key");
-    AddSlide(store, DirectionNorth, ActionChar, u'a', u"two");
-    AddSlide(store, DirectionSouth, ActionChar, u'a', u"down1");
-    AddSlide(store, DirectionNorth, ActionChar, u'a', u"three");
-    AddSlide(store, DirectionSouth, ActionChar, u'a', u"down2");
-    AddSlide(store, DirectionSouth, ActionChar, u'a', u"down3");
+    AddSlide(store, kDirectionNorth, kActionChar, u'a', u"one");
+    AddSlide(store, kDirectionNorth, kActionChar, u'b', u"other key");
+    AddSlide(store, kDirectionNorth, kActionChar, u'a', u"two");
+    AddSlide(store, kDirectionSouth, kActionChar, u'a', u"down1");
+    AddSlide(store, kDirectionNorth, kActionChar, u'a', u"three");
+    AddSlide(store, kDirectionSouth, kActionChar, u'a', u"down2");
+    AddSlide(store, kDirectionSouth, kActionChar, u'a', u"down3");
   }
 
   std::int32_t Update(std::uint32_t direction, std::int32_t step, PenPoint current = {100, 40},
                       std::uint16_t parameter = u'a', std::int32_t slideToChoice = 1) {
-    return UpdateChoiceList(list, store, metrics, ActionChar, parameter, PenPoint{100, 60}, current, step, direction,
+    return UpdateChoiceList(list, store, metrics, kActionChar, parameter, PenPoint{100, 60}, current, step, direction,
                             slideToChoice);
   }
 
@@ -47,11 +47,11 @@ struct ChoiceFixture : ::testing::Test {
 };
 
 TEST_F(ChoiceFixture, UpperDirectionsStackUpwardsLowerOnesDownwards) {
-  EXPECT_EQ(Update(DirectionNorth, 1), ChoiceListShown);
+  EXPECT_EQ(Update(kDirectionNorth, 1), kChoiceListShown);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"three", "two", "one"}));
   EXPECT_EQ(list.selected, 2);  // the first slide, next to the keyboard
   EXPECT_EQ(list.visible, 1);
-  EXPECT_EQ(Update(DirectionSouth, 1), ChoiceListShown);
+  EXPECT_EQ(Update(kDirectionSouth, 1), kChoiceListShown);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"down1", "down2", "down3"}));
   EXPECT_EQ(list.selected, 0);
   // Item data: the store index of each slide.
@@ -68,9 +68,9 @@ TEST_F(ChoiceFixture, StepsMoveAwayFromTheKeyboardAndStopAtTheEnd) {
     const char* text;
   };
   const Row rows[] = {
-      {DirectionNorth, 1, 2, "one"},   {DirectionNorth, 2, 1, "two"},   {DirectionNorth, 3, 0, "three"},
-      {DirectionNorth, 5, 0, "three"}, {DirectionSouth, 1, 0, "down1"}, {DirectionSouth, 3, 2, "down3"},
-      {DirectionSouth, 9, 2, "down3"},
+      {kDirectionNorth, 1, 2, "one"},   {kDirectionNorth, 2, 1, "two"},   {kDirectionNorth, 3, 0, "three"},
+      {kDirectionNorth, 5, 0, "three"}, {kDirectionSouth, 1, 0, "down1"}, {kDirectionSouth, 3, 2, "down3"},
+      {kDirectionSouth, 9, 2, "down3"},
   };
   for (const Row& r : rows) {
     HideChoiceList(list);
@@ -82,12 +82,12 @@ TEST_F(ChoiceFixture, StepsMoveAwayFromTheKeyboardAndStopAtTheEnd) {
 }
 
 TEST_F(ChoiceFixture, ReportsAChangeOnlyWhenRefilledOrReselected) {
-  EXPECT_EQ(Update(DirectionNorth, 1), ChoiceListShown);
-  EXPECT_EQ(Update(DirectionNorth, 1), ChoiceListUnchanged);
-  EXPECT_EQ(Update(DirectionNorth, 2), ChoiceListShown);
-  EXPECT_EQ(Update(DirectionNorth, 2), ChoiceListUnchanged);
-  EXPECT_EQ(Update(DirectionSouth, 1), ChoiceListShown);                    // another direction refills
-  EXPECT_EQ(Update(DirectionSouth, 1, {100, 40}, u'b'), ChoiceListHidden);  // no south slides for b
+  EXPECT_EQ(Update(kDirectionNorth, 1), kChoiceListShown);
+  EXPECT_EQ(Update(kDirectionNorth, 1), kChoiceListUnchanged);
+  EXPECT_EQ(Update(kDirectionNorth, 2), kChoiceListShown);
+  EXPECT_EQ(Update(kDirectionNorth, 2), kChoiceListUnchanged);
+  EXPECT_EQ(Update(kDirectionSouth, 1), kChoiceListShown);                    // another direction refills
+  EXPECT_EQ(Update(kDirectionSouth, 1, {100, 40}, u'b'), kChoiceListHidden);  // no south slides for b
   EXPECT_EQ(list.visible, 0);
   EXPECT_EQ(list.selected, -1);
   EXPECT_EQ(list.direction, 0u);
@@ -95,8 +95,8 @@ TEST_F(ChoiceFixture, ReportsAChangeOnlyWhenRefilledOrReselected) {
 }
 
 TEST_F(ChoiceFixture, WildcardParameterShowsOnlyItsOwnSlides) {
-  AddSlide(store, DirectionNorth, ActionChar, 0x00FF, u"y umlaut");
-  Update(DirectionNorth, 1, {100, 40}, 0x00FF);
+  AddSlide(store, kDirectionNorth, kActionChar, 0x00FF, u"y umlaut");
+  Update(kDirectionNorth, 1, {100, 40}, 0x00FF);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"y umlaut"}));
 }
 
@@ -111,8 +111,8 @@ TEST_F(ChoiceFixture, SizedToTheWidestTextAndPlacedAboveTheKeyboard) {
   for (const Row& r : rows) {
     HideChoiceList(list);
     metrics.keyboardScreenLeft = r.keyboardLeft;
-    UpdateChoiceList(list, store, metrics, ActionChar, u'a', PenPoint{r.downX, 60}, PenPoint{r.downX, 20}, 1,
-                     DirectionNorth, 1);
+    UpdateChoiceList(list, store, metrics, kActionChar, u'a', PenPoint{r.downX, 60}, PenPoint{r.downX, 20}, 1,
+                     kDirectionNorth, 1);
     EXPECT_EQ(list.width, 44);
     EXPECT_EQ(list.height, 44);
     EXPECT_EQ(list.left, r.left) << r.downX;
@@ -135,16 +135,16 @@ TEST_F(ChoiceFixture, AboveTheKeyboardTheItemUnderThePenIsSelected) {
   };
   for (const Row& r : rows) {
     HideChoiceList(list);
-    Update(DirectionNorth, r.step, PenPoint{100, r.penY});
+    Update(kDirectionNorth, r.step, PenPoint{100, r.penY});
     EXPECT_EQ(list.selected, r.selected) << r.penY;
   }
   // Inside the keyboard the step rule chooses, even with the option on.
   HideChoiceList(list);
-  Update(DirectionNorth, 2, PenPoint{100, 20});
+  Update(kDirectionNorth, 2, PenPoint{100, 20});
   EXPECT_EQ(list.selected, 1);
   // With the option off the step rule chooses above the keyboard too.
   HideChoiceList(list);
-  Update(DirectionNorth, 3, PenPoint{100, -1}, u'a', 0);
+  Update(kDirectionNorth, 3, PenPoint{100, -1}, u'a', 0);
   EXPECT_EQ(list.selected, 0);
 }
 

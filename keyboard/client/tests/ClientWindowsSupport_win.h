@@ -75,13 +75,13 @@ class FakeServer {
     RegisterClassW(&wc);
     window = CreateWindowExW(0, kServerWindowClass, L"ZendraServer", WS_POPUP, 0, 200, 480, 160, nullptr, nullptr,
                              wc.hInstance, nullptr);
-    SetRendezvousWord(RendezvousServerWindow, WordFromWindow(window));
-    SetRendezvousWord(RendezvousServerCommandMsg, kServerCommandMsg);
-    SetRendezvousWord(RendezvousServerResizeMsg, kServerResizeMsg);
+    SetRendezvousWord(kRendezvousServerWindow, WordFromWindow(window));
+    SetRendezvousWord(kRendezvousServerCommandMsg, kServerCommandMsg);
+    SetRendezvousWord(kRendezvousServerResizeMsg, kServerResizeMsg);
     Received().clear();
   }
   ~FakeServer() {
-    SetRendezvousWord(RendezvousServerWindow, 0);
+    SetRendezvousWord(kRendezvousServerWindow, 0);
     DestroyWindow(window);
   }
   FakeServer(const FakeServer&) = delete;

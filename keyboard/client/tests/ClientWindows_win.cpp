@@ -82,11 +82,11 @@ struct ClientWindows : ::testing::Test {
 };
 
 TEST_F(ClientWindows, CreationPublishesTheWindowAndBuildsTheKeyboard) {
-  EXPECT_EQ(GetRendezvousWord(RendezvousClientWindow), WordFromWindow(main));
-  EXPECT_EQ(GetRendezvousWord(RendezvousClientCommandMsg), 0x800Au);
-  EXPECT_EQ(GetRendezvousWord(RendezvousClientSettingsMsg), 0x8014u);
-  EXPECT_EQ(GetRendezvousWord(RendezvousClientFontMsg), 0x801Eu);
-  EXPECT_EQ(GetRendezvousWord(RendezvousClientSlidesMsg), 0x8028u);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousClientWindow), WordFromWindow(main));
+  EXPECT_EQ(GetRendezvousWord(kRendezvousClientCommandMsg), 0x800Au);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousClientSettingsMsg), 0x8014u);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousClientFontMsg), 0x801Eu);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousClientSlidesMsg), 0x8028u);
   // Placed over the server window, at the keyboard's size.
   RECT r{};
   GetWindowRect(main, &r);
@@ -157,7 +157,7 @@ TEST_F(ClientWindows, AShortMoveIsATapAndAStateKeyStaysLatched) {
   Pen(WM_LBUTTONUP, 20, 80);
   EXPECT_EQ(server.Take(), (std::vector<Posted>{Command(5, 1)}));
   EXPECT_EQ(App().keys.capsLock, 1);
-  const Panel* mode = PanelOfKind(App().layouts, KindModeColumn);
+  const Panel* mode = PanelOfKind(App().layouts, kKindModeColumn);
   ASSERT_NE(mode, nullptr);
   EXPECT_NE(mode->latched & (1u << 2), 0u);
 }
@@ -174,7 +174,7 @@ TEST_F(ClientWindows, TheServerGoingAwayWhileAListIsOpenEndsTheClientCleanly) {
   EXPECT_EQ(GetCapture(), nullptr);
   EXPECT_EQ(App().pen.penDown, 0);
   EXPECT_EQ(App().slidesFont, nullptr);
-  EXPECT_EQ(GetRendezvousWord(RendezvousClientWindow), 0u);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousClientWindow), 0u);
   const std::vector<Posted> posted = server.Take();
   EXPECT_TRUE(server.quit);
   ASSERT_GE(posted.size(), 4u);
@@ -185,13 +185,13 @@ TEST_F(ClientWindows, TheServerGoingAwayWhileAListIsOpenEndsTheClientCleanly) {
 TEST_F(ClientWindows, CommandMessagesArePerformedByTheirLowHalves) {
   server.Take();
   SendMessageW(main, 0x800A, 0x10007, 0x30062);
-  SendMessageW(main, 0x800A, ActionShift, 0);
+  SendMessageW(main, 0x800A, kActionShift, 0);
   EXPECT_EQ(server.Take(), (std::vector<Posted>{Command(7, 'b'), Command(34, 1)}));
   EXPECT_EQ(App().keys.shift, 1);
 }
 
 TEST_F(ClientWindows, NewSettingsResizeTheWindowAskTheServerAndRebuildTheKeyboard) {
-  SendMessageW(main, 0x800A, ActionShift, 0);
+  SendMessageW(main, 0x800A, kActionShift, 0);
   HWND before = Sensor();
   server.Take();
   SetOptionValue(L"Keyboard size", 2);
@@ -204,7 +204,7 @@ TEST_F(ClientWindows, NewSettingsResizeTheWindowAskTheServerAndRebuildTheKeyboar
   const std::vector<Posted> posted = server.Take();
   ASSERT_FALSE(posted.empty());
   EXPECT_EQ(posted.front(), (Posted{0x8014, 322, 112}));
-  EXPECT_EQ(PanelOfKind(App().layouts, KindMainGrid)->right, 35 + 164);
+  EXPECT_EQ(PanelOfKind(App().layouts, kKindMainGrid)->right, 35 + 164);
   SetOptionValue(L"Keyboard size", 3);
 }
 

@@ -30,16 +30,16 @@ TEST(HitTest, CellIndexAndActionOfCharacterAndActionPanels) {
     Action action;
   };
   const Row rows[] = {
-      {KeyboardState{}, 31 + 40, 33, 14, {ActionChar, u'e'}},   // main grid row 3 column 3
-      {KeyboardState{}, 31 + 0, 40, 12, {ActionSpace, 0}},      // a space cell
-      {KeyboardState{}, 31 + 120, 80, 29, {ActionChar, u'z'}},  // last pixel of the grid
-      {KeyboardState{}, 0, 0, 0, {ActionEsc, 0}},               // mode column
-      {KeyboardState{}, 30, 80, 4, {ActionNumbers, 0}},
-      {KeyboardState{}, 185, 0, 0, {ActionBack, 0}},  // side panel, wide key
-      {KeyboardState{}, 217, 65, 9, {ActionCircum, 0}},
-      {KeyboardState{}, 239, 49, 3, {ActionArrows, 0}},  // side bar
-      {numbers, 31 + 20, 0, 1, {ActionChar, 0x009D}},    // typed as a character
-      {numbers, 31 + 0, 33, 12, {ActionChar, 0x00A0}},   // no-break space is no space
+      {KeyboardState{}, 31 + 40, 33, 14, {kActionChar, u'e'}},   // main grid row 3 column 3
+      {KeyboardState{}, 31 + 0, 40, 12, {kActionSpace, 0}},      // a space cell
+      {KeyboardState{}, 31 + 120, 80, 29, {kActionChar, u'z'}},  // last pixel of the grid
+      {KeyboardState{}, 0, 0, 0, {kActionEsc, 0}},               // mode column
+      {KeyboardState{}, 30, 80, 4, {kActionNumbers, 0}},
+      {KeyboardState{}, 185, 0, 0, {kActionBack, 0}},  // side panel, wide key
+      {KeyboardState{}, 217, 65, 9, {kActionCircum, 0}},
+      {KeyboardState{}, 239, 49, 3, {kActionArrows, 0}},  // side bar
+      {numbers, 31 + 20, 0, 1, {kActionChar, 0x009D}},    // typed as a character
+      {numbers, 31 + 0, 33, 12, {kActionChar, 0x00A0}},   // no-break space is no space
   };
   for (const Row& r : rows) {
     const LayoutsState layouts = Build(SmallSettings(), r.state);
@@ -68,17 +68,17 @@ TEST(HitTest, HalfCellsSplitAlongTheDiagonalFromTheLowerLeftCorner) {
     LayoutSettings s = SmallSettings();
     s.keyboardSize = r.size;
     const LayoutsState layouts = Build(s);
-    const Panel& p = *PanelOfKind(layouts, KindSymbolPanel);
+    const Panel& p = *PanelOfKind(layouts, kKindSymbolPanel);
     const CellHit hit = HitTest(layouts, p.left + r.dx, r.dy);
     ASSERT_EQ(hit.found, 1);
     EXPECT_EQ(hit.cell, 0);
-    EXPECT_EQ(hit.action, (Action{ActionChar, r.expected})) << "size " << r.size << " at " << r.dx << "," << r.dy;
+    EXPECT_EQ(hit.action, (Action{kActionChar, r.expected})) << "size " << r.size << " at " << r.dx << "," << r.dy;
   }
   // Second row: the split is measured from that row's own last pixel.
   const LayoutsState layouts = Build(SmallSettings());
-  const Panel& p = *PanelOfKind(layouts, KindSymbolPanel);
-  EXPECT_EQ(HitTest(layouts, p.left + 16, 17).action, (Action{ActionChar, u'?'}));
-  EXPECT_EQ(HitTest(layouts, p.left + 16, 32).action, (Action{ActionChar, u'4'}));
+  const Panel& p = *PanelOfKind(layouts, kKindSymbolPanel);
+  EXPECT_EQ(HitTest(layouts, p.left + 16, 17).action, (Action{kActionChar, u'?'}));
+  EXPECT_EQ(HitTest(layouts, p.left + 16, 32).action, (Action{kActionChar, u'4'}));
 }
 
 }  // namespace

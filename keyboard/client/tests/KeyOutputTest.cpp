@@ -8,21 +8,37 @@
 namespace zendra {
 namespace {
 
+// The log lines of a post to the server and to the listener.
+std::string Server(std::uint16_t code, std::uint32_t parameter) {
+  return "server " + std::to_string(code) + " " + std::to_string(parameter);
+}
+
+std::string Listener(std::uint16_t code, std::uint32_t parameter) {
+  return "listener " + std::to_string(code) + " " + std::to_string(parameter);
+}
+
 TEST(ProducedAtDown, FixedCodesAndTheOptionForCharactersAndSpace) {
   PenSettings atDown, atUp;
-  atUp.produceKey = ProduceAtUp;
-  const std::uint16_t alwaysUp[] = {2, 4, 9, 14, 15, 16, 20, 22, 24, 27, 32, 41, 46, 47, 50, 51};
+  atUp.produceKey = kProduceAtUp;
+  const std::uint16_t alwaysUp[] = {kActionAdd,        kActionBack,   kActionClose,    kActionEnter,
+                                    kActionEsc,        kActionExpand, kActionHide,     kActionInfo,
+                                    kActionLeft,       kActionMini,   kActionRight,    kActionShow,
+                                    kActionReserved46, kActionTab,    kActionWideLeft, kActionWideRight};
   for (std::uint16_t code : alwaysUp) {
     EXPECT_EQ(ProducedAtDown(code, atDown), 0) << code;
     EXPECT_EQ(ProducedAtDown(code, atUp), 0) << code;
   }
-  const std::uint16_t alwaysDown[] = {1,  3,  5,  8,  10, 18, 34, 48, 37, 38, 39, 40, 6,  11, 12,
-                                      13, 17, 21, 23, 25, 26, 30, 31, 33, 35, 36, 42, 45, 49};
+  const std::uint16_t alwaysDown[] = {
+      kActionAcute,      kActionAlt,       kActionCaps,     kActionCircum,   kActionControl,     kActionGrave,
+      kActionShift,      kActionUmlaut,    kActionNumbers,  kActionLetters,  kActionAccents,     kActionArrows,
+      kActionChangeCase, kActionDelete,    kActionDown,     kActionEnd,      kActionFunctionKey, kActionHome,
+      kActionLaunch,     kActionLongDate,  kActionLongTime, kActionPageDown, kActionPageUp,      kActionRotate,
+      kActionShortDate,  kActionShortTime, kActionSize,     kActionSymbols,  kActionUp};
   for (std::uint16_t code : alwaysDown) {
     EXPECT_EQ(ProducedAtDown(code, atDown), 1) << code;
     EXPECT_EQ(ProducedAtDown(code, atUp), 1) << code;
   }
-  for (std::uint16_t code : {ActionChar, ActionSpace}) {
+  for (std::uint16_t code : {kActionChar, kActionSpace}) {
     EXPECT_EQ(ProducedAtDown(code, atDown), 1) << code;
     EXPECT_EQ(ProducedAtDown(code, atUp), 0) << code;
   }
@@ -34,56 +50,56 @@ TEST(PerformAction, EachCodeFromAFreshState) {
     Lines lines;
   };
   const Row rows[] = {
-      {{1, 0}, {}},
-      {{2, 0}, {"start ZendraSlides.exe"}},
-      {{3, 0}, {"server 3 1"}},
-      {{4, 0}, {"server 4 0"}},
-      {{5, 0}, {"server 5 1"}},
-      {{7, 'a'}, {"server 7 97"}},
-      {{7, 0x20AC}, {"server 7 8364"}},
-      {{9, 0}, {"server 9 0"}},
-      {{10, 0}, {"server 10 1"}},
-      {{11, 0}, {"server 11 0"}},
-      {{12, 0}, {"server 12 0"}},
-      {{13, 0}, {"server 13 0"}},
-      {{14, 0}, {"server 14 0"}},
-      {{15, 0}, {"server 15 0"}},
-      {{16, 0}, {}},
-      {{17, 12}, {"server 17 12"}},
-      {{19, 0}, {"process peghelp.exe ZendraHelpContents.htm"}},
-      {{20, 0}, {"server 20 0"}},
-      {{21, 0}, {"server 21 0"}},
-      {{23, 0}, {"launch "}},
-      {{24, 0}, {"server 24 0"}},
-      {{27, 0}, {"server 27 0"}},
-      {{28, 0}, {"server 28 0"}},
-      {{29, 0}, {"start ZendraOptions.exe"}},
-      {{30, 0}, {"server 30 0"}},
-      {{31, 0}, {"server 31 0"}},
-      {{32, 0}, {"server 32 0"}},
-      {{33, 1}, {"rotate 0"}},
-      {{33, 2}, {"rotate 90"}},
-      {{33, 3}, {"rotate 180"}},
-      {{33, 4}, {"rotate 270"}},
-      {{33, 5}, {"rotate 0"}},
-      {{33, 0}, {"rotate 0"}},
-      {{33, 0xFFFF}, {"rotate 0"}},
-      {{34, 0}, {"server 34 1"}},
-      {{39, 0}, {"option Arrows 1"}},
-      {{40, 0}, {"option Arrows 0"}},
-      {{41, 0}, {"server 41 0"}},
-      {{42, 1}, {"option Keyboard size 1", "client-settings"}},
-      {{43, 0}, {"start ZendraSlidesFont.exe"}},
-      {{44, 0}, {"server 44 0"}},
-      {{45, 2}, {"option Symbols 2", "client-settings"}},
-      {{46, 0}, {"server 46 0"}},
-      {{47, 0}, {"server 47 0"}},
-      {{49, 0}, {"server 49 0"}},
-      {{50, 0}, {"server 21 0"}},
-      {{51, 0}, {"server 13 0"}},
+      {{kActionAcute, 0}, {}},
+      {{kActionAdd, 0}, {"start ZendraSlides.exe"}},
+      {{kActionAlt, 0}, {Server(kActionAlt, 1)}},
+      {{kActionBack, 0}, {Server(kActionBack, 0)}},
+      {{kActionCaps, 0}, {Server(kActionCaps, 1)}},
+      {{kActionChar, 'a'}, {Server(kActionChar, 'a')}},
+      {{kActionChar, 0x20AC}, {Server(kActionChar, 8364)}},
+      {{kActionClose, 0}, {Server(kActionClose, 0)}},
+      {{kActionControl, 0}, {Server(kActionControl, 1)}},
+      {{kActionDelete, 0}, {Server(kActionDelete, 0)}},
+      {{kActionDown, 0}, {Server(kActionDown, 0)}},
+      {{kActionEnd, 0}, {Server(kActionEnd, 0)}},
+      {{kActionEnter, 0}, {Server(kActionEnter, 0)}},
+      {{kActionEsc, 0}, {Server(kActionEsc, 0)}},
+      {{kActionExpand, 0}, {}},
+      {{kActionFunctionKey, 12}, {Server(kActionFunctionKey, 12)}},
+      {{kActionHelp, 0}, {"process peghelp.exe ZendraHelpContents.htm"}},
+      {{kActionHide, 0}, {Server(kActionHide, 0)}},
+      {{kActionHome, 0}, {Server(kActionHome, 0)}},
+      {{kActionLaunch, 0}, {"launch "}},
+      {{kActionLeft, 0}, {Server(kActionLeft, 0)}},
+      {{kActionMini, 0}, {Server(kActionMini, 0)}},
+      {{kActionReserved28, 0}, {Server(kActionReserved28, 0)}},
+      {{kActionOptions, 0}, {"start ZendraOptions.exe"}},
+      {{kActionPageDown, 0}, {Server(kActionPageDown, 0)}},
+      {{kActionPageUp, 0}, {Server(kActionPageUp, 0)}},
+      {{kActionRight, 0}, {Server(kActionRight, 0)}},
+      {{kActionRotate, 1}, {"rotate 0"}},
+      {{kActionRotate, 2}, {"rotate 90"}},
+      {{kActionRotate, 3}, {"rotate 180"}},
+      {{kActionRotate, 4}, {"rotate 270"}},
+      {{kActionRotate, 5}, {"rotate 0"}},
+      {{kActionRotate, 0}, {"rotate 0"}},
+      {{kActionRotate, 0xFFFF}, {"rotate 0"}},
+      {{kActionShift, 0}, {Server(kActionShift, 1)}},
+      {{kActionAccents, 0}, {"option Arrows 1"}},
+      {{kActionArrows, 0}, {"option Arrows 0"}},
+      {{kActionShow, 0}, {Server(kActionShow, 0)}},
+      {{kActionSize, 1}, {"option Keyboard size 1", "client-settings"}},
+      {{kActionSlidesFont, 0}, {"start ZendraSlidesFont.exe"}},
+      {{kActionSpace, 0}, {Server(kActionSpace, 0)}},
+      {{kActionSymbols, 2}, {"option Symbols 2", "client-settings"}},
+      {{kActionReserved46, 0}, {Server(kActionReserved46, 0)}},
+      {{kActionTab, 0}, {Server(kActionTab, 0)}},
+      {{kActionUp, 0}, {Server(kActionUp, 0)}},
+      {{kActionWideLeft, 0}, {Server(kActionHome, 0)}},
+      {{kActionWideRight, 0}, {Server(kActionEnd, 0)}},
       // Unknown codes do nothing.
-      {{0, 0}, {}},
-      {{52, 0}, {}},
+      {{kActionNone, 0}, {}},
+      {{kActionCodeLast + 1, 0}, {}},
       {{1000, 7}, {}},
       {{0xFFFF, 0}, {}},
   };
@@ -99,13 +115,18 @@ TEST(PerformAction, WideMovesRepeatUntilAnotherCodeComes) {
     Lines lines;
   };
   const Row rows[] = {
-      {{51, 51, 51, 51}, {"server 13 0", "server 12 0", "server 21 0", "server 12 0", "server 12 0"}},
-      {{50, 50, 50}, {"server 21 0", "server 49 0", "server 49 0"}},
+      {{kActionWideRight, kActionWideRight, kActionWideRight, kActionWideRight},
+       {Server(kActionEnd, 0), Server(kActionDown, 0), Server(kActionHome, 0), Server(kActionDown, 0),
+        Server(kActionDown, 0)}},
+      {{kActionWideLeft, kActionWideLeft, kActionWideLeft},
+       {Server(kActionHome, 0), Server(kActionUp, 0), Server(kActionUp, 0)}},
       // Wide left in between restarts both.
-      {{51, 51, 50, 51, 50, 50},
-       {"server 13 0", "server 12 0", "server 21 0", "server 21 0", "server 13 0", "server 21 0", "server 49 0"}},
+      {{kActionWideRight, kActionWideRight, kActionWideLeft, kActionWideRight, kActionWideLeft, kActionWideLeft},
+       {Server(kActionEnd, 0), Server(kActionDown, 0), Server(kActionHome, 0), Server(kActionHome, 0),
+        Server(kActionEnd, 0), Server(kActionHome, 0), Server(kActionUp, 0)}},
       // Any other action in between restarts, too.
-      {{51, 44, 51}, {"server 13 0", "server 44 0", "server 13 0"}},
+      {{kActionWideRight, kActionSpace, kActionWideRight},
+       {Server(kActionEnd, 0), Server(kActionSpace, 0), Server(kActionEnd, 0)}},
   };
   for (const Row& r : rows) {
     ClientFixture f;
@@ -120,11 +141,11 @@ TEST(PerformAction, WideMovesRepeatUntilAnotherCodeComes) {
 
 TEST(PerformAction, CountsRepetitionsOfTheSameCode) {
   ClientFixture f;
-  f.Perform({{7, 'a'}, {7, 'b'}, {7, 'c'}});
-  EXPECT_EQ(f.state.lastCode, 7);
+  f.Perform({{kActionChar, 'a'}, {kActionChar, 'b'}, {kActionChar, 'c'}});
+  EXPECT_EQ(f.state.lastCode, kActionChar);
   EXPECT_EQ(f.state.repeatCount, 3);
-  f.Perform({{44, 0}});
-  EXPECT_EQ(f.state.lastCode, 44);
+  f.Perform({{kActionSpace, 0}});
+  EXPECT_EQ(f.state.lastCode, kActionSpace);
   EXPECT_EQ(f.state.repeatCount, 1);
 }
 
@@ -134,13 +155,18 @@ TEST(PerformAction, AccentModesToggleAndReplaceEachOther) {
     std::int32_t accent;
   };
   const Row rows[] = {
-      {{{1, 0}}, 1},           {{{8, 0}}, 2},          {{{18, 0}}, 3},          {{{48, 0}}, 4},
-      {{{1, 0}, {1, 0}}, 0},   {{{1, 0}, {18, 0}}, 3}, {{{48, 0}, {37, 0}}, 0},  // "<123>" clears it
-      {{{48, 0}, {38, 0}}, 0},                                                   // "<abc>" too
-      {{{48, 0}, {39, 0}}, 4},                                                   // "<accents>" does not
-      {{{48, 0}, {40, 0}}, 0},                                                   // "<arrows>" does
-      {{{8, 0}, {7, 'e'}}, 0},                                                   // a character uses it up
-      {{{8, 0}, {12, 0}}, 2},                                                    // a cursor move does not
+      {{{kActionAcute, 0}}, 1},
+      {{{kActionCircum, 0}}, 2},
+      {{{kActionGrave, 0}}, 3},
+      {{{kActionUmlaut, 0}}, 4},
+      {{{kActionAcute, 0}, {kActionAcute, 0}}, 0},
+      {{{kActionAcute, 0}, {kActionGrave, 0}}, 3},
+      {{{kActionUmlaut, 0}, {kActionNumbers, 0}}, 0},  // "<123>" clears it
+      {{{kActionUmlaut, 0}, {kActionLetters, 0}}, 0},  // "<abc>" too
+      {{{kActionUmlaut, 0}, {kActionAccents, 0}}, 4},  // "<accents>" does not
+      {{{kActionUmlaut, 0}, {kActionArrows, 0}}, 0},   // "<arrows>" does
+      {{{kActionCircum, 0}, {kActionChar, 'e'}}, 0},   // a character uses it up
+      {{{kActionCircum, 0}, {kActionDown, 0}}, 2},     // a cursor move does not
   };
   for (const Row& r : rows) {
     ClientFixture f;
@@ -151,33 +177,42 @@ TEST(PerformAction, AccentModesToggleAndReplaceEachOther) {
 
 TEST(PerformAction, GridModeFollowsNumbersAndLetters) {
   ClientFixture f;
-  EXPECT_EQ(f.Perform({{37, 0}}), Lines{});
+  EXPECT_EQ(f.Perform({{kActionNumbers, 0}}), Lines{});
   EXPECT_EQ(f.keys.mode, 1);
-  f.Perform({{38, 0}});
+  f.Perform({{kActionLetters, 0}});
   EXPECT_EQ(f.keys.mode, 0);
 }
 
 TEST(PerformAction, OneShotModifiersApplyToTheNextOutputOnly) {
   ClientFixture f;
-  EXPECT_EQ(f.Perform({{34, 0}, {7, 'A'}}), (Lines{"server 34 1", "server 7 65", "server 34 0"}));
+  EXPECT_EQ(f.Perform({{kActionShift, 0}, {kActionChar, 'A'}}),
+            (Lines{Server(kActionShift, 1), Server(kActionChar, 'A'), Server(kActionShift, 0)}));
   EXPECT_EQ(f.keys.shift, 0);
 
-  EXPECT_EQ(f.Perform({{5, 0}, {7, 'A'}, {7, 'B'}}), (Lines{"server 5 1", "server 7 65", "server 7 66"}));
+  EXPECT_EQ(f.Perform({{kActionCaps, 0}, {kActionChar, 'A'}, {kActionChar, 'B'}}),
+            (Lines{Server(kActionCaps, 1), Server(kActionChar, 'A'), Server(kActionChar, 'B')}));
   EXPECT_EQ(f.keys.capsLock, 1);
 
   // Shift, Control and Alt are released in that order; a second tap turns one off.
-  EXPECT_EQ(f.Perform({{3, 0}, {10, 0}, {34, 0}, {34, 0}, {34, 0}, {47, 0}}),
-            (Lines{"server 3 1", "server 10 1", "server 34 1", "server 34 0", "server 34 1", "server 47 0",
-                   "server 34 0", "server 10 0", "server 3 0"}));
+  EXPECT_EQ(f.Perform({{kActionAlt, 0},
+                       {kActionControl, 0},
+                       {kActionShift, 0},
+                       {kActionShift, 0},
+                       {kActionShift, 0},
+                       {kActionTab, 0}}),
+            (Lines{Server(kActionAlt, 1), Server(kActionControl, 1), Server(kActionShift, 1), Server(kActionShift, 0),
+                   Server(kActionShift, 1), Server(kActionTab, 0), Server(kActionShift, 0), Server(kActionControl, 0),
+                   Server(kActionAlt, 0)}));
   EXPECT_EQ(f.keys.alt + f.keys.control + f.keys.shift, 0);
 }
 
 TEST(ResetKeyboardState, ClearsEveryStateAndTellsTheServerTheModifiersAreOff) {
   ClientFixture f;
-  f.Perform({{5, 0}, {34, 0}, {3, 0}, {37, 0}, {8, 0}});
+  f.Perform({{kActionCaps, 0}, {kActionShift, 0}, {kActionAlt, 0}, {kActionNumbers, 0}, {kActionCircum, 0}});
   f.log.lines.clear();
   ResetKeyboardState(f.out);
-  EXPECT_EQ(Narrow(f.log.lines), (Lines{"server 5 0", "server 34 0", "server 10 0", "server 3 0"}));
+  EXPECT_EQ(Narrow(f.log.lines),
+            (Lines{Server(kActionCaps, 0), Server(kActionShift, 0), Server(kActionControl, 0), Server(kActionAlt, 0)}));
   EXPECT_EQ(f.keys.capsLock + f.keys.shift + f.keys.control + f.keys.alt + f.keys.mode + f.keys.accent, 0);
 }
 
@@ -187,13 +222,15 @@ TEST(PerformAction, WhichOutputsResetTheOneShots) {
     bool resets;
   };
   const Row rows[] = {
-      {{4, 0}, true},   {{7, 'x'}, true}, {{11, 0}, true},  {{14, 0}, true},  {{15, 0}, true},
-      {{17, 1}, true},  {{44, 0}, true},  {{47, 0}, true},  {{12, 0}, false}, {{21, 0}, false},
-      {{24, 0}, false}, {{50, 0}, false}, {{20, 0}, false}, {{37, 0}, false},
+      {{kActionBack, 0}, true},  {{kActionChar, 'x'}, true},   {{kActionDelete, 0}, true},
+      {{kActionEnter, 0}, true}, {{kActionEsc, 0}, true},      {{kActionFunctionKey, 1}, true},
+      {{kActionSpace, 0}, true}, {{kActionTab, 0}, true},      {{kActionDown, 0}, false},
+      {{kActionHome, 0}, false}, {{kActionLeft, 0}, false},    {{kActionWideLeft, 0}, false},
+      {{kActionHide, 0}, false}, {{kActionNumbers, 0}, false},
   };
   for (const Row& r : rows) {
     ClientFixture f;
-    f.Perform({{10, 0}});
+    f.Perform({{kActionControl, 0}});
     f.Perform({r.action});
     EXPECT_EQ(f.keys.control, r.resets ? 0 : 1) << "code " << r.action.code;
   }
@@ -205,27 +242,27 @@ TEST(PerformAction, ListenerConsumesAllButTheSharedCodes) {
     Lines lines;
   };
   const Row rows[] = {
-      {{7, 'a'}, {"listener 7 97"}},
-      {{14, 0}, {"listener 14 0"}},
-      {{51, 0}, {"listener 51 0"}},
-      {{42, 2}, {"listener 42 2"}},
-      {{34, 0}, {"listener 34 0", "server 34 1"}},
-      {{3, 0}, {"listener 3 0", "server 3 1"}},
-      {{5, 0}, {"listener 5 0", "server 5 1"}},
-      {{10, 0}, {"listener 10 0", "server 10 1"}},
-      {{20, 0}, {"listener 20 0", "server 20 0"}},
-      {{22, 0},
-       {"listener 22 0",
+      {{kActionChar, 'a'}, {Listener(kActionChar, 'a')}},
+      {{kActionEnter, 0}, {Listener(kActionEnter, 0)}},
+      {{kActionWideRight, 0}, {Listener(kActionWideRight, 0)}},
+      {{kActionSize, 2}, {Listener(kActionSize, 2)}},
+      {{kActionShift, 0}, {Listener(kActionShift, 0), Server(kActionShift, 1)}},
+      {{kActionAlt, 0}, {Listener(kActionAlt, 0), Server(kActionAlt, 1)}},
+      {{kActionCaps, 0}, {Listener(kActionCaps, 0), Server(kActionCaps, 1)}},
+      {{kActionControl, 0}, {Listener(kActionControl, 0), Server(kActionControl, 1)}},
+      {{kActionHide, 0}, {Listener(kActionHide, 0), Server(kActionHide, 0)}},
+      {{kActionInfo, 0},
+       {Listener(kActionInfo, 0),
         "menu Help... (19:0) | - | Options... (29:0) | Preview font... (43:0) | - | "
         "Large size (42:3)* | Medium size (42:2) | Small size (42:1)"}},
-      {{1, 0}, {"listener 1 0"}},
-      {{8, 0}, {"listener 8 0"}},
-      {{18, 0}, {"listener 18 0"}},
-      {{48, 0}, {"listener 48 0"}},
-      {{37, 0}, {"listener 37 0"}},
-      {{38, 0}, {"listener 38 0"}},
-      {{39, 0}, {"listener 39 0", "option Arrows 1"}},
-      {{40, 0}, {"listener 40 0", "option Arrows 0"}},
+      {{kActionAcute, 0}, {Listener(kActionAcute, 0)}},
+      {{kActionCircum, 0}, {Listener(kActionCircum, 0)}},
+      {{kActionGrave, 0}, {Listener(kActionGrave, 0)}},
+      {{kActionUmlaut, 0}, {Listener(kActionUmlaut, 0)}},
+      {{kActionNumbers, 0}, {Listener(kActionNumbers, 0)}},
+      {{kActionLetters, 0}, {Listener(kActionLetters, 0)}},
+      {{kActionAccents, 0}, {Listener(kActionAccents, 0), "option Arrows 1"}},
+      {{kActionArrows, 0}, {Listener(kActionArrows, 0), "option Arrows 0"}},
   };
   for (const Row& r : rows) {
     ClientFixture f;
@@ -234,46 +271,47 @@ TEST(PerformAction, ListenerConsumesAllButTheSharedCodes) {
   }
   ClientFixture f;
   f.log.SetListener();
-  f.Perform({{1, 0}, {37, 0}});
+  f.Perform({{kActionAcute, 0}, {kActionNumbers, 0}});
   EXPECT_EQ(f.keys.accent, 0);  // "<123>" performed locally, clearing the accent set before
   EXPECT_EQ(f.keys.mode, 1);
 }
 
 TEST(PerformAction, ListenerThatIsGoneOrHasNoMessageIsIgnored) {
   ClientFixture gone;
-  gone.log.block[RendezvousKeyListenerWindow / 4] = 0x999;  // no such window
-  gone.log.block[RendezvousKeyListenerMsg / 4] = kKeyListenerMsg;
-  EXPECT_EQ(gone.Perform({{7, 'a'}}), Lines{"server 7 97"});
+  gone.log.block[kRendezvousKeyListenerWindow / 4] = 0x999;  // no such window
+  gone.log.block[kRendezvousKeyListenerMsg / 4] = kKeyListenerMsg;
+  EXPECT_EQ(gone.Perform({{kActionChar, 'a'}}), Lines{Server(kActionChar, 'a')});
 
   ClientFixture noMessage;
   noMessage.log.SetListener();
-  noMessage.log.block[RendezvousKeyListenerMsg / 4] = 0;
-  EXPECT_EQ(noMessage.Perform({{7, 'a'}}), Lines{"server 7 97"});
+  noMessage.log.block[kRendezvousKeyListenerMsg / 4] = 0;
+  EXPECT_EQ(noMessage.Perform({{kActionChar, 'a'}}), Lines{Server(kActionChar, 'a')});
 }
 
 TEST(PerformAction, ConsumedActionsDoNotCountAsRepetitions) {
   ClientFixture f;
-  f.Perform({{51, 0}});
+  f.Perform({{kActionWideRight, 0}});
   f.log.SetListener();
-  f.Perform({{51, 0}});
-  f.log.block[RendezvousKeyListenerWindow / 4] = 0;
-  EXPECT_EQ(f.Perform({{51, 0}}), (Lines{"server 12 0", "server 21 0"}));  // the second of the run
+  f.Perform({{kActionWideRight, 0}});
+  f.log.block[kRendezvousKeyListenerWindow / 4] = 0;
+  EXPECT_EQ(f.Perform({{kActionWideRight, 0}}),
+            (Lines{Server(kActionDown, 0), Server(kActionHome, 0)}));  // the second of the run
 }
 
 TEST(SendToServer, DropsPostsWithoutServerWindowOrMessage) {
-  for (RendezvousWord word : {RendezvousServerWindow, RendezvousServerCommandMsg}) {
+  for (RendezvousWord word : {kRendezvousServerWindow, kRendezvousServerCommandMsg}) {
     ClientFixture f;
     f.log.block[word / 4] = 0;
-    EXPECT_EQ(f.Perform({{34, 0}, {7, 'a'}, {4, 0}}), Lines{});
+    EXPECT_EQ(f.Perform({{kActionShift, 0}, {kActionChar, 'a'}, {kActionBack, 0}}), Lines{});
     EXPECT_EQ(f.keys.shift, 0);  // toggled on, then reset by the character
   }
 }
 
 TEST(SendToServer, SettingsMessageNeedsClientWindowAndMessage) {
-  for (RendezvousWord word : {RendezvousClientWindow, RendezvousClientSettingsMsg}) {
+  for (RendezvousWord word : {kRendezvousClientWindow, kRendezvousClientSettingsMsg}) {
     ClientFixture f;
     f.log.block[word / 4] = 0;
-    EXPECT_EQ(f.Perform({{45, 1}}), Lines{"option Symbols 1"});
+    EXPECT_EQ(f.Perform({{kActionSymbols, 1}}), Lines{"option Symbols 1"});
   }
 }
 
@@ -292,28 +330,28 @@ TEST(SendToServer, KeyboardSizeNeedsTheScreenWidth) {
     f.log.screenWidth = r.width;
     const Lines expected =
         r.accepted ? Lines{"option Keyboard size " + std::to_string(r.size), "client-settings"} : Lines{};
-    EXPECT_EQ(f.Perform({{42, r.size}}), expected) << r.width << " " << r.size;
+    EXPECT_EQ(f.Perform({{kActionSize, r.size}}), expected) << r.width << " " << r.size;
   }
 }
 
 TEST(SendToServer, HelpViewerFailureShowsTheBox) {
   ClientFixture f;
   f.log.processStarts = false;
-  EXPECT_EQ(f.Perform({{19, 0}}),
+  EXPECT_EQ(f.Perform({{kActionHelp, 0}}),
             (Lines{"process peghelp.exe ZendraHelpContents.htm", "box Zendra: Help process creation error"}));
 }
 
 TEST(SendToServer, MenuChoiceIsPerformed) {
   ClientFixture f;
-  f.log.menuChoice = Action{42, 2};
-  const Lines lines = f.Perform({{22, 0}});
+  f.log.menuChoice = Action{kActionSize, 2};
+  const Lines lines = f.Perform({{kActionInfo, 0}});
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], "option Keyboard size 2");
   EXPECT_EQ(lines[2], "client-settings");
   EXPECT_EQ(f.log.keyboardSize, 2u);
 
-  f.log.menuChoice = Action{19, 0};
-  EXPECT_EQ(f.Perform({{22, 0}}).back(), "process peghelp.exe ZendraHelpContents.htm");
+  f.log.menuChoice = Action{kActionHelp, 0};
+  EXPECT_EQ(f.Perform({{kActionInfo, 0}}).back(), "process peghelp.exe ZendraHelpContents.htm");
 }
 
 }  // namespace

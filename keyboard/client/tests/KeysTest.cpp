@@ -25,12 +25,12 @@ TEST(KeyExtent, PairsOfEqualCellsFormOneKey) {
     KeySpan span;
   };
   const Row rows[] = {
-      {KindMainGrid, 12, {2, 2, 0, 1}},  {KindMainGrid, 13, {2, 2, 0, 1}},  // left space pair
-      {KindMainGrid, 16, {2, 2, 4, 5}},  {KindMainGrid, 17, {2, 2, 4, 5}},  // right space pair
-      {KindMainGrid, 14, {2, 2, 2, 2}},  {KindMainGrid, 0, {0, 0, 0, 0}},
-      {KindSidePanel, 0, {0, 0, 0, 1}},  {KindSidePanel, 5, {2, 2, 0, 1}},  // back, shift
-      {KindSidePanel, 6, {3, 3, 0, 0}},  {KindSidePanel, 7, {3, 3, 1, 1}},
-      {KindModeColumn, 2, {2, 2, 0, 0}}, {KindSideBar, 4, {4, 4, 0, 0}},
+      {kKindMainGrid, 12, {2, 2, 0, 1}},  {kKindMainGrid, 13, {2, 2, 0, 1}},  // left space pair
+      {kKindMainGrid, 16, {2, 2, 4, 5}},  {kKindMainGrid, 17, {2, 2, 4, 5}},  // right space pair
+      {kKindMainGrid, 14, {2, 2, 2, 2}},  {kKindMainGrid, 0, {0, 0, 0, 0}},
+      {kKindSidePanel, 0, {0, 0, 0, 1}},  {kKindSidePanel, 5, {2, 2, 0, 1}},  // back, shift
+      {kKindSidePanel, 6, {3, 3, 0, 0}},  {kKindSidePanel, 7, {3, 3, 1, 1}},
+      {kKindModeColumn, 2, {2, 2, 0, 0}}, {kKindSideBar, 4, {4, 4, 0, 0}},
   };
   for (const Row& r : rows) {
     const KeySpan s = KeyExtent(*PanelOfKind(layouts, r.kind), r.cell);
@@ -72,14 +72,14 @@ TEST(KeyExtent, RunsAlongTheCellsRowAndColumn) {
 
 TEST(SetLatched, SetsAndClearsEveryCellOfTheKeyOnly) {
   LayoutsState layouts = Build(SmallSettings());
-  Panel& side = layouts.panels[layouts.panelOfKind[KindSidePanel]];
+  Panel& side = layouts.panels[layouts.panelOfKind[kKindSidePanel]];
   SetLatched(side, 5, 1);
   EXPECT_EQ(side.latched, 0x30u);
   SetLatched(side, 7, 1);
   EXPECT_EQ(side.latched, 0xB0u);
   SetLatched(side, 4, 0);
   EXPECT_EQ(side.latched, 0x80u);
-  Panel& main = layouts.panels[layouts.panelOfKind[KindMainGrid]];
+  Panel& main = layouts.panels[layouts.panelOfKind[kKindMainGrid]];
   SetLatched(main, 17, 1);
   EXPECT_EQ(main.latched, (1u << 16) | (1u << 17));
   SetLatched(main, 99, 1);  // no such cell
@@ -95,17 +95,17 @@ TEST(KeyRectangle, InsetsOfTheFirstAndLastRowAndColumn) {
     PixelRect rect;
   };
   const Row rows[] = {
-      {1, 2, KindMainGrid, 12, {32, 33, 70, 47}},  // space pair spans both cells
-      {1, 2, KindMainGrid, 13, {32, 33, 70, 47}},
-      {1, 2, KindMainGrid, 0, {32, 1, 50, 15}},      // first row: top inset 1
-      {1, 2, KindMainGrid, 29, {132, 65, 150, 79}},  // last column: (1, 1)
-      {1, 2, KindSidePanel, 4, {186, 33, 216, 47}},  // wide shift key
-      {1, 2, KindSidePanel, 7, {202, 49, 216, 63}},  // right column (0, 1)
-      {1, 2, KindModeColumn, 0, {1, 1, 29, 15}},
-      {3, 2, KindMainGrid, 0, {56, 2, 94, 31}},   // large: first row inset (2, 1)
-      {3, 2, KindSideBar, 0, {433, 2, 475, 31}},  // large side bar (3, 4)
-      {2, 2, KindSideBar, 4, {290, 90, 320, 110}},
-      {1, 1, KindSideBar, 1, {1, 17, 20, 31}},
+      {1, 2, kKindMainGrid, 12, {32, 33, 70, 47}},  // space pair spans both cells
+      {1, 2, kKindMainGrid, 13, {32, 33, 70, 47}},
+      {1, 2, kKindMainGrid, 0, {32, 1, 50, 15}},      // first row: top inset 1
+      {1, 2, kKindMainGrid, 29, {132, 65, 150, 79}},  // last column: (1, 1)
+      {1, 2, kKindSidePanel, 4, {186, 33, 216, 47}},  // wide shift key
+      {1, 2, kKindSidePanel, 7, {202, 49, 216, 63}},  // right column (0, 1)
+      {1, 2, kKindModeColumn, 0, {1, 1, 29, 15}},
+      {3, 2, kKindMainGrid, 0, {56, 2, 94, 31}},   // large: first row inset (2, 1)
+      {3, 2, kKindSideBar, 0, {433, 2, 475, 31}},  // large side bar (3, 4)
+      {2, 2, kKindSideBar, 4, {290, 90, 320, 110}},
+      {1, 1, kKindSideBar, 1, {1, 17, 20, 31}},
   };
   for (const Row& r : rows) {
     LayoutSettings s = SmallSettings(r.position);

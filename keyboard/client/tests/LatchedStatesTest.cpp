@@ -14,7 +14,7 @@ using testing_support::SmallSettings;
 
 TEST(IsStateCode, StateCodesAndTheirValues) {
   KeyboardState on;
-  on.accent = AccentGrave;
+  on.accent = kAccentGrave;
   on.capsLock = 1;
   on.shift = 1;
   on.control = 1;
@@ -26,11 +26,25 @@ TEST(IsStateCode, StateCodesAndTheirValues) {
     std::int32_t valueOn;
   };
   const Row rows[] = {
-      {ActionAcute, 1, 0},   {ActionCircum, 1, 0},    {ActionGrave, 1, 1},   {ActionUmlaut, 1, 0},
-      {ActionCaps, 1, 1},    {ActionShift, 1, 1},     {ActionControl, 1, 1}, {ActionAlt, 1, 1},
-      {ActionNumbers, 1, 0}, {ActionLetters, 1, 0},   {ActionAccents, 1, 0}, {ActionArrows, 1, 0},
-      {ActionNone, 0, 0},    {ActionChar, 0, 0},      {ActionSpace, 0, 0},   {ActionBack, 0, 0},
-      {ActionSymbols, 0, 0}, {ActionWideRight, 0, 0}, {999, 0, 0},
+      {kActionAcute, 1, 0},
+      {kActionCircum, 1, 0},
+      {kActionGrave, 1, 1},
+      {kActionUmlaut, 1, 0},
+      {kActionCaps, 1, 1},
+      {kActionShift, 1, 1},
+      {kActionControl, 1, 1},
+      {kActionAlt, 1, 1},
+      {kActionNumbers, 1, 0},
+      {kActionLetters, 1, 0},
+      {kActionAccents, 1, 0},
+      {kActionArrows, 1, 0},
+      {kActionNone, 0, 0},
+      {kActionChar, 0, 0},
+      {kActionSpace, 0, 0},
+      {kActionBack, 0, 0},
+      {kActionSymbols, 0, 0},
+      {kActionWideRight, 0, 0},
+      {999, 0, 0},
   };
   for (const Row& r : rows) {
     std::int32_t value = -7;
@@ -43,7 +57,7 @@ TEST(IsStateCode, StateCodesAndTheirValues) {
       EXPECT_EQ(value, -7) << r.code;  // untouched
     }
   }
-  EXPECT_EQ(IsStateCode(on, ActionShift, nullptr), 1);
+  EXPECT_EQ(IsStateCode(on, kActionShift, nullptr), 1);
 }
 
 // Side bar at the right with accents in the side panel: "Left123" holds caps (cell 2)
@@ -60,42 +74,42 @@ struct SyncFixture : ::testing::Test {
 TEST_F(SyncFixture, InvertsEachChangedKeyOnceAndLatchesAllItsCells) {
   state.shift = 1;
   state.capsLock = 1;
-  state.accent = AccentCircumflex;
+  state.accent = kAccentCircumflex;
   KeysToInvert keys = SyncLatchedStates(layouts, state);
   ASSERT_EQ(keys.count, 3);
-  EXPECT_EQ(keys.items[0].panel, Index(KindModeColumn));
+  EXPECT_EQ(keys.items[0].panel, Index(kKindModeColumn));
   EXPECT_EQ(keys.items[0].cell, 2);
-  EXPECT_EQ(keys.items[1].panel, Index(KindSidePanel));
+  EXPECT_EQ(keys.items[1].panel, Index(kKindSidePanel));
   EXPECT_EQ(keys.items[1].cell, 4);
   EXPECT_EQ(keys.items[2].cell, 9);
-  EXPECT_EQ(Latched(KindModeColumn), 1u << 2);
-  EXPECT_EQ(Latched(KindSidePanel), (1u << 4) | (1u << 5) | (1u << 9));
+  EXPECT_EQ(Latched(kKindModeColumn), 1u << 2);
+  EXPECT_EQ(Latched(kKindSidePanel), (1u << 4) | (1u << 5) | (1u << 9));
 
   EXPECT_EQ(SyncLatchedStates(layouts, state).count, 0);  // already in line
 
   state.shift = 0;
-  state.accent = AccentUmlaut;  // circumflex off, umlaut on
+  state.accent = kAccentUmlaut;  // circumflex off, umlaut on
   keys = SyncLatchedStates(layouts, state);
   ASSERT_EQ(keys.count, 3);
   EXPECT_EQ(keys.items[0].cell, 4);
   EXPECT_EQ(keys.items[1].cell, 8);
   EXPECT_EQ(keys.items[2].cell, 9);
-  EXPECT_EQ(Latched(KindSidePanel), 1u << 8);
+  EXPECT_EQ(Latched(kKindSidePanel), 1u << 8);
 }
 
 TEST_F(SyncFixture, ClearsLatchedNonStateKeysOnlyWhenTheyHoldStateCodes) {
   // A latched letter or back key is not a state key: left alone.
-  layouts.panels[Index(KindMainGrid)].latched = 1u << 3;
-  layouts.panels[Index(KindSidePanel)].latched = 0x3u;
+  layouts.panels[Index(kKindMainGrid)].latched = 1u << 3;
+  layouts.panels[Index(kKindSidePanel)].latched = 0x3u;
   // A latched control key whose state is off is released.
-  layouts.panels[Index(KindModeColumn)].latched = 1u << 3;
+  layouts.panels[Index(kKindModeColumn)].latched = 1u << 3;
   const KeysToInvert keys = SyncLatchedStates(layouts, state);
   ASSERT_EQ(keys.count, 1);
-  EXPECT_EQ(keys.items[0].panel, Index(KindModeColumn));
+  EXPECT_EQ(keys.items[0].panel, Index(kKindModeColumn));
   EXPECT_EQ(keys.items[0].cell, 3);
-  EXPECT_EQ(Latched(KindMainGrid), 1u << 3);
-  EXPECT_EQ(Latched(KindSidePanel), 0x3u);
-  EXPECT_EQ(Latched(KindModeColumn), 0u);
+  EXPECT_EQ(Latched(kKindMainGrid), 1u << 3);
+  EXPECT_EQ(Latched(kKindSidePanel), 0x3u);
+  EXPECT_EQ(Latched(kKindModeColumn), 0u);
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ TEST(LayoutPicture, TakesTheFirstExtensionThatLoads) {
 }
 
 TEST(LayoutPicture, APanelIsCopiedAtItsOwnSize) {
-  const LayoutsState layouts = Keyboard(SizeLarge);
-  const Panel& grid = *PanelOfKind(layouts, KindMainGrid);                    // 55..295 x 0..159
+  const LayoutsState layouts = Keyboard(kSizeLarge);
+  const Panel& grid = *PanelOfKind(layouts, kKindMainGrid);                   // 55..295 x 0..159
   HBITMAP picture = LoadLayoutPictureFrom(InstallDir(), 3, u"LetterNormal");  // 300 x 200 blue
   ASSERT_NE(picture, nullptr);
   Surface s(480, 200);
@@ -106,7 +106,7 @@ int MarkedPixels(const Surface& s, const Panel& p) {
 }
 
 TEST(LayoutPicture, WithoutPicturesEveryPanelIsDrawnFromItsTables) {
-  const LayoutsState layouts = Keyboard(SizeSmall);
+  const LayoutsState layouts = Keyboard(kSizeSmall);
   Surface s(240, 81);
   for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
     const Panel& p = layouts.panels[i];
@@ -116,7 +116,7 @@ TEST(LayoutPicture, WithoutPicturesEveryPanelIsDrawnFromItsTables) {
     EXPECT_EQ(s.At(p.left, p.top), RGB(0, 0, 0)) << i;
   }
   // The space pair is one key: no frame between its two cells.
-  const Panel& grid = *PanelOfKind(layouts, KindMainGrid);
+  const Panel& grid = *PanelOfKind(layouts, kKindMainGrid);
   const int between = grid.left + grid.columnTable[1].first;
   const int middleRow = grid.rowTable[2].first + 3;
   EXPECT_EQ(s.At(between, middleRow), RGB(255, 255, 255));
@@ -125,8 +125,8 @@ TEST(LayoutPicture, WithoutPicturesEveryPanelIsDrawnFromItsTables) {
 }
 
 TEST(LayoutPicture, InvertingAKeyTwiceRestoresIt) {
-  const LayoutsState layouts = Keyboard(SizeSmall);
-  const Panel& grid = *PanelOfKind(layouts, KindMainGrid);
+  const LayoutsState layouts = Keyboard(kSizeSmall);
+  const Panel& grid = *PanelOfKind(layouts, kKindMainGrid);
   Surface s(240, 81);
   DrawPanelPlainly(s.dc, grid);
   const std::int32_t space = 2 * grid.columns;  // the left space pair, row 3
@@ -143,13 +143,13 @@ TEST(LayoutPicture, InvertingAKeyTwiceRestoresIt) {
 }
 
 TEST(LayoutPicture, APaintInvertsEachLatchedKeyOnce) {
-  LayoutsState layouts = Keyboard(SizeSmall);
+  LayoutsState layouts = Keyboard(kSizeSmall);
   Surface plain(240, 81), latched(240, 81);
-  PaintPanels(plain.dc, layouts, SizeSmall);
-  Panel& grid = layouts.panels[layouts.panelOfKind[KindMainGrid]];
+  PaintPanels(plain.dc, layouts, kSizeSmall);
+  Panel& grid = layouts.panels[layouts.panelOfKind[kKindMainGrid]];
   const std::int32_t space = 2 * grid.columns;
   SetLatched(grid, space, 1);  // both cells of the pair
-  PaintPanels(latched.dc, layouts, SizeSmall);
+  PaintPanels(latched.dc, layouts, kSizeSmall);
   const PixelRect r = KeyRectangle(grid, space);
   for (int x : {r.left + 1, r.right - 1}) {
     EXPECT_EQ(latched.At(x, r.top + 1), (~plain.At(x, r.top + 1)) & 0xFFFFFF) << x;

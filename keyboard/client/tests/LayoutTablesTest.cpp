@@ -23,20 +23,20 @@ TEST(LayoutTables, CharacterVariants) {
     const char16_t* cells;
   };
   const Row rows[] = {
-      {u"NumberCalcul", KindMainGrid, u"<>=×÷+¤°@789  &456¥¢%123€£$*0#"},
-      {u"NumberPhone", KindMainGrid, u"<>=×÷+¤°@123  &456¥¢%789€£$*0#"},
-      {u"NumberShifted", KindMainGrid,
+      {u"NumberCalcul", kKindMainGrid, u"<>=×÷+¤°@789  &456¥¢%123€£$*0#"},
+      {u"NumberPhone", kKindMainGrid, u"<>=×÷+¤°@123  &456¥¢%789€£$*0#"},
+      {u"NumberShifted", kKindMainGrid,
        u"\u2020\u009D\u00AA\u00AC\u00BA\u00B1\u2021\u0081\u007C\u00B9\u00B2\u00B3\u00A0\u00A0\u00A6\u00BC\u00BD"
        u"\u00BE\u00E3\u00F5\u2030\u201A\u00AF\u00B7\u00C3\u00D5\u0192\u201E\u00AD\u2026"},
-      {u"SymbolPunctuation", KindSymbolPanel, u"-!,?.:'(/)"},
-      {u"SymbolAcute", KindSymbolPanel, u"¢©£®$™¥¶€§"},
-      {u"SymbolCircum", KindSymbolPanel, u"‹›<>«»{}[]"},
-      {u"SymbolGrave", KindSymbolPanel, u"åÅæÆøØœŒ–—"},
-      {u"SymbolUmlaut", KindSymbolPanel, u"=#*@•&+%|¦"},
-      {u"SymbolShifted", KindSymbolPanel, u"_¡‘¿’;\"“\\”"},
+      {u"SymbolPunctuation", kKindSymbolPanel, u"-!,?.:'(/)"},
+      {u"SymbolAcute", kKindSymbolPanel, u"¢©£®$™¥¶€§"},
+      {u"SymbolCircum", kKindSymbolPanel, u"‹›<>«»{}[]"},
+      {u"SymbolGrave", kKindSymbolPanel, u"åÅæÆøØœŒ–—"},
+      {u"SymbolUmlaut", kKindSymbolPanel, u"=#*@•&+%|¦"},
+      {u"SymbolShifted", kKindSymbolPanel, u"_¡‘¿’;\"“\\”"},
   };
   for (const Row& r : rows) {
-    const LayoutVariant* v = FindLayout(r.name, SymbolsHalfCells);
+    const LayoutVariant* v = FindLayout(r.name, kSymbolsHalfCells);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->kind, r.kind);
     EXPECT_EQ(v->mapB, nullptr);
@@ -53,20 +53,20 @@ TEST(LayoutTables, ActionVariants) {
     std::uint16_t codes[10];
   };
   const Row rows[] = {
-      {u"LeftAbc", KindModeColumn, {15, 47, 5, 10, 38}},
-      {u"Left123", KindModeColumn, {15, 47, 5, 10, 37}},
-      {u"RightAbc", KindModeColumn, {4, 14, 5, 10, 38}},
-      {u"Right123", KindModeColumn, {4, 14, 5, 10, 37}},
-      {u"LeftAccents", KindSidePanel, {15, 15, 47, 47, 34, 34, 18, 1, 8, 48}},
-      {u"LeftArrows", KindSidePanel, {15, 15, 47, 47, 34, 34, 50, 24, 51, 32}},
-      {u"RightAccents", KindSidePanel, {4, 4, 14, 14, 34, 34, 1, 18, 48, 8}},
-      {u"RightArrows", KindSidePanel, {4, 4, 14, 14, 34, 34, 24, 50, 32, 51}},
-      {u"SidebarAccents", KindSideBar, {20, 2, 16, 39, 22}},
-      {u"LeftSidebarArrows", KindSideBar, {20, 2, 16, 40, 22}},
-      {u"RightSidebarArrows", KindSideBar, {20, 2, 16, 40, 22}},
+      {u"LeftAbc", kKindModeColumn, {15, 47, 5, 10, 38}},
+      {u"Left123", kKindModeColumn, {15, 47, 5, 10, 37}},
+      {u"RightAbc", kKindModeColumn, {4, 14, 5, 10, 38}},
+      {u"Right123", kKindModeColumn, {4, 14, 5, 10, 37}},
+      {u"LeftAccents", kKindSidePanel, {15, 15, 47, 47, 34, 34, 18, 1, 8, 48}},
+      {u"LeftArrows", kKindSidePanel, {15, 15, 47, 47, 34, 34, 50, 24, 51, 32}},
+      {u"RightAccents", kKindSidePanel, {4, 4, 14, 14, 34, 34, 1, 18, 48, 8}},
+      {u"RightArrows", kKindSidePanel, {4, 4, 14, 14, 34, 34, 24, 50, 32, 51}},
+      {u"SidebarAccents", kKindSideBar, {20, 2, 16, 39, 22}},
+      {u"LeftSidebarArrows", kKindSideBar, {20, 2, 16, 40, 22}},
+      {u"RightSidebarArrows", kKindSideBar, {20, 2, 16, 40, 22}},
   };
   for (const Row& r : rows) {
-    const LayoutVariant* v = FindLayout(r.name, SymbolsHalfCells);
+    const LayoutVariant* v = FindLayout(r.name, kSymbolsHalfCells);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->kind, r.kind);
     const std::int32_t cells = 5 * KindColumns(r.kind);

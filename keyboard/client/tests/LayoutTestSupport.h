@@ -9,9 +9,9 @@
 namespace zendra {
 namespace testing_support {
 
-inline LayoutSettings SmallSettings(std::int32_t sideBarPosition = SideBarRight) {
+inline LayoutSettings SmallSettings(std::int32_t sideBarPosition = kSideBarRight) {
   LayoutSettings s;
-  s.keyboardSize = SizeSmall;
+  s.keyboardSize = kSizeSmall;
   s.sideBarPosition = sideBarPosition;
   return s;
 }

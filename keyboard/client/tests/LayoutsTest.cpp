@@ -26,7 +26,7 @@ TEST(PanelGeometry, PanelsTileTheWindowInBothOrdersAndEverySize) {
       s.keyboardSize = size;
       s.sideBarPosition = position;
       const LayoutsState layouts = Build(s);
-      ASSERT_EQ(layouts.panelCount, PanelKindCount);
+      ASSERT_EQ(layouts.panelCount, kPanelKindCount);
       std::vector<const Panel*> panels;
       for (std::int32_t i = 0; i < layouts.panelCount; ++i) panels.push_back(&layouts.panels[i]);
       std::sort(panels.begin(), panels.end(), [](const Panel* a, const Panel* b) { return a->left < b->left; });
@@ -56,9 +56,9 @@ TEST(PanelGeometry, PanelRangesAtSmallSize) {
     std::int32_t right;
   };
   const Row rows[] = {
-      {2, KindModeColumn, 0, 30},    {2, KindMainGrid, 31, 151}, {2, KindSymbolPanel, 152, 184},
-      {2, KindSidePanel, 185, 217},  {2, KindSideBar, 218, 239}, {1, KindSideBar, 0, 21},
-      {1, KindModeColumn, 209, 239},
+      {2, kKindModeColumn, 0, 30},    {2, kKindMainGrid, 31, 151}, {2, kKindSymbolPanel, 152, 184},
+      {2, kKindSidePanel, 185, 217},  {2, kKindSideBar, 218, 239}, {1, kKindSideBar, 0, 21},
+      {1, kKindModeColumn, 209, 239},
   };
   for (const Row& r : rows) {
     const LayoutsState layouts = Build(SmallSettings(r.position));
@@ -78,7 +78,7 @@ TEST(PanelGeometry, PanelRangesAtSmallSize) {
 // ---- Letter grids ----------------------------------------------------------------
 
 const Panel& MainGrid(const LayoutsState& layouts) {
-  return *PanelOfKind(layouts, KindMainGrid);
+  return *PanelOfKind(layouts, kKindMainGrid);
 }
 
 bool IsSpaceCell(std::int32_t row, std::int32_t column) {
@@ -143,7 +143,7 @@ TEST(LetterGrids, EveryVariantReplacesItsLettersInPlace) {
     state.capsLock = v.capsLock;
     state.accent = v.accent;
     const LayoutsState layouts = Build(SmallSettings(), state);
-    EXPECT_EQ(NameOfKind(layouts, KindMainGrid), v.name);
+    EXPECT_EQ(NameOfKind(layouts, kKindMainGrid), v.name);
     const Panel& p = MainGrid(layouts);
     for (std::int32_t r = 0; r < 5; ++r) {
       for (std::int32_t c = 0; c < 6; ++c) {
@@ -173,7 +173,7 @@ TEST(NumberGrids, PhoneOrderSwapsTheDigitRows) {
     KeyboardState state;
     state.mode = 1;
     const LayoutsState layouts = Build(s, state);
-    EXPECT_EQ(NameOfKind(layouts, KindMainGrid), r.name);
+    EXPECT_EQ(NameOfKind(layouts, kKindMainGrid), r.name);
     const Panel& p = MainGrid(layouts);
     for (std::int32_t i = 0; i < 3; ++i) {
       EXPECT_EQ(CellValue(p, 1, 3 + i), r.topDigits[i]);
@@ -222,11 +222,11 @@ TEST(SelectLayouts, VariantNamesFollowStateAndOptions) {
     s.arrows = r.arrows;
     s.numbersLayout = r.numbers;
     const LayoutsState layouts = Build(s, r.state);
-    EXPECT_EQ(NameOfKind(layouts, KindMainGrid), r.main) << r.main;
-    EXPECT_EQ(NameOfKind(layouts, KindSymbolPanel), r.symbol) << r.main;
-    EXPECT_EQ(NameOfKind(layouts, KindModeColumn), r.mode) << r.main;
-    EXPECT_EQ(NameOfKind(layouts, KindSidePanel), r.side) << r.main;
-    EXPECT_EQ(NameOfKind(layouts, KindSideBar), r.bar) << r.main;
+    EXPECT_EQ(NameOfKind(layouts, kKindMainGrid), r.main) << r.main;
+    EXPECT_EQ(NameOfKind(layouts, kKindSymbolPanel), r.symbol) << r.main;
+    EXPECT_EQ(NameOfKind(layouts, kKindModeColumn), r.mode) << r.main;
+    EXPECT_EQ(NameOfKind(layouts, kKindSidePanel), r.side) << r.main;
+    EXPECT_EQ(NameOfKind(layouts, kKindSideBar), r.bar) << r.main;
   }
 }
 
@@ -242,7 +242,7 @@ TEST(SelectLayouts, SymbolsOptionChoosesTheNormalSymbolMaps) {
     LayoutSettings s = SmallSettings();
     s.symbols = r.symbols;
     const LayoutsState layouts = Build(s);
-    const Panel& p = *PanelOfKind(layouts, KindSymbolPanel);
+    const Panel& p = *PanelOfKind(layouts, kKindSymbolPanel);
     EXPECT_EQ(p.halfCells, r.halfCells);
     EXPECT_EQ(p.mapA[0], r.a);
     EXPECT_EQ(p.mapB[0], r.b);
@@ -283,12 +283,12 @@ TEST(SelectLayouts, RebuildsOnlyThePanelsAChangeConcerns) {
   numbersAcute.accent = 1;
   const Row rows[] = {
       {"nothing", letters, letters, 1, {}},
-      {"caps", letters, caps, 1, {KindMainGrid, KindSymbolPanel}},
-      {"shift", letters, shift, 1, {KindMainGrid, KindSymbolPanel}},
-      {"accent with letters", letters, acute, 1, {KindMainGrid, KindSymbolPanel}},
-      {"accent with numbers", numbers, numbersAcute, 1, {KindSymbolPanel}},
-      {"mode", letters, numbers, 1, {KindMainGrid, KindSymbolPanel, KindModeColumn}},
-      {"arrows", letters, letters, 0, {KindSidePanel, KindSideBar}},
+      {"caps", letters, caps, 1, {kKindMainGrid, kKindSymbolPanel}},
+      {"shift", letters, shift, 1, {kKindMainGrid, kKindSymbolPanel}},
+      {"accent with letters", letters, acute, 1, {kKindMainGrid, kKindSymbolPanel}},
+      {"accent with numbers", numbers, numbersAcute, 1, {kKindSymbolPanel}},
+      {"mode", letters, numbers, 1, {kKindMainGrid, kKindSymbolPanel, kKindModeColumn}},
+      {"arrows", letters, letters, 0, {kKindSidePanel, kKindSideBar}},
   };
   for (const Row& r : rows) {
     LayoutSettings s = SmallSettings();
@@ -296,7 +296,7 @@ TEST(SelectLayouts, RebuildsOnlyThePanelsAChangeConcerns) {
     s.arrows = r.arrowsAfter;
     const LayoutUpdates updates = SelectLayouts(layouts, r.after, s, 0);
     EXPECT_EQ(Kinds(layouts, updates).kinds, r.kinds) << r.what;
-    EXPECT_EQ(layouts.panelCount, PanelKindCount) << r.what;  // panels are reused
+    EXPECT_EQ(layouts.panelCount, kPanelKindCount) << r.what;  // panels are reused
     // Remembered: the same state again rebuilds nothing.
     EXPECT_EQ(SelectLayouts(layouts, r.after, s, 0).count, 0) << r.what;
   }
@@ -322,9 +322,9 @@ TEST(SelectLayouts, ShiftingTwoKeepsTheLetterPictureWhileShifted) {
     LayoutsState layouts = Build(s, state);
     state.shift = r.shift;
     const Rebuilt rebuilt = Kinds(layouts, SelectLayouts(layouts, state, s, 0));
-    ASSERT_EQ(rebuilt.kinds.count(KindMainGrid), 1u);
-    EXPECT_EQ(rebuilt.notDrawn.count(KindMainGrid) == 0, r.mainDrawn) << r.shifting << "/" << r.mode;
-    EXPECT_EQ(rebuilt.notDrawn.count(KindSymbolPanel), 0u);
+    ASSERT_EQ(rebuilt.kinds.count(kKindMainGrid), 1u);
+    EXPECT_EQ(rebuilt.notDrawn.count(kKindMainGrid) == 0, r.mainDrawn) << r.shifting << "/" << r.mode;
+    EXPECT_EQ(rebuilt.notDrawn.count(kKindSymbolPanel), 0u);
   }
   // The shifted variant is active for hit-testing even when not drawn.
   LayoutSettings s = SmallSettings();
@@ -333,24 +333,24 @@ TEST(SelectLayouts, ShiftingTwoKeepsTheLetterPictureWhileShifted) {
   KeyboardState state;
   state.shift = 1;
   SelectLayouts(layouts, state, s, 0);
-  EXPECT_EQ(NameOfKind(layouts, KindMainGrid), "CapsNormal");
+  EXPECT_EQ(NameOfKind(layouts, kKindMainGrid), "CapsNormal");
 }
 
 TEST(SelectLayouts, RebuildingClearsLatchedAndForceRebuildsAtANewSize) {
   LayoutSettings s = SmallSettings();
   LayoutsState layouts = Build(s);
-  Panel& main = layouts.panels[layouts.panelOfKind[KindMainGrid]];
+  Panel& main = layouts.panels[layouts.panelOfKind[kKindMainGrid]];
   main.latched = 0x5;
   KeyboardState state;
   state.capsLock = 1;
   SelectLayouts(layouts, state, s, 0);
   EXPECT_EQ(main.latched, 0u);
 
-  s.keyboardSize = SizeLarge;
+  s.keyboardSize = kSizeLarge;
   const LayoutUpdates all = SelectLayouts(layouts, state, s, 1);
-  EXPECT_EQ(all.count, PanelKindCount);
-  EXPECT_EQ(layouts.panelCount, PanelKindCount);
-  EXPECT_EQ(PanelOfKind(layouts, KindSideBar)->right, 479);
+  EXPECT_EQ(all.count, kPanelKindCount);
+  EXPECT_EQ(layouts.panelCount, kPanelKindCount);
+  EXPECT_EQ(PanelOfKind(layouts, kKindSideBar)->right, 479);
   EXPECT_EQ(main.bottom, 159);
 }
 

@@ -37,8 +37,8 @@ struct PenFixture : ::testing::Test {
   PenContext context{pen, layouts, layoutSettings, penSettings, list, store, metrics, out};
 
   void SetUp() override {
-    AddSlide(store, DirectionNorth, ActionChar, u'e', u"every");
-    AddSlide(store, DirectionNorth, ActionChar, u'e', u"each");
+    AddSlide(store, kDirectionNorth, kActionChar, u'e', u"every");
+    AddSlide(store, kDirectionNorth, kActionChar, u'e', u"each");
   }
 
   // The effect lines since the last call.
@@ -59,7 +59,7 @@ TEST_F(PenFixture, TapProducesAtDownOrAtUpAsTheOptionSays) {
   EXPECT_EQ(Take(), (Calls{"invert 0/14", "release"}));
   EXPECT_EQ(layouts.panels[0].latched, 0u);
 
-  penSettings.produceKey = ProduceAtUp;
+  penSettings.produceKey = kProduceAtUp;
   PenDown(context, 71, 40);
   EXPECT_EQ(Take(), (Calls{"invert 0/14", "capture"}));
   PenUp(context, 71, 40);
@@ -84,7 +84,7 @@ TEST_F(PenFixture, SlideShowsTheListAndPerformsTheSelectedText) {
 }
 
 TEST_F(PenFixture, SlideFromAKeyProducedAtUpIsNotUndone) {
-  penSettings.produceKey = ProduceAtUp;
+  penSettings.produceKey = kProduceAtUp;
   PenDown(context, 71, 40);
   Take();
   PenUp(context, 71, -40);  // far above: the top item
@@ -93,7 +93,7 @@ TEST_F(PenFixture, SlideFromAKeyProducedAtUpIsNotUndone) {
 }
 
 TEST_F(PenFixture, LongMovementWithoutSlidesIsATap) {
-  penSettings.produceKey = ProduceAtUp;
+  penSettings.produceKey = kProduceAtUp;
   PenDown(context, 91, 40);
   Take();
   PenMove(context, 91, 0);
@@ -127,10 +127,10 @@ TEST_F(PenFixture, StateKeysStayLatchedWhileOnAndRefreshTheLayouts) {
 }
 
 TEST_F(PenFixture, ShiftingTwoLeavesTheLettersUndrawnWhileShifted) {
-  layoutSettings.shifting = ShiftingKeepPicture;
+  layoutSettings.shifting = kShiftingKeepPicture;
   PenDown(context, 190, 40);
   EXPECT_EQ(Take(), (Calls{"invert 3/4", "server 34 1", "draw 1", "capture"}));
-  EXPECT_EQ(testing_support::NameOfKind(layouts, KindMainGrid), "CapsNormal");
+  EXPECT_EQ(testing_support::NameOfKind(layouts, kKindMainGrid), "CapsNormal");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 Lines Slide(ClientFixture& f, Action cell, std::int32_t producedAtDown, std::u16string_view text) {
   f.log.lines.clear();
-  PerformSlide(f.out, cell.code, cell.parameter, producedAtDown, text);
+  PerformSlide(f.out, cell.code, producedAtDown, text);
   return Narrow(f.log.lines);
 }
 

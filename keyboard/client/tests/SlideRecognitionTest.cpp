@@ -16,31 +16,31 @@ TEST(SlideDirection, EightSectorsAndTheirBorders) {
     std::uint32_t direction;
   };  // dy grows downwards
   const Row rows[] = {
-      {40, -10, DirectionEast},
-      {10, -40, DirectionNorth},
-      {30, -30, DirectionNortheast},
-      {0, -50, DirectionNorth},
-      {50, 0, DirectionEast},
-      {0, 50, DirectionSouth},
-      {-50, 0, DirectionWest},
-      {-30, -30, DirectionNorthwest},
-      {30, 30, DirectionSoutheast},
-      {-30, 30, DirectionSouthwest},
-      {1, 0, DirectionEast},
-      {0, -1, DirectionNorth},
+      {40, -10, kDirectionEast},
+      {10, -40, kDirectionNorth},
+      {30, -30, kDirectionNortheast},
+      {0, -50, kDirectionNorth},
+      {50, 0, kDirectionEast},
+      {0, 50, kDirectionSouth},
+      {-50, 0, kDirectionWest},
+      {-30, -30, kDirectionNorthwest},
+      {30, 30, kDirectionSoutheast},
+      {-30, 30, kDirectionSouthwest},
+      {1, 0, kDirectionEast},
+      {0, -1, kDirectionNorth},
       // Exactly on a border: the branch whose value is not greater than 0.
-      {5000, -2071, DirectionEast},        // A = 0: east, not northeast
-      {5000, -12071, DirectionNortheast},  // D = 0: northeast, not north
-      {-5000, -2071, DirectionWest},       // C = 0: west, not northwest
-      {5000, 12071, DirectionSouth},       // B = 0: south, not southeast
-      {-5000, 12071, DirectionSouth},      // D = 0: south, not southwest
-      {-5000, 2071, DirectionSouthwest},   // A = 0 on the left: southwest, not west
+      {5000, -2071, kDirectionEast},        // A = 0: east, not northeast
+      {5000, -12071, kDirectionNortheast},  // D = 0: northeast, not north
+      {-5000, -2071, kDirectionWest},       // C = 0: west, not northwest
+      {5000, 12071, kDirectionSouth},       // B = 0: south, not southeast
+      {-5000, 12071, kDirectionSouth},      // D = 0: south, not southwest
+      {-5000, 2071, kDirectionSouthwest},   // A = 0 on the left: southwest, not west
   };
   for (const Row& r : rows) {
     EXPECT_EQ(SlideDirectionOf(PenPoint{100, 100}, PenPoint{100 + r.dx, 100 + r.dy}), r.direction)
         << r.dx << "," << r.dy;
   }
-  EXPECT_EQ(SlideDirectionOf(PenPoint{7, 7}, PenPoint{7, 7}), DirectionNone);
+  EXPECT_EQ(SlideDirectionOf(PenPoint{7, 7}, PenPoint{7, 7}), kDirectionNone);
 }
 
 TEST(RecognizeSlide, StepsByDistanceAndStep) {
@@ -75,18 +75,19 @@ TEST(RecognizeSlide, AboveTheKeyboardTheListChoosesWhenSlideToChoiceIsOn) {
     std::int32_t step;
   };
   const Row rows[] = {
-      {on, {50, 2}, {50, -1}, 1, DirectionNorth, 0},  // three pixels, above the edge
-      {off, {50, 2}, {50, -1}, 0, DirectionNone, 0},  // too short without the option
-      {on, {50, 70}, {50, 0}, 1, DirectionNorth, 3},  // inside the keyboard: step rule
-      {on, {50, 70}, {50, 50}, 0, DirectionNone, 0},   {on, {50, 2}, {60, -1}, 0, DirectionNone, 0},  // east: step rule
-      {on, {50, 2}, {50, 2}, 0, DirectionNone, 0},                                                    // not moved
-      {on, {10, 70}, {10, 200}, 1, DirectionSouth, 6},  // below the keyboard, captured
+      {on, {50, 2}, {50, -1}, 1, kDirectionNorth, 0},  // three pixels, above the edge
+      {off, {50, 2}, {50, -1}, 0, kDirectionNone, 0},  // too short without the option
+      {on, {50, 70}, {50, 0}, 1, kDirectionNorth, 3},  // inside the keyboard: step rule
+      {on, {50, 70}, {50, 50}, 0, kDirectionNone, 0},
+      {on, {50, 2}, {60, -1}, 0, kDirectionNone, 0},     // east: step rule
+      {on, {50, 2}, {50, 2}, 0, kDirectionNone, 0},      // not moved
+      {on, {10, 70}, {10, 200}, 1, kDirectionSouth, 6},  // below the keyboard, captured
   };
   for (const Row& r : rows) {
     const SlideGesture g = RecognizeSlide(r.down, r.to, r.settings);
     EXPECT_EQ(g.found, r.found) << r.to.x << "," << r.to.y;
     EXPECT_EQ(g.step, r.step) << r.to.x << "," << r.to.y;
-    if (r.found != 0) {
+    if (r.found) {
       EXPECT_EQ(g.direction, r.direction);
     }
   }
@@ -122,7 +123,7 @@ TEST(RecognizeSlide, ExtremeCoordinatesDoNotOverflow) {
   PenSettings s;
   const SlideGesture g = RecognizeSlide(PenPoint{INT_MIN, INT_MAX}, PenPoint{INT_MAX, INT_MIN}, s);
   EXPECT_EQ(g.found, 1);
-  EXPECT_EQ(g.direction, DirectionNortheast);
+  EXPECT_EQ(g.direction, kDirectionNortheast);
   EXPECT_GT(g.step, 1000000);
   s.slideStep = 0;  // never from the loader, which accepts 5 and up
   EXPECT_EQ(RecognizeSlide(PenPoint{0, 0}, PenPoint{40, 0}, s).step, 11);

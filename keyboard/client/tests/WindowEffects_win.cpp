@@ -95,10 +95,10 @@ TEST_F(EffectsFixture, LaunchingATargetThatDoesNotExistReturns) {
 TEST_F(EffectsFixture, KeyOutputPostsToTheServerWindowOfTheBlock) {
   FakeServer server;
   KeyOutput output = OutputOf(app);
-  PerformAction(output, ActionShift, 0);
-  PerformAction(output, ActionChar, u'x');
-  PerformAction(output, ActionWideRight, 0);
-  PerformAction(output, ActionWideRight, 0);
+  PerformAction(output, kActionShift, 0);
+  PerformAction(output, kActionChar, u'x');
+  PerformAction(output, kActionWideRight, 0);
+  PerformAction(output, kActionWideRight, 0);
   EXPECT_EQ(server.Take(), (std::vector<Posted>{Command(34, 1), Command(7, 'x'), Command(34, 0), Command(13, 0),
                                                 Command(12, 0), Command(21, 0)}));
   ResetKeyboardState(output);
@@ -106,10 +106,10 @@ TEST_F(EffectsFixture, KeyOutputPostsToTheServerWindowOfTheBlock) {
 }
 
 TEST_F(EffectsFixture, NothingIsPostedWithoutAServerWindow) {
-  SetRendezvousWord(RendezvousServerWindow, 0);
+  SetRendezvousWord(kRendezvousServerWindow, 0);
   KeyOutput output = OutputOf(app);
-  PerformAction(output, ActionChar, u'x');  // must not fail
-  EXPECT_EQ(GetRendezvousWord(RendezvousServerWindow), 0u);
+  PerformAction(output, kActionChar, u'x');  // must not fail
+  EXPECT_EQ(GetRendezvousWord(kRendezvousServerWindow), 0u);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::vector<Entry> MakeEntries(std::size_t count, unsigned seed) {
     Entry e;
     e.direction = static_cast<std::uint32_t>(1 + rng() % 8);
     e.key = rng() % 4 == 0 ? UnpackAction(kKeyNames[rng() % 40].action)
-                           : Action{ActionChar, static_cast<std::uint16_t>(u'!' + rng() % 200)};
+                           : Action{kActionChar, static_cast<std::uint16_t>(u'!' + rng() % 200)};
     e.text = texts[rng() % 6] + texts[rng() % 6];
     out.push_back(e);
   }

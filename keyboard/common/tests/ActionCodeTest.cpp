@@ -12,9 +12,9 @@ TEST(ActionCode, PacksCodeLowParameterHigh) {
     std::uint32_t word;
   };
   const Row rows[] = {
-      {{ActionChar, 0x61}, 0x00610007u},
-      {{ActionFunctionKey, 24}, 0x00180011u},
-      {{ActionSpace, 0}, 44u},
+      {{kActionChar, 0x61}, 0x00610007u},
+      {{kActionFunctionKey, 24}, 0x00180011u},
+      {{kActionSpace, 0}, 44u},
       {{0xFFFF, 0xFFFF}, 0xFFFFFFFFu},
   };
   for (const Row& r : rows) {

@@ -23,20 +23,20 @@ TEST(KeyNames, TableOrderAndTerminator) {
     std::uint16_t parameter;
   };
   const Row rows[] = {
-      {0, "<acute>", ActionAcute, 0},
-      {3, "<umlaut>", ActionUmlaut, 0},
-      {12, "<wideleft>", ActionWideLeft, 0},
-      {22, "<enter>", ActionEnter, 0},
-      {27, "<close>", ActionClose, 0},
-      {33, "<launch>", ActionLaunch, 0},
-      {34, "<123>", ActionNumbers, 0},
-      {39, "<add>", ActionAdd, 0},
-      {42, "<largesize>", ActionSize, 3},
-      {44, "<landscape right>", ActionRotate, 2},
-      {47, "<symbols halfcells>", ActionSymbols, 0},
-      {52, "<uppercase>", ActionChangeCase, 3},
-      {53, "<f1>", ActionFunctionKey, 1},
-      {76, "<f24>", ActionFunctionKey, 24},
+      {0, "<acute>", kActionAcute, 0},
+      {3, "<umlaut>", kActionUmlaut, 0},
+      {12, "<wideleft>", kActionWideLeft, 0},
+      {22, "<enter>", kActionEnter, 0},
+      {27, "<close>", kActionClose, 0},
+      {33, "<launch>", kActionLaunch, 0},
+      {34, "<123>", kActionNumbers, 0},
+      {39, "<add>", kActionAdd, 0},
+      {42, "<largesize>", kActionSize, 3},
+      {44, "<landscape right>", kActionRotate, 2},
+      {47, "<symbols halfcells>", kActionSymbols, 0},
+      {52, "<uppercase>", kActionChangeCase, 3},
+      {53, "<f1>", kActionFunctionKey, 1},
+      {76, "<f24>", kActionFunctionKey, 24},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(Narrow(kKeyNames[r.index].name), r.name) << r.index;
@@ -58,7 +58,7 @@ TEST(KeyNames, EveryNameAndActionIsUniqueAndRoundTrips) {
     ASSERT_TRUE(LookupKeyName(k.name, &found)) << Narrow(k.name);
     EXPECT_EQ(PackAction(found), k.action);
     EXPECT_EQ(KeyNameOf(found), k.name);
-    EXPECT_NE(UnpackAction(k.action).code, ActionChar);
+    EXPECT_NE(UnpackAction(k.action).code, kActionChar);
   }
   EXPECT_EQ(names.size(), kKeyNameCount);
   EXPECT_EQ(actions.size(), kKeyNameCount);
@@ -71,10 +71,10 @@ TEST(KeyNames, LookupIsExactAndCaseSensitive) {
     Action action;
   };
   const Row rows[] = {
-      {u"<enter>", true, {ActionEnter, 0}},
-      {u"<f24>", true, {ActionFunctionKey, 24}},
-      {u"<portrait upside down>", true, {ActionRotate, 3}},
-      {u"<mediumsize>", true, {ActionSize, 2}},
+      {u"<enter>", true, {kActionEnter, 0}},
+      {u"<f24>", true, {kActionFunctionKey, 24}},
+      {u"<portrait upside down>", true, {kActionRotate, 3}},
+      {u"<mediumsize>", true, {kActionSize, 2}},
       {u"<ENTER>", false, {}},
       {u"<Enter>", false, {}},
       {u"<enter", false, {}},
@@ -86,7 +86,7 @@ TEST(KeyNames, LookupIsExactAndCaseSensitive) {
       {u"enter", false, {}},
   };
   for (const Row& r : rows) {
-    Action a{ActionNone, 77};
+    Action a{kActionNone, 77};
     EXPECT_EQ(LookupKeyName(r.token, &a), r.found) << Narrow(r.token);
     if (r.found) {
       EXPECT_EQ(a, r.action) << Narrow(r.token);
@@ -121,9 +121,10 @@ TEST(KeyNames, MatchAtStartIgnoresCaseAndTakesTheFirstInTableOrder) {
 }
 
 TEST(KeyNames, ActionsWithoutNames) {
-  const Action unnamed[] = {
-      {ActionChar, u'a'},    {ActionHelp, 0},        {ActionReserved28, 0},   {ActionOptions, 0}, {ActionSlidesFont, 0},
-      {ActionReserved46, 0}, {ActionFunctionKey, 0}, {ActionFunctionKey, 25}, {ActionEnter, 1},   {ActionNone, 0}};
+  const Action unnamed[] = {{kActionChar, u'a'},     {kActionHelp, 0},         {kActionReserved28, 0},
+                            {kActionOptions, 0},     {kActionSlidesFont, 0},   {kActionReserved46, 0},
+                            {kActionFunctionKey, 0}, {kActionFunctionKey, 25}, {kActionEnter, 1},
+                            {kActionNone, 0}};
   for (Action a : unnamed) EXPECT_EQ(KeyNameOf(a), nullptr) << a.code << ":" << a.parameter;
 }
 

@@ -8,9 +8,10 @@ namespace {
 
 TEST(RendezvousBlock, WordsAreLittleEndianAtTheirOffsets) {
   const RendezvousWord words[] = {
-      RendezvousServerWindow,     RendezvousServerCommandMsg,   RendezvousServerResizeMsg,   RendezvousClientWindow,
-      RendezvousClientCommandMsg, RendezvousClientSettingsMsg,  RendezvousClientFontMsg,     RendezvousClientSlidesMsg,
-      RendezvousOptionsWindow,    RendezvousSlidesEditorWindow, RendezvousKeyListenerWindow, RendezvousKeyListenerMsg,
+      kRendezvousServerWindow,       kRendezvousServerCommandMsg,  kRendezvousServerResizeMsg,
+      kRendezvousClientWindow,       kRendezvousClientCommandMsg,  kRendezvousClientSettingsMsg,
+      kRendezvousClientFontMsg,      kRendezvousClientSlidesMsg,   kRendezvousOptionsWindow,
+      kRendezvousSlidesEditorWindow, kRendezvousKeyListenerWindow, kRendezvousKeyListenerMsg,
   };
   alignas(4) unsigned char block[kRendezvousBlockSize] = {};
   for (std::size_t i = 0; i < 12; ++i) {

@@ -43,8 +43,8 @@ TEST(RendezvousChild, SeesTheFirstProcessWord) {
   if (GetEnvironmentVariableW(kChildVariable, nullptr, 0) == 0) GTEST_SKIP() << "run by the parent test";
   RecordedMessages log;
   ASSERT_TRUE(OpenRendezvousBlock(log));
-  ASSERT_EQ(GetRendezvousWord(RendezvousServerWindow), kParentWord);  // not zero-filled again
-  SetRendezvousWord(RendezvousClientWindow, kChildWord);
+  ASSERT_EQ(GetRendezvousWord(kRendezvousServerWindow), kParentWord);  // not zero-filled again
+  SetRendezvousWord(kRendezvousClientWindow, kChildWord);
 }
 
 TEST(Rendezvous, TwoProcessesShareTheBlock) {
@@ -52,13 +52,13 @@ TEST(Rendezvous, TwoProcessesShareTheBlock) {
   ASSERT_TRUE(OpenRendezvousBlock(log));
   EXPECT_TRUE(OpenRendezvousBlock(log));  // once per process
   EXPECT_TRUE(log.shown.empty());
-  SetRendezvousWord(RendezvousServerWindow, kParentWord);
-  SetRendezvousWord(RendezvousClientWindow, 0);
+  SetRendezvousWord(kRendezvousServerWindow, kParentWord);
+  SetRendezvousWord(kRendezvousClientWindow, 0);
   EXPECT_EQ(RunChild(), 0u);
-  EXPECT_EQ(GetRendezvousWord(RendezvousClientWindow), kChildWord);
-  EXPECT_EQ(GetRendezvousWord(RendezvousServerWindow), kParentWord);
-  SetRendezvousWord(RendezvousServerWindow, 0);
-  SetRendezvousWord(RendezvousClientWindow, 0);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousClientWindow), kChildWord);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousServerWindow), kParentWord);
+  SetRendezvousWord(kRendezvousServerWindow, 0);
+  SetRendezvousWord(kRendezvousClientWindow, 0);
 }
 
 TEST(Rendezvous, WindowHandlesRoundTripThroughAWord) {
@@ -101,7 +101,7 @@ TEST(Rendezvous, NothingIsPostedToAWindowThatIsNotOurs) {
   EXPECT_EQ(CheckedWindow(WordFromWindow(gone), kClientWindowClass), nullptr);
   EXPECT_EQ(CheckedWindow(0, kServerWindowClass), nullptr);
 
-  SetRendezvousWord(RendezvousServerCommandMsg, kServerCommandMsg);
+  SetRendezvousWord(kRendezvousServerCommandMsg, kServerCommandMsg);
   WPARAM wParam = 0;
   struct Row {
     HWND window;
@@ -113,15 +113,15 @@ TEST(Rendezvous, NothingIsPostedToAWindowThatIsNotOurs) {
                       {server, 0, false},  // no message number published
                       {nullptr, kServerCommandMsg, false}};
   for (const Row& r : rows) {
-    SetRendezvousWord(RendezvousServerWindow, WordFromWindow(r.window));
-    SetRendezvousWord(RendezvousServerCommandMsg, r.message);
-    EXPECT_EQ(PostThroughBlock(RendezvousServerWindow, RendezvousServerCommandMsg, kServerWindowClass, 7, 97),
+    SetRendezvousWord(kRendezvousServerWindow, WordFromWindow(r.window));
+    SetRendezvousWord(kRendezvousServerCommandMsg, r.message);
+    EXPECT_EQ(PostThroughBlock(kRendezvousServerWindow, kRendezvousServerCommandMsg, kServerWindowClass, 7, 97),
               r.posted);
     EXPECT_EQ(Received(r.window, kServerCommandMsg, &wParam), r.posted);
   }
   EXPECT_EQ(wParam, 7u);
-  SetRendezvousWord(RendezvousServerWindow, 0);
-  SetRendezvousWord(RendezvousServerCommandMsg, 0);
+  SetRendezvousWord(kRendezvousServerWindow, 0);
+  SetRendezvousWord(kRendezvousServerCommandMsg, 0);
   DestroyWindow(server);
   DestroyWindow(stranger);
 }

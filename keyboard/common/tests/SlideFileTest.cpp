@@ -117,7 +117,7 @@ TEST(SlideFileParse, CurrentDirectionPersistsBetweenLoads) {
   FreeSlides(store);
   ParseSlideBytes(parser, store, "b y\n[SOUTH]\nc z\n", messages);
   EXPECT_EQ(Dump(store), (Lines{u"5 7 99|z", u"7 7 98|y"}));
-  EXPECT_EQ(parser.currentDirection, DirectionSouth);
+  EXPECT_EQ(parser.currentDirection, kDirectionSouth);
 }
 
 TEST(SlideFileParse, EveryPrefixOfAFileParses) {
@@ -241,7 +241,7 @@ TEST(SlideFileWrite, SectionsTabsAndEscapes) {
 
 TEST(SlideFileWrite, SlidesThatCannotBeWrittenAreLeftOut) {
   SlideStore store;
-  AddSlide(store, 1, ActionHelp, 0, u"no name");
+  AddSlide(store, 1, kActionHelp, 0, u"no name");
   AddSlide(store, 0, 7, u'a', u"no direction");
   AddSlide(store, 9, 7, u'a', u"bad direction");
   AddSlide(store, 1, 7, u' ', u"space key");
@@ -263,8 +263,8 @@ TEST(SlideFileWrite, RandomStoresReadBackUnchanged) {
       for (std::size_t i = 0; i < length; ++i) text.push_back(alphabet[rng() % (sizeof alphabet / 2 - 1)]);
       while (!text.empty() && (text[0] == u' ' || text[0] == u'\t')) text.erase(0, 1);
       const std::size_t pick = rng() % kKeyNameCount;
-      Action key = rng() % 2 ? UnpackAction(kKeyNames[pick].action) : Action{ActionChar, alphabet[rng() % 15]};
-      if (key.code == ActionChar && key.parameter == u' ') key.parameter = u'q';
+      Action key = rng() % 2 ? UnpackAction(kKeyNames[pick].action) : Action{kActionChar, alphabet[rng() % 15]};
+      if (key.code == kActionChar && key.parameter == u' ') key.parameter = u'q';
       if (KeyNameOf(key) != nullptr && std::u16string(KeyNameOf(key)).find(u' ') != std::u16string::npos) continue;
       AddSlide(store, static_cast<std::uint32_t>(1 + rng() % 8), key.code, key.parameter, text);
     }

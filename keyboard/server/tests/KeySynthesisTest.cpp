@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "keyboard/server/SynthesisLog.h"
-#include "keyboard/server/VirtualKeys.h"
+#include "platform/sip/VirtualKeys.h"
 
 namespace zendra {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "keyboard/common/Rendezvous_win.h"
-#include "platform/sip/InputMethod.h"
+#include "platform/sip/InputMethod_win.h"
 
 namespace zendra {
 namespace {
@@ -213,17 +213,17 @@ TEST_F(ServerFixture, HostOrderSizesThePanelAndTurnsCommandsIntoKeys) {
     EXPECT_EQ(im->Select(panel), S_OK);
     EXPECT_EQ(closer.missing(), 1);
   }
-  HWND server = CheckedWindow(GetRendezvousWord(RendezvousServerWindow), kServerWindowClass);
+  HWND server = CheckedWindow(GetRendezvousWord(kRendezvousServerWindow), kServerWindowClass);
   ASSERT_NE(server, nullptr);
   EXPECT_EQ(GetParent(server), panel);
-  EXPECT_EQ(GetRendezvousWord(RendezvousServerCommandMsg), 0x800Au);
-  EXPECT_EQ(GetRendezvousWord(RendezvousServerResizeMsg), 0x8014u);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousServerCommandMsg), 0x800Au);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousServerResizeMsg), 0x8014u);
 
   // The client's size request: centred on the bottom the host reported. The client's
   // window (a top-level one) is moved over the server window.
   HWND client = MakeWindow(kClientWindowClass);
   ASSERT_NE(client, nullptr);
-  SetRendezvousWord(RendezvousClientWindow, WordFromWindow(client));
+  SetRendezvousWord(kRendezvousClientWindow, WordFromWindow(client));
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   const int left = (screenWidth - 240) / 2;
   PostMessageW(server, 0x8014, 240, 81);
@@ -271,17 +271,17 @@ TEST_F(ServerFixture, HostOrderSizesThePanelAndTurnsCommandsIntoKeys) {
   // Deselected while the client runs: its window is told to close.
   EXPECT_EQ(im->Deselect(), S_OK);
   EXPECT_FALSE(IsWindow(server));
-  EXPECT_EQ(GetRendezvousWord(RendezvousServerWindow), 0u);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousServerWindow), 0u);
   Pump();
   EXPECT_FALSE(IsWindow(client));
-  SetRendezvousWord(RendezvousClientWindow, 0);
+  SetRendezvousWord(kRendezvousClientWindow, 0);
 
   // A second Select brings a new window; the lists are made again.
   {
     BoxCloser closer;
     EXPECT_EQ(im->Select(panel), S_OK);
   }
-  EXPECT_NE(GetRendezvousWord(RendezvousServerWindow), 0u);
+  EXPECT_NE(GetRendezvousWord(kRendezvousServerWindow), 0u);
   EXPECT_EQ(im->GetInfo(&info), S_OK);
   EXPECT_NE(info.hImageNarrow, nullptr);
   EXPECT_EQ(im->Deselect(), S_OK);
@@ -295,15 +295,15 @@ TEST_F(ServerFixture, NothingIsDestroyedOrSentThroughAStrangeServerWord) {
   ASSERT_NE(im, nullptr);
   HWND stranger = MakeWindow(L"SomeoneElsesWindow");
   ShowWindow(stranger, SW_SHOWNOACTIVATE);
-  SetRendezvousWord(RendezvousServerWindow, WordFromWindow(stranger));
-  SetRendezvousWord(RendezvousClientWindow, WordFromWindow(stranger));
+  SetRendezvousWord(kRendezvousServerWindow, WordFromWindow(stranger));
+  SetRendezvousWord(kRendezvousClientWindow, WordFromWindow(stranger));
   EXPECT_EQ(im->Hiding(), S_OK);  // not the client: not hidden
   EXPECT_TRUE(IsWindowVisible(stranger));
   EXPECT_EQ(im->Deselect(), S_OK);  // not our window: neither destroyed nor closed
   Pump();
   EXPECT_TRUE(IsWindow(stranger));
-  EXPECT_EQ(GetRendezvousWord(RendezvousServerWindow), 0u);
-  SetRendezvousWord(RendezvousClientWindow, 0);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousServerWindow), 0u);
+  SetRendezvousWord(kRendezvousClientWindow, 0);
   // Without a callback a command sends nothing and does not fail.
   EXPECT_EQ(im->RegisterCallback(nullptr), S_OK);
   EXPECT_EQ(im->GetImData(0, nullptr), E_NOTIMPL);

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "keyboard/common/ActionCode.h"
 #include "keyboard/common/KeyboardSettings.h"
 #include "keyboard/common/MemorySettingsStore.h"
 #include "keyboard/slides/CustomSlides.h"
@@ -65,7 +66,7 @@ void BM_OpenStoreAndBusiestLetterList(benchmark::State& state) {
   for (auto _ : state) {
     CustomSlides slides;
     LoadCustomSlides(slides, settings, messages);
-    rows = BuildListRows(slides.store, ByLetter, KeyFilter(7, f.busiest)).size();
+    rows = BuildListRows(slides.store, kByLetter, KeyFilter(kActionChar, f.busiest)).size();
     benchmark::DoNotOptimize(rows);
   }
   state.counters["rows"] = static_cast<double>(rows);

@@ -22,23 +22,23 @@ TEST(SlideDefinition, ChecksInOrderWithStoredText) {
   };
   const std::u16string longest(1000, u'x');
   const Row rows[] = {
-      {"no direction", 0, ActionChar, u'a', u"abc", DefinitionCheck::NoDirection, u""},
-      {"no direction beats no key", 0, ActionChar, 255, u"", DefinitionCheck::NoDirection, u""},
-      {"no letter", 1, ActionChar, 255, u"abc", DefinitionCheck::NoKey, u""},
+      {"no direction", 0, kActionChar, u'a', u"abc", DefinitionCheck::NoDirection, u""},
+      {"no direction beats no key", 0, kActionChar, 255, u"", DefinitionCheck::NoDirection, u""},
+      {"no letter", 1, kActionChar, 255, u"abc", DefinitionCheck::NoKey, u""},
       {"no code", 1, 0, 0, u"abc", DefinitionCheck::NoKey, u""},
-      {"space as letter", 1, ActionChar, u' ', u"abc", DefinitionCheck::NoKey, u""},
-      {"empty text", 1, ActionChar, u'a', u"", DefinitionCheck::EmptyText, u""},
-      {"plain", 4, ActionChar, u'a', u"abc", DefinitionCheck::Ok, u"abc"},
-      {"leading space", 1, ActionChar, u'a', u" a b", DefinitionCheck::Ok, u"<space>a b"},
-      {"leading tab", 1, ActionChar, u'a', u"\tx", DefinitionCheck::Ok, u"<tab>x"},
-      {"euro reference", 1, ActionChar, u'a', u"&#8364;!", DefinitionCheck::Ok, u"\u20AC!"},
-      {"line breaks", 1, ActionEnter, 0, u"one\r\ntwo\r\n", DefinitionCheck::Ok, u"one\rtwo\r"},
-      {"longest plain text", 1, ActionChar, u'a', longest, DefinitionCheck::Ok, longest},
+      {"space as letter", 1, kActionChar, u' ', u"abc", DefinitionCheck::NoKey, u""},
+      {"empty text", 1, kActionChar, u'a', u"", DefinitionCheck::EmptyText, u""},
+      {"plain", 4, kActionChar, u'a', u"abc", DefinitionCheck::Ok, u"abc"},
+      {"leading space", 1, kActionChar, u'a', u" a b", DefinitionCheck::Ok, u"<space>a b"},
+      {"leading tab", 1, kActionChar, u'a', u"\tx", DefinitionCheck::Ok, u"<tab>x"},
+      {"euro reference", 1, kActionChar, u'a', u"&#8364;!", DefinitionCheck::Ok, u"\u20AC!"},
+      {"line breaks", 1, kActionEnter, 0, u"one\r\ntwo\r\n", DefinitionCheck::Ok, u"one\rtwo\r"},
+      {"longest plain text", 1, kActionChar, u'a', longest, DefinitionCheck::Ok, longest},
       // 1000 characters from 256 up: seven places each in the file.
-      {"too long in the file", 1, ActionChar, u'a', std::u16string(1000, u'\u20AC'), DefinitionCheck::TooLong, u""},
-      {"285 euros fit", 1, ActionChar, u'a', std::u16string(285, u'\u20AC'), DefinitionCheck::Ok,
+      {"too long in the file", 1, kActionChar, u'a', std::u16string(1000, u'\u20AC'), DefinitionCheck::TooLong, u""},
+      {"285 euros fit", 1, kActionChar, u'a', std::u16string(285, u'\u20AC'), DefinitionCheck::Ok,
        std::u16string(285, u'\u20AC')},
-      {"286 euros do not", 1, ActionChar, u'a', std::u16string(286, u'\u20AC'), DefinitionCheck::TooLong, u""},
+      {"286 euros do not", 1, kActionChar, u'a', std::u16string(286, u'\u20AC'), DefinitionCheck::TooLong, u""},
   };
   for (const Row& r : rows) {
     DefinitionInput input;
@@ -62,12 +62,12 @@ TEST(SlideDefinition, AcceptedTextReadsBackTheSame) {
     std::u16string stored;
     DefinitionInput input;
     input.direction = 1;
-    input.code = ActionChar;
+    input.code = kActionChar;
     input.parameter = u'a';
     input.text = typed;
     ASSERT_EQ(CheckDefinition(input, &stored), DefinitionCheck::Ok);
     SlideStore store;
-    AddSlide(store, 1, ActionChar, u'a', stored);
+    AddSlide(store, 1, kActionChar, u'a', stored);
     SlideParser parser;
     SlideStore reread;
     RecordedMessages messages;
@@ -107,13 +107,13 @@ TEST(SlideFileLineLimit, LongestLineSurvivesARoundTrip) {
 
 TEST(SlideFileLineLimit, SlideThatCannotFitIsLeftOutAndCounted) {
   SlideStore store;
-  AddSlide(store, 1, ActionChar, u'a', std::u16string(1996, u'x'));  // two tabs fit exactly
-  AddSlide(store, 1, ActionChar, u'b', std::u16string(1998, u'x'));  // nothing fits
+  AddSlide(store, 1, kActionChar, u'a', std::u16string(1996, u'x'));  // two tabs fit exactly
+  AddSlide(store, 1, kActionChar, u'b', std::u16string(1998, u'x'));  // nothing fits
   std::size_t tooLong = 0;
   const std::string written = WriteSlideBytes(store, &tooLong);
   EXPECT_EQ(tooLong, 1u);
   EXPECT_EQ(written, "\n[NORTH]\n\na\t\t" + std::string(1996, 'x') + "\n");
-  EXPECT_EQ(SlideLineLength(ActionChar, u'a', u"\u20AC"), 9u);
+  EXPECT_EQ(SlideLineLength(kActionChar, u'a', u"\u20AC"), 9u);
 }
 
 }  // namespace

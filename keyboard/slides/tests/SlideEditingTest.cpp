@@ -11,12 +11,12 @@ namespace {
 // A store of: N a "a1", N a "a2", N b "b1", N <enter> "e", SE a "sa", N Ł "l".
 SlideStore Fixture() {
   SlideStore s;
-  AddSlide(s, 1, ActionChar, u'a', u"a1");
-  AddSlide(s, 1, ActionChar, u'a', u"a2");
-  AddSlide(s, 1, ActionChar, u'b', u"b1");
-  AddSlide(s, 1, ActionEnter, 0, u"e");
-  AddSlide(s, 4, ActionChar, u'a', u"sa");
-  AddSlide(s, 1, ActionChar, 0x141, u"l");
+  AddSlide(s, 1, kActionChar, u'a', u"a1");
+  AddSlide(s, 1, kActionChar, u'a', u"a2");
+  AddSlide(s, 1, kActionChar, u'b', u"b1");
+  AddSlide(s, 1, kActionEnter, 0, u"e");
+  AddSlide(s, 4, kActionChar, u'a', u"sa");
+  AddSlide(s, 1, kActionChar, 0x141, u"l");
   return s;
 }
 
@@ -42,11 +42,11 @@ TEST(SlideEditing, ListsByModeInStoreOrder) {
   };
   const Row rows[] = {
       // Only character slides of the direction; the Ł (0x0141) sorts before a (0x0061).
-      {ByDirection, DirectionFilter(1), {u"\u0141|l", u"a|a1", u"a|a2", u"b|b1"}},
-      {ByLetter, KeyFilter(ActionChar, u'a'), {u"N|a1", u"N|a2", u"SE|sa"}},
-      {BySpecial, KeyFilter(ActionEnter, 0), {u"N|e"}},
-      {ByDirection, DirectionFilter(2), {}},
-      {ByLetter, ListFilter{0, 0, 255}, {}},  // direction and code both 0: nothing
+      {kByDirection, DirectionFilter(1), {u"\u0141|l", u"a|a1", u"a|a2", u"b|b1"}},
+      {kByLetter, KeyFilter(kActionChar, u'a'), {u"N|a1", u"N|a2", u"SE|sa"}},
+      {kBySpecial, KeyFilter(kActionEnter, 0), {u"N|e"}},
+      {kByDirection, DirectionFilter(2), {}},
+      {kByLetter, ListFilter{0, 0, 255}, {}},  // direction and code both 0: nothing
   };
   for (const Row& r : rows) {
     SlideStore s = Fixture();
@@ -55,10 +55,10 @@ TEST(SlideEditing, ListsByModeInStoreOrder) {
 }
 
 TEST(SlideEditing, CompareSlideKeysTakesParametersLowByteFirst) {
-  Slide a = Key(1, ActionChar, 0x61);
-  Slide l = Key(1, ActionChar, 0x141);
+  Slide a = Key(1, kActionChar, 0x61);
+  Slide l = Key(1, kActionChar, 0x141);
   Slide north = Key(1, 44, 0);
-  Slide east = Key(3, ActionChar, 0x61);
+  Slide east = Key(3, kActionChar, 0x61);
   EXPECT_LT(CompareSlideKeys(l, a), 0);
   EXPECT_GT(CompareSlideKeys(east, north), 0);
   EXPECT_LT(CompareSlideKeys(a, north), 0);
@@ -67,32 +67,32 @@ TEST(SlideEditing, CompareSlideKeysTakesParametersLowByteFirst) {
 
 TEST(SlideEditing, NewRowGoesBehindEqualKeysAndBeforeGreater) {
   SlideStore s = Fixture();
-  std::vector<ListRow> rows = BuildListRows(s, ByDirection, DirectionFilter(1));
-  const std::int32_t a3 = AddSlide(s, 1, ActionChar, u'a', u"a3");
+  std::vector<ListRow> rows = BuildListRows(s, kByDirection, DirectionFilter(1));
+  const std::int32_t a3 = AddSlide(s, 1, kActionChar, u'a', u"a3");
   EXPECT_EQ(InsertRowPosition(s, rows, a3), 3u);
-  const std::int32_t z = AddSlide(s, 1, ActionChar, u'z', u"z");
+  const std::int32_t z = AddSlide(s, 1, kActionChar, u'z', u"z");
   EXPECT_EQ(InsertRowPosition(s, rows, z), rows.size());
-  const std::int32_t first = AddSlide(s, 1, ActionChar, 0x21, u"!");
+  const std::int32_t first = AddSlide(s, 1, kActionChar, 0x21, u"!");
   EXPECT_EQ(InsertRowPosition(s, rows, first), 0u);
 }
 
 TEST(SlideEditing, RemovedSlotIsReusedAndListsSkipIt) {
   SlideStore s = Fixture();
-  const std::vector<ListRow> before = BuildListRows(s, ByLetter, KeyFilter(ActionChar, u'a'));
+  const std::vector<ListRow> before = BuildListRows(s, kByLetter, KeyFilter(kActionChar, u'a'));
   ASSERT_TRUE(RemoveSlide(s, before[0].index));
   EXPECT_FALSE(RemoveSlide(s, before[0].index));
-  EXPECT_EQ(RowTexts(s, BuildListRows(s, ByLetter, KeyFilter(ActionChar, u'a'))),
+  EXPECT_EQ(RowTexts(s, BuildListRows(s, kByLetter, KeyFilter(kActionChar, u'a'))),
             (std::vector<std::u16string>{u"N|a2", u"SE|sa"}));
-  EXPECT_EQ(AddSlide(s, 8, ActionChar, u'a', u"nw"), before[0].index);
-  EXPECT_EQ(RowTexts(s, BuildListRows(s, ByLetter, KeyFilter(ActionChar, u'a'))),
+  EXPECT_EQ(AddSlide(s, 8, kActionChar, u'a', u"nw"), before[0].index);
+  EXPECT_EQ(RowTexts(s, BuildListRows(s, kByLetter, KeyFilter(kActionChar, u'a'))),
             (std::vector<std::u16string>{u"N|a2", u"SE|sa", u"NW|nw"}));
 }
 
 TEST(SlideEditing, ReplaceKeepsPlaceAmongAlternatives) {
   SlideStore s = Fixture();
-  std::vector<ListRow> rows = BuildListRows(s, ByLetter, KeyFilter(ActionChar, u'a'));
+  std::vector<ListRow> rows = BuildListRows(s, kByLetter, KeyFilter(kActionChar, u'a'));
   ASSERT_TRUE(ReplaceSlideText(s, rows[0].index, u"new"));
-  EXPECT_EQ(RowTexts(s, BuildListRows(s, ByLetter, KeyFilter(ActionChar, u'a')))[0], u"N|new");
+  EXPECT_EQ(RowTexts(s, BuildListRows(s, kByLetter, KeyFilter(kActionChar, u'a')))[0], u"N|new");
   EXPECT_FALSE(ReplaceSlideText(s, 99, u"x"));
 }
 
@@ -117,7 +117,7 @@ TEST(SlideEditing, MoveRowRules) {
   };
   for (const Row& r : rows) {
     SlideStore s = Fixture();
-    std::vector<ListRow> list = BuildListRows(s, ByDirection, DirectionFilter(1));
+    std::vector<ListRow> list = BuildListRows(s, kByDirection, DirectionFilter(1));
     const std::vector<std::u16string> before = RowTexts(s, list);
     std::u16string message;
     std::u16string caption;
@@ -126,7 +126,7 @@ TEST(SlideEditing, MoveRowRules) {
     EXPECT_EQ(caption, r.up ? u"Cannot move up" : u"Cannot move down") << r.name;
     EXPECT_EQ(RowTexts(s, list), r.after.empty() ? before : r.after) << r.name;
     // The store's own order agrees with the rows.
-    EXPECT_EQ(RowTexts(s, BuildListRows(s, ByDirection, DirectionFilter(1))), RowTexts(s, list)) << r.name;
+    EXPECT_EQ(RowTexts(s, BuildListRows(s, kByDirection, DirectionFilter(1))), RowTexts(s, list)) << r.name;
   }
 }
 
@@ -137,10 +137,10 @@ TEST(SlideEditing, SwapRefusesDifferentKeys) {
 }
 
 TEST(SlideEditing, KeyColumnTexts) {
-  EXPECT_EQ(KeyColumnText(ByDirection, Key(1, ActionChar, u'x')), u"x");
-  EXPECT_EQ(KeyColumnText(ByDirection, Key(1, ActionEnter, 0)), u"<enter>");
-  EXPECT_EQ(KeyColumnText(ByLetter, Key(6, ActionChar, u'x')), u"SW");
-  EXPECT_EQ(KeyColumnText(BySpecial, Key(8, ActionEnter, 0)), u"NW");
+  EXPECT_EQ(KeyColumnText(kByDirection, Key(1, kActionChar, u'x')), u"x");
+  EXPECT_EQ(KeyColumnText(kByDirection, Key(1, kActionEnter, 0)), u"<enter>");
+  EXPECT_EQ(KeyColumnText(kByLetter, Key(6, kActionChar, u'x')), u"SW");
+  EXPECT_EQ(KeyColumnText(kBySpecial, Key(8, kActionEnter, 0)), u"NW");
   EXPECT_EQ(DirectionLongName(4), u"South east");
   EXPECT_EQ(DirectionShortName(9), u"");
 }

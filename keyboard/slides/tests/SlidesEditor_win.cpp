@@ -50,7 +50,7 @@ void PutNumber(const wchar_t* key, const wchar_t* name, DWORD value) {
 // The editor's topmost window once it is another than `before`, or null.
 HWND WaitForTopWindow(HWND before) {
   for (int i = 0; i < kWaitSteps; ++i) {
-    HWND top = CheckedWindow(GetRendezvousWord(RendezvousSlidesEditorWindow), L"#32770");
+    HWND top = CheckedWindow(GetRendezvousWord(kRendezvousSlidesEditorWindow), L"#32770");
     if (top != nullptr && top != before && IsWindowVisible(top)) return top;
     Sleep(kWaitStep);
   }
@@ -108,7 +108,7 @@ class SlidesEditorProcess : public ::testing::Test {
     file_ = wide::fromWide(folder_ + L"\\Zendra slidefiles\\CustomSlides.txt");
     PutString(kProductKey, L"Installation directory", folder_);
     PutNumber(kOptionsKey, L"Use slides for", 0);
-    SetRendezvousWord(RendezvousSlidesEditorWindow, 0);
+    SetRendezvousWord(kRendezvousSlidesEditorWindow, 0);
   }
   // The installation directory as it was, for whoever uses this prefix next.
   void TearDown() override {

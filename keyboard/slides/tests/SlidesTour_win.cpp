@@ -15,7 +15,7 @@ namespace {
 
 HWND WaitForTop(HWND before) {
   for (int i = 0; i < 600; ++i) {
-    HWND top = zendra::CheckedWindow(zendra::GetRendezvousWord(zendra::RendezvousSlidesEditorWindow), L"#32770");
+    HWND top = zendra::CheckedWindow(zendra::GetRendezvousWord(zendra::kRendezvousSlidesEditorWindow), L"#32770");
     if (top != nullptr && top != before && IsWindowVisible(top)) return top;
     Sleep(50);
   }

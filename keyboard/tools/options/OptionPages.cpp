@@ -3,18 +3,17 @@
 
 #include <iterator>
 
+#include "keyboard/common/KeyboardSizes.h"
+
 namespace zendra {
 namespace {
 
 // Items of each list, in the order they are added: text, value.
-const OptionItem kKeyboardSizeItems[] = {{u"Small", 1}, {u"Medium", 2}, {u"Large", 3}};
-const OptionItem kSideBarItems[] = {{u"Right", 2}, {u"Left", 1}};
-const OptionItem kNumbersItems[] = {{u"Calculator", 2}, {u"Phone", 1}};
-const OptionItem kShiftingItems[] = {{u"Show", 1}, {u"Don't Show", 2}};
-const OptionItem kProduceKeyItems[] = {{u"Pen down", 1}, {u"Pen up", 2}};
-
-// Effective width each keyboard size needs, row for row with kKeyboardSizeItems.
-const std::int32_t kKeyboardSizeMinWidth[] = {0, kMediumKeyboardMinWidth, kLargeKeyboardMinWidth};
+const OptionItem kKeyboardSizeItems[] = {{u"Small", kSizeSmall}, {u"Medium", kSizeMedium}, {u"Large", kSizeLarge}};
+const OptionItem kSideBarItems[] = {{u"Right", kSideBarRight}, {u"Left", kSideBarLeft}};
+const OptionItem kNumbersItems[] = {{u"Calculator", kNumbersCalculator}, {u"Phone", kNumbersPhone}};
+const OptionItem kShiftingItems[] = {{u"Show", kShiftingRedraw}, {u"Don't Show", kShiftingKeepPicture}};
+const OptionItem kProduceKeyItems[] = {{u"Pen down", kProduceAtDown}, {u"Pen up", kProduceAtUp}};
 
 template <std::size_t N>
 std::vector<OptionItem> AllOf(const OptionItem (&items)[N]) {
@@ -26,15 +25,15 @@ std::vector<OptionItem> AllOf(const OptionItem (&items)[N]) {
 const char16_t* OptionListName(OptionList list) {
   switch (list) {
     case OptionList::KeyboardSize:
-      return u"Keyboard size";
+      return kOptionKeyboardSize;
     case OptionList::SideBarPosition:
-      return u"Side bar position";
+      return kOptionSideBarPosition;
     case OptionList::NumbersLayout:
-      return u"Numbers layout";
+      return kOptionNumbersLayout;
     case OptionList::Shifting:
-      return u"Shifting";
+      return kOptionShifting;
     case OptionList::ProduceKey:
-      return u"Produce key at down or up";
+      return kOptionProduceKey;
   }
   return u"";
 }
@@ -43,8 +42,8 @@ std::vector<OptionItem> OptionListItems(OptionList list, std::int32_t effectiveW
   switch (list) {
     case OptionList::KeyboardSize: {
       std::vector<OptionItem> items;
-      for (std::size_t i = 0; i < std::size(kKeyboardSizeItems); ++i) {
-        if (effectiveWidth >= kKeyboardSizeMinWidth[i]) items.push_back(kKeyboardSizeItems[i]);
+      for (const OptionItem& item : kKeyboardSizeItems) {
+        if (ScreenHoldsSize(effectiveWidth, static_cast<std::int32_t>(item.value))) items.push_back(item);
       }
       return items;
     }
@@ -80,7 +79,7 @@ HalfCellsView HalfCellsViewFor(std::uint32_t symbols) {
   switch (symbols) {
     case kSymbolsHalfCells:
       return {true, false, false, false, u""};
-    case kSymbolsPunctuation:
+    case kSymbolsDigits:
       return {false, true, true, false, kPunctuationLine};
     default:
       return {false, true, false, true, kDigitsLine};
@@ -114,28 +113,28 @@ bool ChooseOptionItem(OptionsSession& session, OptionList list, const std::vecto
 }
 
 HalfCellsView ChooseHalfCells(OptionsSession& session, int item) {
-  const std::uint32_t symbols = item == kHalfCellsItem ? kSymbolsHalfCells : kSymbolsDigits;
-  SetOption(session.store, session.settings, u"Symbols", symbols);
+  const std::uint32_t symbols = item == kHalfCellsItem ? kSymbolsHalfCells : kSymbolsPunctuation;
+  SetOption(session.store, session.settings, kOptionSymbols, symbols);
   return HalfCellsViewFor(symbols);
 }
 
 HalfCellsView ChooseSymbolsButton(OptionsSession& session, std::uint32_t symbols) {
-  SetOption(session.store, session.settings, u"Symbols", symbols);
+  SetOption(session.store, session.settings, kOptionSymbols, symbols);
   return HalfCellsViewFor(symbols);
 }
 
 void ChooseUseSlidesFor(OptionsSession& session, std::uint32_t useSlidesFor) {
-  SetOption(session.store, session.settings, u"Use slides for", useSlidesFor);
+  SetOption(session.store, session.settings, kOptionUseSlidesFor, useSlidesFor);
   session.effects.PostClientSlides();
 }
 
 void ChooseSlideToChoice(OptionsSession& session, bool ticked) {
-  SetOption(session.store, session.settings, u"Slide to choice", ticked ? 1 : 0);
+  SetOption(session.store, session.settings, kOptionSlideToChoice, ticked ? 1 : 0);
 }
 
 std::int32_t StepSlideDistance(OptionsSession& session, std::int32_t position, std::int32_t delta) {
   const std::int32_t next = SlideDistanceAfterStep(position, delta);
-  SetOption(session.store, session.settings, u"Slide distance", static_cast<std::uint32_t>(next));
+  SetOption(session.store, session.settings, kOptionSlideDistance, static_cast<std::uint32_t>(next));
   return next;
 }
 

@@ -26,10 +26,6 @@ struct OptionItem {
   std::uint32_t value;
 };
 
-// Effective screen widths from which the larger keyboards are offered.
-inline constexpr std::int32_t kMediumKeyboardMinWidth = 320;
-inline constexpr std::int32_t kLargeKeyboardMinWidth = 480;
-
 // The option a list writes.
 const char16_t* OptionListName(OptionList list);
 
@@ -44,12 +40,10 @@ int SelectedOptionItem(const std::vector<OptionItem>& items, std::uint32_t value
 std::int32_t EffectiveScreenWidth(std::int32_t screenWidth, bool hasLogical, std::uint32_t logicalPixelsPerInch,
                                   std::int32_t screenPixelsPerInch);
 
-// "Half-Cells": what the page shows for a "Symbols" value.
+// "Half-Cells": what the page shows for a "Symbols" value. The punctuation button
+// chooses kSymbolsDigits (punctuation by sliding), the digits button kSymbolsPunctuation.
 inline const char16_t kPunctuationLine[] = u"Punctuations are obtained by sliding";
 inline const char16_t kDigitsLine[] = u"Digits are obtained by sliding";
-inline constexpr std::uint32_t kSymbolsHalfCells = 0;
-inline constexpr std::uint32_t kSymbolsPunctuation = 1;
-inline constexpr std::uint32_t kSymbolsDigits = 2;
 
 struct HalfCellsView {
   bool halfCells;           // "Half Cells" selected, else "Full Cells"

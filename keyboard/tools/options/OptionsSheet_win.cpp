@@ -25,8 +25,8 @@ constexpr int kHelpButtonId = 0x0009;
 OptionsApp* current = nullptr;  // the sheet callback has no context of its own
 
 // "About": the fonts of its eight text lines in control order; -1 is the system font.
-const int kAboutFonts[IDC_ABOUT_COUNT] = {Tahoma14Bold, Tahoma10Bold, Tahoma8, -1,
-                                          Tahoma10Bold, Tahoma8,      Tahoma8, Tahoma8};
+const int kAboutFonts[IDC_ABOUT_COUNT] = {kTahoma14Bold, kTahoma10Bold, kTahoma8, -1,
+                                          kTahoma10Bold, kTahoma8,      kTahoma8, kTahoma8};
 
 // The lists that write one option each: control, list.
 struct ListRow {
@@ -54,7 +54,7 @@ void SetControlFont(HWND control, HFONT font) {
 void SetPageFonts(HWND page, OptionsApp& app) {
   for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     const bool systemFont = GetDlgCtrlID(child) == IDC_CELLS_LINE;
-    SetControlFont(child, systemFont ? static_cast<HFONT>(GetStockObject(SYSTEM_FONT)) : app.fonts[Tahoma9Bold]);
+    SetControlFont(child, systemFont ? static_cast<HFONT>(GetStockObject(SYSTEM_FONT)) : app.fonts[kTahoma9Bold]);
   }
 }
 
@@ -95,7 +95,7 @@ void PlaceSheet(HWND sheet) {
 
 void InitializeSheet(HWND sheet) {
   current->sheet = sheet;
-  SetRendezvousWord(RendezvousOptionsWindow, WordFromWindow(sheet));
+  SetRendezvousWord(kRendezvousOptionsWindow, WordFromWindow(sheet));
   SHMENUBARINFO bar{};
   bar.cbSize = sizeof bar;
   bar.hwndParent = sheet;
@@ -175,9 +175,9 @@ void HalfCellsCommand(HWND page, int control, int code, OptionsApp& app) {
   if (control == IDC_CELLS && code == CBN_SELCHANGE) {
     ShowHalfCells(page, ChooseHalfCells(app.session, SelectedIndex(page, IDC_CELLS)));
   } else if (control == IDC_PUNCTUATION && code == BN_CLICKED) {
-    ShowHalfCells(page, ChooseSymbolsButton(app.session, kSymbolsPunctuation));
-  } else if (control == IDC_DIGITS && code == BN_CLICKED) {
     ShowHalfCells(page, ChooseSymbolsButton(app.session, kSymbolsDigits));
+  } else if (control == IDC_DIGITS && code == BN_CLICKED) {
+    ShowHalfCells(page, ChooseSymbolsButton(app.session, kSymbolsPunctuation));
   }
 }
 
@@ -342,15 +342,15 @@ int CollectInputMethod(IMENUMINFO* info) {
 }  // namespace
 
 void ClientMessages::PostClientSlides() {
-  PostToClient(RendezvousClientSlidesMsg);
+  PostToClient(kRendezvousClientSlidesMsg);
 }
 
 void ClientMessages::PostClientSettings() {
-  PostToClient(RendezvousClientSettingsMsg);
+  PostToClient(kRendezvousClientSettingsMsg);
 }
 
 bool BringOpenSheetForward() {
-  HWND sheet = CheckedWindow(GetRendezvousWord(RendezvousOptionsWindow), kSheetWindowClass);
+  HWND sheet = CheckedWindow(GetRendezvousWord(kRendezvousOptionsWindow), kSheetWindowClass);
   if (!sheet) return false;
   SetForegroundWindow(sheet);
   ShowWindow(sheet, SW_SHOW);
@@ -376,10 +376,10 @@ std::vector<InputMethodEntry> EnumerateInputMethods() {
 }
 
 void MakeOptionsFonts(OptionsApp& app) {
-  app.fonts[Tahoma8] = MakeFont(kTahomaFace, 8, false, false);
-  app.fonts[Tahoma9Bold] = MakeFont(kTahomaFace, 9, true, false);
-  app.fonts[Tahoma10Bold] = MakeFont(kTahomaFace, 10, true, false);
-  app.fonts[Tahoma14Bold] = MakeFont(kTahomaFace, 14, true, false);
+  app.fonts[kTahoma8] = MakeFont(kTahomaFace, 8, false, false);
+  app.fonts[kTahoma9Bold] = MakeFont(kTahomaFace, 9, true, false);
+  app.fonts[kTahoma10Bold] = MakeFont(kTahomaFace, 10, true, false);
+  app.fonts[kTahoma14Bold] = MakeFont(kTahomaFace, 14, true, false);
 }
 
 void DeleteOptionsFonts(OptionsApp& app) {
@@ -418,7 +418,7 @@ INT_PTR RunOptionsSheet(OptionsApp& app, bool modeless) {
 void FinishOptionsSheet(OptionsApp& app) {
   FinishOptions(app.session);
   DeleteOptionsFonts(app);
-  SetRendezvousWord(RendezvousOptionsWindow, 0);
+  SetRendezvousWord(kRendezvousOptionsWindow, 0);
   app.sheet = nullptr;
 }
 

@@ -30,7 +30,7 @@ class ClientMessages : public OptionsEffects {
 };
 
 // The fonts of the pages, made when the program starts.
-enum OptionsFont { Tahoma8, Tahoma9Bold, Tahoma10Bold, Tahoma14Bold, kOptionsFontCount };
+enum OptionsFont { kTahoma8, kTahoma9Bold, kTahoma10Bold, kTahoma14Bold, kOptionsFontCount };
 
 // The program's state while the sheet is open.
 struct OptionsApp {

@@ -24,7 +24,7 @@ ClassIdentifier FromClsid(const CLSID& clsid) {
 }
 
 bool PostToClient(RendezvousWord messageWord) {
-  return PostThroughBlock(RendezvousClientWindow, messageWord, kClientWindowClass, 0, 0);
+  return PostThroughBlock(kRendezvousClientWindow, messageWord, kClientWindowClass, 0, 0);
 }
 
 }  // namespace zendra

@@ -181,7 +181,7 @@ INT_PTR RunFontDialog(FontDialogApp& app, bool modeless) {
 }
 
 void FinishFontDialog(FontDialogApp& app) {
-  PostToClient(RendezvousClientFontMsg);
+  PostToClient(kRendezvousClientFontMsg);
   if (app.preview) DeleteObject(app.preview);
   app.preview = nullptr;
 }

@@ -55,18 +55,18 @@ bool ChooseFace(SettingsStore& store, SlidesFontChoice& choice, const std::u16st
 bool ChooseSize(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= kSlidesFontSizeCount) return false;
   choice.points = kSlidesFontSizes[index];
-  SetOption(store, settings, u"Slides font size", choice.points);
+  SetOption(store, settings, kOptionSlidesFontSize, choice.points);
   return true;
 }
 
 void ChooseBold(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked) {
   choice.bold = ticked;
-  SetOption(store, settings, u"Slides font bold", ticked ? 1 : 0);
+  SetOption(store, settings, kOptionSlidesFontBold, ticked ? 1 : 0);
 }
 
 void ChooseItalic(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked) {
   choice.italic = ticked;
-  SetOption(store, settings, u"Slides font italic", ticked ? 1 : 0);
+  SetOption(store, settings, kOptionSlidesFontItalic, ticked ? 1 : 0);
 }
 
 }  // namespace zendra

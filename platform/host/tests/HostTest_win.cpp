@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/Host.h"
+#include "platform/host/Host_win.h"
 #include "platform/sip/InputPanel.h"
-#include "platform/sip/tests/TestRegistry.h"
+#include "platform/sip/tests/TestRegistry_win.h"
 
 namespace host {
 namespace {
@@ -261,7 +261,7 @@ TEST_F(HostTest, KeyCallsReachTheSinkTranslated) {
   using keys::EventKind;
   EXPECT_EQ(im.callback->SendVirtualKey(VK_F12, 4), S_OK);
   EXPECT_EQ(im.callback->SendVirtualKey(VK_F12, 6), S_OK);
-  UINT flags = KeyStateDownFlag, ch = 0xE9;
+  UINT flags = kKeyStateDownFlag, ch = 0xE9;
   EXPECT_EQ(im.callback->SendCharEvents(0, flags, 1, &flags, &ch), S_OK);
   wchar_t text[] = L"ok";
   EXPECT_EQ(im.callback->SendString(text, 2), S_OK);
@@ -273,7 +273,7 @@ TEST_F(HostTest, KeyCallsReachTheSinkTranslated) {
   EXPECT_EQ(events, expected);
 
   events.clear();
-  EXPECT_EQ(im.callback->SendCharEvents('A', KeyStateDownFlag, 1, nullptr, nullptr), E_INVALIDARG);
+  EXPECT_EQ(im.callback->SendCharEvents('A', kKeyStateDownFlag, 1, nullptr, nullptr), E_INVALIDARG);
   EXPECT_TRUE(events.empty());
 }
 

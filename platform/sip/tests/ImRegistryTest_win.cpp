@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sip/ImRegistry.h"
+#include "platform/sip/ImRegistry_win.h"
 #include "platform/sip/InputPanel.h"
-#include "platform/sip/tests/TestRegistry.h"
+#include "platform/sip/tests/TestRegistry_win.h"
 
 namespace {
 

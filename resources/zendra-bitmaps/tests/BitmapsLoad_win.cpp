@@ -26,14 +26,14 @@ TEST(BitmapsLoad, EveryPictureLoadsAtItsPanelsSize) {
   const struct {
     std::int32_t keyboardSize;
     const wchar_t* folder;
-  } sizes[] = {{SizeSmall, L"small"}, {SizeMedium, L"medium"}, {SizeLarge, L"large"}};
+  } sizes[] = {{kSizeSmall, L"small"}, {kSizeMedium, L"medium"}, {kSizeLarge, L"large"}};
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
   for (const auto& size : sizes) {
     for (const std::u16string& name : ShownLayoutNames()) {
       const std::wstring path =
           std::wstring(ZENDRA_BITMAPS_DIR) + L"/" + size.folder + L"/" + wide::toWide(name) + L".png";
-      const LayoutVariant* variant = FindLayout(name.c_str(), SymbolsHalfCells);
+      const LayoutVariant* variant = FindLayout(name.c_str(), kSymbolsHalfCells);
       ASSERT_NE(variant, nullptr);
       Panel panel;
       BuildPanel(panel, *variant, size.keyboardSize, 0);

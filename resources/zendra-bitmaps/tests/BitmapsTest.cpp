@@ -60,7 +60,7 @@ struct SizeCase {
   const char* folder;
 };
 
-constexpr SizeCase kSizes[] = {{SizeSmall, "small"}, {SizeMedium, "medium"}, {SizeLarge, "large"}};
+constexpr SizeCase kSizes[] = {{kSizeSmall, "small"}, {kSizeMedium, "medium"}, {kSizeLarge, "large"}};
 
 class BitmapsTest : public ::testing::TestWithParam<SizeCase> {};
 
@@ -116,7 +116,7 @@ TEST_P(BitmapsTest, EveryLayoutHasItsPanelsSizeAndTheHitTestsKeys) {
   const SizeCase size = GetParam();
   for (const std::u16string& name : ShownLayoutNames()) {
     const std::string what = std::string(size.folder) + "/" + Narrow(name);
-    const LayoutVariant* variant = FindLayout(name.c_str(), SymbolsHalfCells);
+    const LayoutVariant* variant = FindLayout(name.c_str(), kSymbolsHalfCells);
     ASSERT_NE(variant, nullptr) << what;
     Panel panel;
     BuildPanel(panel, *variant, size.keyboardSize, 0);

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/help/core/HelpDocument.h"
-#include "platform/help/core/HelpText.h"
+#include "platform/help/HelpDocument.h"
+#include "platform/help/HelpText.h"
 
 namespace {
 

@@ -28,13 +28,13 @@ int wmain(int argc, wchar_t** argv) {
   if (!ParseNumber(argv[2], &first) || !ParseNumber(argv[3], &second)) return 2;
   zendra::RendezvousWord message;
   if (request == L"resize") {
-    message = zendra::RendezvousServerResizeMsg;
+    message = zendra::kRendezvousServerResizeMsg;
   } else if (request == L"command") {
-    message = zendra::RendezvousServerCommandMsg;
+    message = zendra::kRendezvousServerCommandMsg;
   } else {
     return 2;
   }
-  return zendra::PostThroughBlock(zendra::RendezvousServerWindow, message, zendra::kServerWindowClass, first,
+  return zendra::PostThroughBlock(zendra::kRendezvousServerWindow, message, zendra::kServerWindowClass, first,
                                   static_cast<LPARAM>(second))
              ? 0
              : 1;

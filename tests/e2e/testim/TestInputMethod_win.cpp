@@ -3,8 +3,8 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include "platform/sip/ComObject.h"
-#include "platform/sip/InputMethod.h"
+#include "platform/sip/ComObject_win.h"
+#include "platform/sip/InputMethod_win.h"
 #include "platform/sip/KeyEventFlags.h"
 
 namespace {
@@ -25,7 +25,7 @@ struct Key {
 };
 constexpr Key kKeys[] = {
     {L"a", 'A', 'a', 0},     {L"b", 'B', 'b', 0},    {L"c", 'C', 'c', 0},
-    {L"\u00e9", 0, 0xE9, 0}, {L"BS", VK_BACK, 8, 0}, {L"<", VK_LEFT, 0x1B, KeyShiftNoCharacterFlag},
+    {L"\u00e9", 0, 0xE9, 0}, {L"BS", VK_BACK, 8, 0}, {L"<", VK_LEFT, 0x1B, kKeyShiftNoCharacterFlag},
     {L"Hide", 0, 0, 0},
 };
 constexpr int kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
@@ -48,7 +48,7 @@ void SendKey(const Key& key) {
     SipShowIM(SIPF_OFF);
     return;
   }
-  UINT down = KeyStateDownFlag | key.flags, up = KeyShiftNoCharacterFlag, ch = key.ch;
+  UINT down = kKeyStateDownFlag | key.flags, up = kKeyShiftNoCharacterFlag, ch = key.ch;
   g.callback->SendCharEvents(key.vk, down, 1, &down, &ch);
   g.callback->SendCharEvents(key.vk, up, 1, &up, &ch);
 }

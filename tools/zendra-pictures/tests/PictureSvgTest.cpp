@@ -27,9 +27,9 @@ const char16_t* const kAllLayouts[] = {
     u"SidebarAccents", u"LeftSidebarArrows", u"RightSidebarArrows",
 };
 
-Panel Built(const char16_t* name, std::int32_t size = SizeSmall) {
+Panel Built(const char16_t* name, std::int32_t size = kSizeSmall) {
   Panel panel;
-  const LayoutVariant* variant = FindLayout(name, SymbolsHalfCells);
+  const LayoutVariant* variant = FindLayout(name, kSymbolsHalfCells);
   if (variant != nullptr) BuildPanel(panel, *variant, size, 0);
   return panel;
 }
@@ -56,7 +56,7 @@ TEST(KeyLabels, EveryCellOfEveryLayoutHasALabel) {
     for (std::int32_t cell = 0; cell < panel.rows * panel.columns; ++cell) {
       for (const std::uint16_t* map : {panel.mapA, panel.mapB}) {
         const KeyLabel label = LabelOfCell(panel, map[cell]);
-        const bool drawn = label.icon != IconNone ? IconPath(label.icon) != nullptr : !label.text.empty();
+        const bool drawn = label.icon != kIconNone ? IconPath(label.icon) != nullptr : !label.text.empty();
         EXPECT_TRUE(drawn) << std::string(name, name + std::char_traits<char16_t>::length(name)) << " cell " << cell;
       }
     }
@@ -73,23 +73,23 @@ struct LabelCase {
 
 TEST(KeyLabels, SpecialCharactersAndActions) {
   const LabelCase cases[] = {
-      {KindMainGrid, u'q', IconNone, u"q", LabelGlyph},
-      {KindMainGrid, 0x20AC, IconNone, u"\u20AC", LabelGlyph},
-      {KindMainGrid, 0x0020, IconSpace, u"", LabelGlyph},
-      {KindMainGrid, 0x00A0, IconNone, u"nbsp", LabelCode},
-      {KindMainGrid, 0x00AD, IconNone, u"shy", LabelCode},
-      {KindMainGrid, 0x0081, IconNone, u"81", LabelCode},
-      {KindMainGrid, 0x009D, IconNone, u"9D", LabelCode},
-      {KindMainGrid, 0x007F, IconNone, u"7F", LabelCode},
-      {KindSymbolPanel, u'&', IconNone, u"&", LabelGlyph},
-      {KindModeColumn, ActionEsc, IconNone, u"Esc", LabelWord},
-      {KindModeColumn, ActionNumbers, IconNone, u"123", LabelWord},
-      {KindModeColumn, ActionCaps, IconCaps, u"", LabelWord},
-      {KindSidePanel, ActionShift, IconShift, u"", LabelWord},
-      {KindSidePanel, ActionWideRight, IconWideRight, u"", LabelWord},
-      {KindSideBar, ActionInfo, IconMenu, u"", LabelWord},
+      {kKindMainGrid, u'q', kIconNone, u"q", kLabelGlyph},
+      {kKindMainGrid, 0x20AC, kIconNone, u"\u20AC", kLabelGlyph},
+      {kKindMainGrid, 0x0020, kIconSpace, u"", kLabelGlyph},
+      {kKindMainGrid, 0x00A0, kIconNone, u"nbsp", kLabelCode},
+      {kKindMainGrid, 0x00AD, kIconNone, u"shy", kLabelCode},
+      {kKindMainGrid, 0x0081, kIconNone, u"81", kLabelCode},
+      {kKindMainGrid, 0x009D, kIconNone, u"9D", kLabelCode},
+      {kKindMainGrid, 0x007F, kIconNone, u"7F", kLabelCode},
+      {kKindSymbolPanel, u'&', kIconNone, u"&", kLabelGlyph},
+      {kKindModeColumn, kActionEsc, kIconNone, u"Esc", kLabelWord},
+      {kKindModeColumn, kActionNumbers, kIconNone, u"123", kLabelWord},
+      {kKindModeColumn, kActionCaps, kIconCaps, u"", kLabelWord},
+      {kKindSidePanel, kActionShift, kIconShift, u"", kLabelWord},
+      {kKindSidePanel, kActionWideRight, kIconWideRight, u"", kLabelWord},
+      {kKindSideBar, kActionInfo, kIconMenu, u"", kLabelWord},
       // A code no layout uses: nothing to show.
-      {KindSideBar, ActionRotate, IconNone, u"", LabelGlyph},
+      {kKindSideBar, kActionRotate, kIconNone, u"", kLabelGlyph},
   };
   for (const LabelCase& c : cases) {
     Panel panel;
@@ -103,7 +103,7 @@ TEST(KeyLabels, SpecialCharactersAndActions) {
 }
 
 TEST(PanelSvg, HasThePanelsSizeAndEscapesItsTexts) {
-  const Panel panel = Built(u"NumberCalcul", SizeMedium);
+  const Panel panel = Built(u"NumberCalcul", kSizeMedium);
   const std::string svg = PanelSvg(panel);
   EXPECT_NE(svg.find("width=\"165\" height=\"112\" viewBox=\"0 0 165 112\""), std::string::npos);
   EXPECT_NE(svg.find(">&lt;</text>"), std::string::npos);

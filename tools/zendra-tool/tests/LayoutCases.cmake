@@ -77,3 +77,13 @@ layout_tool_case(recognize_huge_distance_far 0 "none" recognize --distance 42949
 layout_tool_case(recognize_huge_step 0 "direction=3 step=1" recognize --step 4294967295 0 0 2000000000 0)
 layout_tool_case(recognize_distance_below_minimum 0 "direction=3 step=1" recognize --distance 9 0 0 10 0)
 layout_tool_case(recognize_distance_too_big 2 "" recognize --distance 4294967296 0 0 1 0)
+
+# sizes: the table, and the largest size a screen holds at and beside each minimum width.
+hh_command_case(zendra_tool_sizes_table zendra-tool exact "sizes" "status=0"
+  "size=1 min-width=0" "size=2 min-width=320" "size=3 min-width=480")
+layout_tool_case(sizes_narrow 0 "1" sizes 240)
+layout_tool_case(sizes_below_medium 0 "1" sizes 319)
+layout_tool_case(sizes_medium 0 "2" sizes 320)
+layout_tool_case(sizes_below_large 0 "2" sizes 479)
+layout_tool_case(sizes_large 0 "3" sizes 480)
+layout_tool_case(sizes_bad_width 2 "" sizes wide)

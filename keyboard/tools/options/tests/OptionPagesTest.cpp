@@ -135,7 +135,7 @@ TEST(HalfCells, ViewOfEachStoredValue) {
 
 TEST_F(OptionsFixture, FullCellsAlwaysEndsAtDigitsBySliding) {
   StartOptions(session);
-  ChooseSymbolsButton(session, kSymbolsPunctuation);
+  ChooseSymbolsButton(session, kSymbolsDigits);
   EXPECT_EQ(Stored(u"Symbols"), 1u);
   EXPECT_TRUE(ChooseHalfCells(session, kHalfCellsItem).halfCells);
   EXPECT_EQ(Stored(u"Symbols"), 0u);
@@ -163,7 +163,7 @@ TEST_F(OptionsFixture, SlidesChangesPostAtOnceAndTheCloseOnce) {
   EXPECT_EQ(store.flushes, 1);
 }
 
-TEST(SlidingPage, RadioButtonsAndTheNumberField) {
+TEST(kSlidingPage, RadioButtonsAndTheNumberField) {
   EXPECT_EQ(UseSlidesButton(0), 0);
   EXPECT_EQ(UseSlidesButton(2), 2);
   EXPECT_EQ(UseSlidesButton(3), -1);

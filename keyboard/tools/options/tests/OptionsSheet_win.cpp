@@ -10,7 +10,7 @@
 
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/tools/options/OptionsIds.h"
-#include "platform/sip/tests/TestRegistry.h"
+#include "platform/sip/tests/TestRegistry_win.h"
 
 namespace zendra {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 constexpr wchar_t kProductKey[] = L"Software\\Durnwell Solutions\\Zendra";
 constexpr wchar_t kOptionsKey[] = L"Software\\Durnwell Solutions\\Zendra\\Options";
 
-enum PageIndex { HalfCellsPage, SlidingPage, VisualPage, OperationsPage, AboutPage };
+enum PageIndex { kHalfCellsPage, kSlidingPage, kVisualPage, kOperationsPage, kAboutPage };
 
 // A window of the client's class that counts what is posted to it.
 struct StandInClient {
@@ -31,12 +31,12 @@ struct StandInClient {
     RegisterClassW(&wc);
     window =
         CreateWindowW(kClientWindowClass, L"client", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
-    SetRendezvousWord(RendezvousClientWindow, WordFromWindow(window));
-    SetRendezvousWord(RendezvousClientSettingsMsg, kClientSettingsMsg);
-    SetRendezvousWord(RendezvousClientSlidesMsg, kClientSlidesMsg);
+    SetRendezvousWord(kRendezvousClientWindow, WordFromWindow(window));
+    SetRendezvousWord(kRendezvousClientSettingsMsg, kClientSettingsMsg);
+    SetRendezvousWord(kRendezvousClientSlidesMsg, kClientSlidesMsg);
   }
   ~StandInClient() {
-    SetRendezvousWord(RendezvousClientWindow, 0);
+    SetRendezvousWord(kRendezvousClientWindow, 0);
     DestroyWindow(window);
   }
   // How many of message wait in the queue (taken out).
@@ -125,15 +125,15 @@ TEST_F(SheetFixture, OutOfRangeValuesOpenAsTheirAcceptedValuesAndStayStored) {
   PutNumber(L"Slide to choice", 4);
   PutNumber(L"Slide distance", 250);
   OpenSheet(480);
-  HWND half = Page(HalfCellsPage);
+  HWND half = Page(kHalfCellsPage);
   EXPECT_EQ(Selected(half, IDC_CELLS), 1);  // "Half Cells"
   EXPECT_FALSE(Enabled(half, IDC_DIGITS));
   EXPECT_EQ(ControlText(half, IDC_CELLS_LINE), L"");
-  HWND sliding = Page(SlidingPage);
+  HWND sliding = Page(kSlidingPage);
   EXPECT_TRUE(Checked(sliding, IDC_SLIDES_CUSTOM));
   EXPECT_TRUE(Checked(sliding, IDC_SLIDE_TO_CHOICE));
   EXPECT_EQ(ControlText(sliding, IDC_SLIDE_DISTANCE), L"200");
-  HWND visual = Page(VisualPage);
+  HWND visual = Page(kVisualPage);
   EXPECT_EQ(Selected(visual, IDC_KEYBOARD_SIZE), 2);  // "Large", the accepted 3
   EXPECT_EQ(Selected(visual, IDC_SIDE_BAR), 0);       // "Right", the accepted 2
   EXPECT_EQ(Number(L"Keyboard size"), 7u);            // opening writes nothing
@@ -143,7 +143,7 @@ TEST_F(SheetFixture, OutOfRangeValuesOpenAsTheirAcceptedValuesAndStayStored) {
 TEST_F(SheetFixture, ALargeKeyboardNotOfferedOnANarrowScreenShowsNoSelection) {
   PutNumber(L"Keyboard size", 3);
   OpenSheet(240);
-  HWND visual = Page(VisualPage);
+  HWND visual = Page(kVisualPage);
   EXPECT_EQ(SendDlgItemMessageW(visual, IDC_KEYBOARD_SIZE, CB_GETCOUNT, 0, 0), 1);
   EXPECT_EQ(Selected(visual, IDC_KEYBOARD_SIZE), -1);
   Select(visual, IDC_KEYBOARD_SIZE, 0);
@@ -157,7 +157,7 @@ TEST_F(SheetFixture, ALargeKeyboardNotOfferedOnANarrowScreenShowsNoSelection) {
 TEST_F(SheetFixture, HalfCellsThenFullCellsEndsAtDigits) {
   PutNumber(L"Symbols", 1);
   OpenSheet();
-  HWND page = Page(HalfCellsPage);
+  HWND page = Page(kHalfCellsPage);
   EXPECT_TRUE(Checked(page, IDC_PUNCTUATION));
   EXPECT_EQ(ControlText(page, IDC_CELLS_LINE), L"Punctuations are obtained by sliding");
   Select(page, IDC_CELLS, 1);
@@ -177,7 +177,7 @@ TEST_F(SheetFixture, HalfCellsThenFullCellsEndsAtDigits) {
 TEST_F(SheetFixture, SlideSetChangesPostAtOnceAndClosingPostsTheSettingsOnce) {
   StandInClient client;
   OpenSheet();
-  HWND page = Page(SlidingPage);
+  HWND page = Page(kSlidingPage);
   Click(page, IDC_SLIDES_CAPS);
   EXPECT_EQ(Number(L"Use slides for"), 1u);
   Click(page, IDC_SLIDES_MINIMUM);
@@ -188,13 +188,13 @@ TEST_F(SheetFixture, SlideSetChangesPostAtOnceAndClosingPostsTheSettingsOnce) {
   EXPECT_EQ(client.Count(kClientSettingsMsg), 0);
   CloseSheet();
   EXPECT_EQ(client.Count(kClientSettingsMsg), 1);
-  EXPECT_EQ(GetRendezvousWord(RendezvousOptionsWindow), 0u);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousOptionsWindow), 0u);
 }
 
 TEST_F(SheetFixture, ArrowStepsWriteTheDistanceAndStopAtTheTop) {
   PutNumber(L"Slide distance", 199);
   OpenSheet();
-  HWND page = Page(SlidingPage);
+  HWND page = Page(kSlidingPage);
   HWND field = GetDlgItem(page, IDC_SLIDE_DISTANCE);
   SendMessageW(field, WM_KEYDOWN, VK_UP, 0);
   EXPECT_EQ(Number(L"Slide distance"), 200u);
@@ -211,7 +211,7 @@ TEST_F(SheetFixture, TheDefaultInputMethodIsChosenByNameAndShownByIdentifier) {
   registrations.Add(TestClsid(0x41), L"Tools Test A", L"a.dll", L"1");
   registrations.Add(TestClsid(0x42), L"Tools Test B", L"b.dll", L"1");
   OpenSheet();
-  HWND page = Page(OperationsPage);
+  HWND page = Page(kOperationsPage);
   EXPECT_EQ(Selected(page, IDC_INPUT_METHOD), -1);  // nothing stored
   HWND box = GetDlgItem(page, IDC_INPUT_METHOD);
   const int b = static_cast<int>(
@@ -224,7 +224,7 @@ TEST_F(SheetFixture, TheDefaultInputMethodIsChosenByNameAndShownByIdentifier) {
   CloseSheet();
 
   OpenSheet();
-  HWND again = Page(OperationsPage);
+  HWND again = Page(kOperationsPage);
   EXPECT_EQ(ControlText(again, IDC_INPUT_METHOD), L"Tools Test B");
   EXPECT_EQ(Selected(again, IDC_PRODUCE_KEY), 1);
 }
@@ -233,13 +233,13 @@ TEST_F(SheetFixture, AStoredValueThatIsNotAClassIdentifierLeavesTheBoxEmpty) {
   RegSetKeyValueW(HKEY_CURRENT_USER, kProductKey, L"Startup Input Method", REG_SZ, L"{not-an-identifier}",
                   sizeof(L"{not-an-identifier}"));
   OpenSheet();
-  EXPECT_EQ(ControlText(Page(OperationsPage), IDC_INPUT_METHOD), L"");
+  EXPECT_EQ(ControlText(Page(kOperationsPage), IDC_INPUT_METHOD), L"");
 }
 
 TEST_F(SheetFixture, ASecondStartFindsTheOpenSheet) {
   EXPECT_FALSE(BringOpenSheetForward());
   OpenSheet();
-  EXPECT_EQ(GetRendezvousWord(RendezvousOptionsWindow), WordFromWindow(sheet));
+  EXPECT_EQ(GetRendezvousWord(kRendezvousOptionsWindow), WordFromWindow(sheet));
   EXPECT_TRUE(BringOpenSheetForward());
   CloseSheet();
   EXPECT_FALSE(BringOpenSheetForward());
@@ -249,7 +249,7 @@ TEST_F(SheetFixture, EveryPageOpensWithinTheSheet) {
   OpenSheet();
   RECT sheetRect;
   GetWindowRect(sheet, &sheetRect);
-  for (int index = HalfCellsPage; index <= AboutPage; ++index) {
+  for (int index = kHalfCellsPage; index <= kAboutPage; ++index) {
     HWND page = Page(index);
     ASSERT_TRUE(page) << index;
     RECT pageRect;

@@ -30,12 +30,12 @@ struct FontDialogFixture : ::testing::Test {
     RegisterClassW(&wc);
     client =
         CreateWindowW(kClientWindowClass, L"client", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
-    SetRendezvousWord(RendezvousClientWindow, WordFromWindow(client));
-    SetRendezvousWord(RendezvousClientFontMsg, kClientFontMsg);
+    SetRendezvousWord(kRendezvousClientWindow, WordFromWindow(client));
+    SetRendezvousWord(kRendezvousClientFontMsg, kClientFontMsg);
   }
   void TearDown() override {
     Close();
-    SetRendezvousWord(RendezvousClientWindow, 0);
+    SetRendezvousWord(kRendezvousClientWindow, 0);
     DestroyWindow(client);
     RegDeleteTreeW(HKEY_CURRENT_USER, kProductKey);
   }

@@ -21,31 +21,22 @@ SIP_KEY = r"HKCU\ControlPanel\Sip"
 SETTLE = 3  # seconds in which a refused or skipped request would have shown
 
 
-class StartupToolTest(unittest.TestCase):
+class StartupToolTest(harness.DeviceTest, unittest.TestCase):
     @classmethod
-    def setUpClass(cls):
-        cls.device = harness.Device("240x320", host=False)
-        cls.device.start()
-        try:
-            device = cls.device
-            cls.reg("delete", SIP_KEY, "/v", "DefaultIm", "/f")
-            cls.reg("delete", PRODUCT_KEY, "/f")
-            device.run(harness.HOST_EXE, "--show")
-            device.wait_window(cls="InputPanel")
-            # Installed after the host has chosen its first input method, so that only a
-            # request can make it current (and the host then remembers it).
-            device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / IM_DLL))
-        except BaseException:
-            cls.tearDownClass()
-            raise
+    def set_up_device(cls):
+        device = cls.device
+        cls.reg("delete", SIP_KEY, "/v", "DefaultIm", "/f")
+        cls.reg("delete", PRODUCT_KEY, "/f")
+        device.run(harness.HOST_EXE, "--show")
+        device.wait_window(cls="InputPanel")
+        # Installed after the host has chosen its first input method, so that only a
+        # request can make it current (and the host then remembers it).
+        device.probe("register", TEST_IM, "Test Input Method", harness.windows_path(device.build / IM_DLL))
 
     @classmethod
-    def tearDownClass(cls):
-        try:
-            cls.device.probe("unregister", TEST_IM, check=False)
-            cls.reg("delete", PRODUCT_KEY, "/f")
-        finally:
-            cls.device.stop()
+    def tear_down_device(cls):
+        cls.device.probe("unregister", TEST_IM, check=False)
+        cls.reg("delete", PRODUCT_KEY, "/f")
 
     @classmethod
     def reg(cls, *args):
@@ -66,14 +57,14 @@ class StartupToolTest(unittest.TestCase):
     def run_tool(self):
         self.device.run(STARTUP)
 
-    def test_1_no_value_or_not_a_class_identifier_changes_nothing(self):
+    def test_no_value_or_not_a_class_identifier_changes_nothing(self):
         self.run_tool()
         self.store("Test Input Method")
         self.run_tool()
         time.sleep(SETTLE)
         self.assertIsNone(self.current_im())
 
-    def test_2_the_stored_input_method_becomes_current(self):
+    def test_the_stored_input_method_becomes_current(self):
         self.store(TEST_IM.lower())
         self.run_tool()
         self.device.wait_for(lambda: self.current_im() == TEST_IM, timeout=30, what="the stored input method")

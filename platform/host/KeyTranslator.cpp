@@ -1,10 +1,10 @@
 // Key event translation for the input panel host.
-#include "platform/host/core/KeyTranslator.h"
+#include "platform/host/KeyTranslator.h"
 
 namespace keys {
 namespace {
 
-constexpr uint32_t kQualifiers = KeyShiftAnyAltFlag | KeyShiftAnyShiftFlag | KeyShiftAnyCtrlFlag;
+constexpr uint32_t kQualifiers = kKeyShiftAnyAltFlag | kKeyShiftAnyShiftFlag | kKeyShiftAnyCtrlFlag;
 constexpr uint32_t kMaxVirtualKey = 255;
 constexpr uint32_t kFirstPrintable = 0x20;
 constexpr uint32_t kDelete = 0x7F;
@@ -16,9 +16,9 @@ struct Qualifier {
   uint8_t vk;
 };
 constexpr Qualifier kQualifierKeys[] = {
-    {KeyShiftAnyCtrlFlag, kVkControl},
-    {KeyShiftAnyAltFlag, kVkAlt},
-    {KeyShiftAnyShiftFlag, kVkShift},
+    {kKeyShiftAnyCtrlFlag, kVkControl},
+    {kKeyShiftAnyAltFlag, kVkAlt},
+    {kKeyShiftAnyShiftFlag, kVkShift},
 };
 
 void Key(std::vector<InputEvent>& out, uint8_t vk, bool up) {
@@ -73,7 +73,10 @@ void PressKey(KeyTranslator& t, uint8_t vk, uint32_t flags, std::vector<InputEve
 
 // Virtual keys sent with the extended prefix: Page Up to Down arrow, Insert,
 // Delete, the system keys, numeric-pad divide, Num Lock, right Control and Alt.
-constexpr uint8_t kExtendedKeys[] = {33, 34, 35, 36, 37, 38, 39, 40, 45, 46, 91, 92, 93, 111, 144, 163, 165};
+constexpr uint8_t kExtendedKeys[] = {kVkPrior,        kVkNext,        kVkEnd,          kVkHome,   kVkLeft,
+                                     kVkUp,           kVkRight,       kVkDown,         kVkInsert, kVkDelete,
+                                     kVkLeftSystem,   kVkRightSystem, kVkApplications, kVkDivide, kVkNumLock,
+                                     kVkRightControl, kVkRightAlt};
 
 bool IsExtendedKey(uint8_t vk) {
   for (uint8_t k : kExtendedKeys) {
@@ -88,7 +91,7 @@ bool operator==(const InputEvent& a, const InputEvent& b) {
 
 Status TranslateVirtualKey(KeyTranslator& t, uint8_t vk, uint32_t flags, std::vector<InputEvent>& out) {
   if (vk == 0) return Status::Ok;
-  bool up = (flags & KeyEventKeyUp) != 0;
+  bool up = (flags & kKeyEventKeyUp) != 0;
   Key(out, vk, up);
   t.held[vk] = !up;
   return Status::Ok;
@@ -98,21 +101,21 @@ Status TranslateCharEvents(KeyTranslator& t, uint32_t vk, uint32_t keyFlags, uin
                            const uint32_t* chars, std::vector<InputEvent>& out) {
   if (count > 0 && !chars) return Status::InvalidArgument;
   uint8_t key = vk <= kMaxVirtualKey ? static_cast<uint8_t>(vk) : 0;
-  if (!(keyFlags & KeyStateDownFlag)) {
+  if (!(keyFlags & kKeyStateDownFlag)) {
     if (key && t.held[key]) {
       Key(out, key, true);
       t.held[key] = false;
     }
     return Status::Ok;
   }
-  bool byKey = key != 0 && ((keyFlags & (KeyShiftNoCharacterFlag | KeyShiftAnyCtrlFlag | KeyShiftAnyAltFlag)) ||
+  bool byKey = key != 0 && ((keyFlags & (kKeyShiftNoCharacterFlag | kKeyShiftAnyCtrlFlag | kKeyShiftAnyAltFlag)) ||
                             AllControlCharacters(count, chars));
   if (byKey) PressKey(t, key, keyFlags & kQualifiers, out);
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t s = shifts ? shifts[i] : keyFlags;
-    if (s & KeyShiftNoCharacterFlag) continue;
+    if (s & kKeyShiftNoCharacterFlag) continue;
     // The pressed key makes this character itself, through the held modifiers.
-    if (byKey && ((s & (KeyShiftAnyCtrlFlag | KeyShiftAnyAltFlag)) || IsControlCharacter(chars[i]))) continue;
+    if (byKey && ((s & (kKeyShiftAnyCtrlFlag | kKeyShiftAnyAltFlag)) || IsControlCharacter(chars[i]))) continue;
     TypeCodePoint(out, chars[i]);
   }
   return Status::Ok;

@@ -7,13 +7,9 @@
 #include <vector>
 
 #include "platform/sip/KeyEventFlags.h"
+#include "platform/sip/VirtualKeys.h"
 
 namespace keys {
-
-// Modifier keys held for the qualifier flags.
-constexpr uint8_t kVkShift = 16;
-constexpr uint8_t kVkControl = 17;
-constexpr uint8_t kVkAlt = 18;
 
 enum class EventKind : uint8_t {
   VirtualKey,  // code is a virtual-key code

@@ -2,7 +2,7 @@
 // for a given width, with text measured through a callback record.
 #pragma once
 
-#include "platform/help/core/HelpDocument.h"
+#include "platform/help/HelpDocument.h"
 
 #include <string>
 #include <string_view>

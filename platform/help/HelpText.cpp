@@ -1,5 +1,5 @@
 // Text of a help file: byte decoding, character references, command line and paths.
-#include "platform/help/core/HelpText.h"
+#include "platform/help/HelpText.h"
 
 #include <algorithm>
 #include <cstdint>

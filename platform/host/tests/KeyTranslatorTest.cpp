@@ -1,6 +1,6 @@
 // Key event translation: what reaches the focused application for each kind of
 // key call an input method makes.
-#include "platform/host/core/KeyTranslator.h"
+#include "platform/host/KeyTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -39,62 +39,62 @@ TEST(TranslateCharEvents, KeystrokesFromAKeyboard) {
     uint32_t vk, press, release, c;
     Events expected;
   } rows[] = {
-      {"letter typed as itself", 65, KeyStateDownFlag, KeyShiftNoCharacterFlag, 'a', {CharDown('a'), CharUp('a')}},
+      {"letter typed as itself", 65, kKeyStateDownFlag, kKeyShiftNoCharacterFlag, 'a', {CharDown('a'), CharUp('a')}},
       {"capital under shift",
        65,
-       KeyStateDownFlag | KeyShiftAnyShiftFlag,
-       KeyShiftNoCharacterFlag | KeyShiftAnyShiftFlag,
+       kKeyStateDownFlag | kKeyShiftAnyShiftFlag,
+       kKeyShiftNoCharacterFlag | kKeyShiftAnyShiftFlag,
        'A',
        {CharDown('A'), CharUp('A')}},
       {"accented letter without a key",
        0,
-       KeyStateDownFlag,
-       KeyShiftNoCharacterFlag,
+       kKeyStateDownFlag,
+       kKeyShiftNoCharacterFlag,
        0xE9,
        {CharDown(0xE9), CharUp(0xE9)}},
-      {"enter is the return key", 13, KeyStateDownFlag, KeyShiftNoCharacterFlag, 13, {Down(13), Up(13)}},
-      {"backspace is the back key", 8, KeyStateDownFlag, KeyShiftNoCharacterFlag, 8, {Down(8), Up(8)}},
+      {"enter is the return key", 13, kKeyStateDownFlag, kKeyShiftNoCharacterFlag, 13, {Down(13), Up(13)}},
+      {"backspace is the back key", 8, kKeyStateDownFlag, kKeyShiftNoCharacterFlag, 8, {Down(8), Up(8)}},
       {"arrow carries no character",
        37,
-       KeyStateDownFlag | KeyShiftNoCharacterFlag,
-       KeyShiftNoCharacterFlag,
+       kKeyStateDownFlag | kKeyShiftNoCharacterFlag,
+       kKeyShiftNoCharacterFlag,
        0x1B,
        {Down(37), Up(37)}},
       {"control letter wraps the control key",
        67,
-       KeyStateDownFlag | KeyShiftAnyCtrlFlag,
-       KeyShiftNoCharacterFlag | KeyShiftAnyCtrlFlag,
+       kKeyStateDownFlag | kKeyShiftAnyCtrlFlag,
+       kKeyShiftNoCharacterFlag | kKeyShiftAnyCtrlFlag,
        3,
        {Down(17), Down(67), Up(17), Up(67)}},
       {"control digit without a control character",
        49,
-       KeyStateDownFlag | KeyShiftAnyCtrlFlag | KeyShiftNoCharacterFlag,
-       KeyShiftNoCharacterFlag | KeyShiftAnyCtrlFlag,
+       kKeyStateDownFlag | kKeyShiftAnyCtrlFlag | kKeyShiftNoCharacterFlag,
+       kKeyShiftNoCharacterFlag | kKeyShiftAnyCtrlFlag,
        '1',
        {Down(17), Down(49), Up(17), Up(49)}},
       {"shifted arrow selects",
        39,
-       KeyStateDownFlag | KeyShiftNoCharacterFlag | KeyShiftAnyShiftFlag,
-       KeyShiftNoCharacterFlag | KeyShiftAnyShiftFlag,
+       kKeyStateDownFlag | kKeyShiftNoCharacterFlag | kKeyShiftAnyShiftFlag,
+       kKeyShiftNoCharacterFlag | kKeyShiftAnyShiftFlag,
        0x1A,
        {Down(16), Down(39), Up(16), Up(39)}},
       {"alt letter",
        70,
-       KeyStateDownFlag | KeyShiftAnyAltFlag,
-       KeyShiftNoCharacterFlag | KeyShiftAnyAltFlag,
+       kKeyStateDownFlag | kKeyShiftAnyAltFlag,
+       kKeyShiftNoCharacterFlag | kKeyShiftAnyAltFlag,
        'f',
        {Down(18), Down(70), Up(18), Up(70)}},
       {"character above the basic plane",
        0,
-       KeyStateDownFlag,
-       KeyShiftNoCharacterFlag,
+       kKeyStateDownFlag,
+       kKeyShiftNoCharacterFlag,
        0x1F600,
        {CharDown(0xD83D), CharUp(0xD83D), CharDown(0xDE00), CharUp(0xDE00)}},
-      {"no key and no character", 0, KeyStateDownFlag | KeyShiftNoCharacterFlag, KeyShiftNoCharacterFlag, 0x18, {}},
+      {"no key and no character", 0, kKeyStateDownFlag | kKeyShiftNoCharacterFlag, kKeyShiftNoCharacterFlag, 0x18, {}},
       {"key code out of range is no key",
        300,
-       KeyStateDownFlag | KeyShiftNoCharacterFlag,
-       KeyShiftNoCharacterFlag,
+       kKeyStateDownFlag | kKeyShiftNoCharacterFlag,
+       kKeyShiftNoCharacterFlag,
        0,
        {}},
   };
@@ -109,9 +109,9 @@ TEST(TranslateCharEvents, HeldModifierIsNotPressedAgain) {
   Events out;
   TranslateVirtualKey(t, kVkControl, 4, out);  // the input method holds Control
   out.clear();
-  EXPECT_EQ(
-      PressAndRelease(t, 67, KeyStateDownFlag | KeyShiftAnyCtrlFlag, KeyShiftNoCharacterFlag | KeyShiftAnyCtrlFlag, 3),
-      (Events{Down(67), Up(67)}));
+  EXPECT_EQ(PressAndRelease(t, 67, kKeyStateDownFlag | kKeyShiftAnyCtrlFlag,
+                            kKeyShiftNoCharacterFlag | kKeyShiftAnyCtrlFlag, 3),
+            (Events{Down(67), Up(67)}));
   TranslateVirtualKey(t, kVkControl, 6, out);
   EXPECT_EQ(out, (Events{Up(kVkControl)}));
   EXPECT_FALSE(t.held[kVkControl]);
@@ -121,31 +121,31 @@ TEST(TranslateCharEvents, ReleaseWithoutPressSendsNothing) {
   KeyTranslator t;
   Events out;
   uint32_t c = 'x';
-  EXPECT_EQ(TranslateCharEvents(t, 88, KeyShiftNoCharacterFlag, 1, nullptr, &c, out), Status::Ok);
+  EXPECT_EQ(TranslateCharEvents(t, 88, kKeyShiftNoCharacterFlag, 1, nullptr, &c, out), Status::Ok);
   EXPECT_TRUE(out.empty());
 }
 
 TEST(TranslateCharEvents, SeveralCharactersAndTheirShiftStates) {
   KeyTranslator t;
   Events out;
-  uint32_t shifts[] = {KeyStateDownFlag, KeyStateDownFlag | KeyShiftNoCharacterFlag, KeyStateDownFlag};
+  uint32_t shifts[] = {kKeyStateDownFlag, kKeyStateDownFlag | kKeyShiftNoCharacterFlag, kKeyStateDownFlag};
   uint32_t chars[] = {'a', 'b', 'c'};
-  EXPECT_EQ(TranslateCharEvents(t, 0, KeyStateDownFlag, 3, shifts, chars, out), Status::Ok);
+  EXPECT_EQ(TranslateCharEvents(t, 0, kKeyStateDownFlag, 3, shifts, chars, out), Status::Ok);
   EXPECT_EQ(out, (Events{CharDown('a'), CharUp('a'), CharDown('c'), CharUp('c')}));
   out.clear();
   // Without shift states every character takes the key flags.
-  EXPECT_EQ(TranslateCharEvents(t, 0, KeyStateDownFlag, 2, nullptr, chars, out), Status::Ok);
+  EXPECT_EQ(TranslateCharEvents(t, 0, kKeyStateDownFlag, 2, nullptr, chars, out), Status::Ok);
   EXPECT_EQ(out.size(), 4u);
 }
 
 TEST(TranslateCharEvents, MissingCharacterBufferIsRefused) {
   KeyTranslator t;
   Events out;
-  EXPECT_EQ(TranslateCharEvents(t, 65, KeyStateDownFlag, 1, nullptr, nullptr, out), Status::InvalidArgument);
+  EXPECT_EQ(TranslateCharEvents(t, 65, kKeyStateDownFlag, 1, nullptr, nullptr, out), Status::InvalidArgument);
   EXPECT_TRUE(out.empty());
   EXPECT_FALSE(t.held[65]);
   // No characters and no buffer is a bare key press.
-  EXPECT_EQ(TranslateCharEvents(t, 46, KeyStateDownFlag | KeyShiftNoCharacterFlag, 0, nullptr, nullptr, out),
+  EXPECT_EQ(TranslateCharEvents(t, 46, kKeyStateDownFlag | kKeyShiftNoCharacterFlag, 0, nullptr, nullptr, out),
             Status::Ok);
   EXPECT_EQ(out, (Events{Down(46)}));
 }

@@ -18,7 +18,7 @@ inline constexpr IID IID_IIMCallback = {0x42429667, 0xAE04, 0x11D0, {0xA4, 0xF8,
 
 // SendVirtualKey's "no click" flag by its platform name. Not KEYEVENTF_UNICODE, which
 // has the same value on the desktop.
-constexpr DWORD KEYEVENTF_SILENT = KeyEventSilent;
+constexpr DWORD KEYEVENTF_SILENT = kKeyEventSilent;
 
 // An input method's description of itself and of the panel it wants. Handles are
 // pointer-sized: 40 bytes in a 32-bit build, 56 in a 64-bit one.
@@ -43,7 +43,7 @@ struct IIMCallback : public IUnknown {
   virtual HRESULT STDMETHODCALLTYPE SetImInfo(IMINFO* pimi) = 0;
   // A bare key press or release (dwFlags: KEYEVENTF_KEYUP, KEYEVENTF_SILENT).
   virtual HRESULT STDMETHODCALLTYPE SendVirtualKey(BYTE bVk, DWORD dwFlags) = 0;
-  // A key going down (KeyStateDownFlag) or up with the characters it produces.
+  // A key going down (kKeyStateDownFlag) or up with the characters it produces.
   virtual HRESULT STDMETHODCALLTYPE SendCharEvents(UINT uVK, UINT uKeyFlags, UINT uChars, UINT* puShift,
                                                    UINT* puChars) = 0;
   // dwChars characters typed as they stand.

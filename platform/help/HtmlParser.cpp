@@ -1,6 +1,6 @@
 // HTML to the help document model: a small tokenizer and a table of tag actions.
-#include "platform/help/core/HelpDocument.h"
-#include "platform/help/core/HelpText.h"
+#include "platform/help/HelpDocument.h"
+#include "platform/help/HelpText.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // HTML parsing into blocks, spans, anchors and links.
-#include "platform/help/core/HelpDocument.h"
+#include "platform/help/HelpDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Panel placement: menu bar height, the initial dock, input method rectangles and
 // the visible desktop other programs are told about.
-#include "platform/host/core/PanelLayout.h"
+#include "platform/host/PanelLayout.h"
 
 #include <gtest/gtest.h>
 

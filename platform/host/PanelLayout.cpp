@@ -1,5 +1,5 @@
 // Placement rules of the input panel.
-#include "platform/host/core/PanelLayout.h"
+#include "platform/host/PanelLayout.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // File text decoding, character references, the command line and paths.
-#include "platform/help/core/HelpText.h"
+#include "platform/help/HelpText.h"
 
 #include <gtest/gtest.h>
 

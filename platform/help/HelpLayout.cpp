@@ -1,5 +1,5 @@
 // Page layout: greedy word wrapping of styled spans into lines.
-#include "platform/help/core/HelpLayout.h"
+#include "platform/help/HelpLayout.h"
 
 #include <algorithm>
 

@@ -8,10 +8,10 @@
 
 #include <vector>
 
-#include "platform/host/core/KeyTranslator.h"
-#include "platform/host/core/PanelLayout.h"
-#include "platform/sip/HostLink.h"
-#include "platform/sip/InputMethod.h"
+#include "platform/host/KeyTranslator.h"
+#include "platform/host/PanelLayout.h"
+#include "platform/sip/HostLink_win.h"
+#include "platform/sip/InputMethod_win.h"
 
 namespace host {
 

@@ -1,5 +1,5 @@
 // Page layout with a fixed-width measure: wrapping, markers, links and anchors.
-#include "platform/help/core/HelpLayout.h"
+#include "platform/help/HelpLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@
 #include "calc/shell/WindowEffects_win.h"
 #include "calc/units/UnitsPen.h"
 #include "calc/units/UnitsWindow_win.h"
-#include "platform/shell/HandheldShell.h"
+#include "platform/shell/HandheldShell_win.h"
 
 namespace abacine {
 

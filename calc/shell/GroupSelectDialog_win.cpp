@@ -8,7 +8,7 @@
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/GroupDialogs_win.h"
 #include "platform/WideText.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 #include "resources/abacine/AbacineResources.h"
 
 namespace abacine {

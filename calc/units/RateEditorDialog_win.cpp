@@ -10,8 +10,8 @@
 #include "calc/units/UnitConversion.h"
 #include "calc/units/UnitsWindow_win.h"
 #include "platform/WideText.h"
-#include "platform/shell/HandheldShell.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/shell/HandheldShell_win.h"
+#include "platform/sip/InputPanel_win.h"
 #include "resources/abacine/AbacineResources.h"
 
 namespace abacine {

@@ -7,8 +7,8 @@
 #include "calc/engine/NumberFormat.h"
 #include "calc/units/TextFit.h"
 #include "platform/WideText.h"
-#include "platform/shell/HandheldShell.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/shell/HandheldShell_win.h"
+#include "platform/sip/InputPanel_win.h"
 #include "resources/abacine/AbacineResources.h"
 
 namespace abacine {

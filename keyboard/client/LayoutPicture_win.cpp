@@ -7,7 +7,7 @@
 #include "keyboard/common/KeyNames.h"
 #include "keyboard/common/RegistrySettingsStore_win.h"
 #include "platform/WideText.h"
-#include "platform/shell/HandheldShell.h"
+#include "platform/shell/HandheldShell_win.h"
 
 namespace zendra {
 namespace {

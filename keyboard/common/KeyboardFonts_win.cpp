@@ -6,7 +6,7 @@
 
 #include "keyboard/common/VisibleArea.h"
 #include "platform/WideText.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
 namespace {

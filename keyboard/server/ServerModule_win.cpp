@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
 

@@ -15,8 +15,8 @@
 #include "keyboard/slides/SlidesResources.h"
 #include "keyboard/slides/SpecialsMenu.h"
 #include "platform/WideText.h"
-#include "platform/shell/HandheldShell.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/shell/HandheldShell_win.h"
+#include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
 namespace {

@@ -17,8 +17,8 @@
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/slides/SlidesResources.h"
 #include "platform/WideText.h"
-#include "platform/shell/HandheldShell.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/shell/HandheldShell_win.h"
+#include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
 namespace {

@@ -11,8 +11,8 @@
 #include "keyboard/slides/SpecialsMenu.h"
 #include "keyboard/slides/UnicodePicker.h"
 #include "platform/WideText.h"
-#include "platform/shell/HandheldShell.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/shell/HandheldShell_win.h"
+#include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
 namespace {

@@ -11,7 +11,7 @@
 #include "keyboard/common/KeyboardSettings.h"
 #include "keyboard/slides/CustomSlides.h"
 #include "keyboard/slides/SlideEditing.h"
-#include "platform/shell/HandheldShell.h"
+#include "platform/shell/HandheldShell_win.h"
 
 namespace zendra {
 

@@ -1,6 +1,6 @@
 // Activation and setting-change handling for shell windows and input dialogs.
-#include "platform/shell/HandheldShell.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/shell/HandheldShell_win.h"
+#include "platform/sip/InputPanel_win.h"
 
 #include <algorithm>
 #include <vector>

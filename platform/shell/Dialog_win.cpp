@@ -1,6 +1,6 @@
 // SHFullScreen and SHInitDialog: full-screen windows, dialog sizing, the Done button.
 #include "platform/shell/ShellScreen_win.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SHLoadImageFile: decodes a picture file with WIC into a screen-compatible bitmap.
-#include "platform/shell/HandheldShell.h"
+#include "platform/shell/HandheldShell_win.h"
 
 #include <wincodec.h>
 

@@ -1,7 +1,7 @@
 // Screen geometry shared by the shell functions.
 #pragma once
 
-#include "platform/shell/HandheldShell.h"
+#include "platform/shell/HandheldShell_win.h"
 
 // The whole screen (the virtual desktop under Wine).
 RECT ShellScreenRect();

@@ -3,7 +3,7 @@
 
 #include <objbase.h>
 
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 
 namespace imreg {
 namespace {

@@ -8,7 +8,7 @@
 #include <commctrl.h>
 #include <oaidl.h>
 
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 #include "platform/sip/KeyEventFlags.h"
 
 // {42429666-AE04-11D0-A4F8-00AA00A749B9}

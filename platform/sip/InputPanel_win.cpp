@@ -1,6 +1,6 @@
 // The input panel functions: requests to the host of the caller's desktop, and
 // the panel information it publishes.
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 
 #include <cstddef>
 

@@ -7,7 +7,7 @@
 
 #include "keyboard/client/bench/BenchReport_win.h"
 #include "keyboard/client/bench/DeviceWindows_win.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 
 namespace zendra::bench {
 namespace {

@@ -10,8 +10,8 @@
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/tools/options/OptionsIds.h"
 #include "platform/WideText.h"
-#include "platform/shell/HandheldShell.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/shell/HandheldShell_win.h"
+#include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
 namespace {

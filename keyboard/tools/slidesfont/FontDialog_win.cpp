@@ -7,7 +7,7 @@
 #include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/tools/slidesfont/SlidesFontIds.h"
 #include "platform/WideText.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
 namespace {

@@ -8,7 +8,7 @@
 #include "keyboard/common/RegistrySettingsStore_win.h"
 #include "keyboard/tools/shared/ToolWindows_win.h"
 #include "keyboard/tools/slidesfont/SlidesFontChoice.h"
-#include "platform/shell/HandheldShell.h"
+#include "platform/shell/HandheldShell_win.h"
 
 namespace zendra {
 

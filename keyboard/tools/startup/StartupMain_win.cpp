@@ -5,7 +5,7 @@
 #include "keyboard/common/RegistrySettingsStore_win.h"
 #include "keyboard/tools/shared/ToolWindows_win.h"
 #include "keyboard/tools/startup/StartupInputMethod.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   zendra::RegistrySettingsStore store;

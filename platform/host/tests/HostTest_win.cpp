@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/host/Host_win.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 #include "platform/sip/tests/TestRegistry_win.h"
 
 namespace host {

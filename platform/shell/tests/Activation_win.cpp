@@ -1,5 +1,5 @@
 // Activation handling: the record is kept and the focus comes back to its control.
-#include "platform/shell/HandheldShell.h"
+#include "platform/shell/HandheldShell_win.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SHInitDialog and SHFullScreen on real modal dialogs.
-#include "platform/shell/HandheldShell.h"
+#include "platform/shell/HandheldShell_win.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SHLoadImageFile: each picture format the shell decodes, and files it cannot.
-#include "platform/shell/HandheldShell.h"
+#include "platform/shell/HandheldShell_win.h"
 
 #include <gtest/gtest.h>
 

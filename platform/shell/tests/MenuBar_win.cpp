@@ -1,5 +1,5 @@
 // The menu bar: placement, buttons from resources, clicks, and the tool bar messages.
-#include "platform/shell/HandheldShell.h"
+#include "platform/shell/HandheldShell_win.h"
 #include "platform/shell/tests/MenuBarTestIds.h"
 
 #include <gtest/gtest.h>

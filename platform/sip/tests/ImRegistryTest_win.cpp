@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/sip/ImRegistry_win.h"
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 #include "platform/sip/tests/TestRegistry_win.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The built layout pictures as the keyboard client loads them (SHLoadImageFile): each
 // becomes a bitmap of its panel's size with the gap and key colours where the tables
 // put them.
-#include "platform/shell/HandheldShell.h"
+#include "platform/shell/HandheldShell_win.h"
 
 #include <gtest/gtest.h>
 

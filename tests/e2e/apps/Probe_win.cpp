@@ -31,7 +31,7 @@
 #include <cwchar>
 #include <string>
 
-#include "platform/sip/InputPanel.h"
+#include "platform/sip/InputPanel_win.h"
 
 namespace {
 

@@ -23,10 +23,6 @@ namespace {
 
 constexpr std::size_t kLargestDataFile = 1 << 20;  // no data file of the calculator comes near this
 
-std::filesystem::path FilePath(const char16_t* name) {
-  return std::filesystem::path(DataFilePath(name));
-}
-
 void CopyText(wchar_t* buffer, int capacity, const std::u16string& text) {
   wide::toWide(buffer, static_cast<std::size_t>(capacity), text);
 }
@@ -117,16 +113,16 @@ void ReadCurrentSkinRecord() {
 
 void LoadCalculatorFiles() {
   CalculatorState& c = Calculator();
-  LoadCodeRecord(FilePath(kCodeRecordFileName), c.engine);
-  LoadMemories(FilePath(kMemoryFileName), c.engine.memory);
+  LoadCodeRecord(DataFile(kCodeRecordFileName), c.engine);
+  LoadMemories(DataFile(kMemoryFileName), c.engine.memory);
   LoadUnitFiles(c.units, DataFile);
   LoadDynamicButtons(DataFile(kDynaSkinFileName), c.dynamic, c.engine.angleUnit);
 }
 
 void SaveCalculatorFiles() {
   CalculatorState& c = Calculator();
-  SaveCodeRecord(FilePath(kCodeRecordFileName), c.engine);
-  SaveMemories(FilePath(kMemoryFileName), c.engine.memory);
+  SaveCodeRecord(DataFile(kCodeRecordFileName), c.engine);
+  SaveMemories(DataFile(kMemoryFileName), c.engine.memory);
   SaveDynamicButtons(DataFile(kDynaSkinFileName), c.dynamic, c.engine.angleUnit);
   SaveCurrentCategory(c.units, DataFile);
 }

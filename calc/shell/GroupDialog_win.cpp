@@ -207,7 +207,7 @@ void Ok(HWND dialog) {
   GroupDialogWindow& w = Of(dialog);
   CalculatorState& c = Calculator();
   ConfirmGroupDialog(w.state, c.dynamic);
-  SaveDynamicButtons(std::filesystem::path(DataFilePath(kDynaSkinFileName)), c.dynamic, c.engine.angleUnit);
+  SaveDynamicButtons(DataFile(kDynaSkinFileName), c.dynamic, c.engine.angleUnit);
   EndSoon(dialog, IDOK);
 }
 

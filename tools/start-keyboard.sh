@@ -35,7 +35,7 @@ fi
 # (keyboard/common/KeyboardSizes.h) says; a stored size is kept when it fits.
 options_key="$product_key\\Options"
 fitting=$(DISPLAY= wine "$root/win/tools/zendra-tool/zendra-tool.exe" sizes "${size%x*}" | tr -d '\r')
-stored=$(DISPLAY= wine reg query "$options_key" /v "Keyboard size" 2>/dev/null | tr -d '\r' |
+stored=$({ DISPLAY= wine reg query "$options_key" /v "Keyboard size" 2>/dev/null || true; } | tr -d '\r' |
          awk '$1 == "Keyboard" && $3 == "REG_DWORD" { print $4 }')
 [ -n "$stored" ] && stored=$((stored))
 if [ -z "$stored" ] || [ "$stored" -lt 1 ] || [ "$stored" -gt "$fitting" ]; then

@@ -8,6 +8,14 @@
 namespace abacine {
 namespace {
 
+// Stops both line scroll timers.
+void StopLineScroll(KeypadContext& c) {
+  c.effects.StopTimer(TIMER_LINE_SCROLL_FWD);
+  c.effects.StopTimer(TIMER_LINE_SCROLL_BACK);
+  c.pen.scrollFwdRunning = false;
+  c.pen.scrollBackRunning = false;
+}
+
 int32_t MeasureThroughEffects(void* effects, std::u16string_view text, FontSize size) {
   return static_cast<KeypadEffects*>(effects)->MeasureText(text, size);
 }
@@ -48,13 +56,6 @@ void LayoutLine(KeypadContext& c) {
     c.pen.selectionStartX = line.selectionAnchorX;
   else
     c.pen.selectionStartX = line.selectionAnchor < line.firstVisibleToken ? r.right : r.left;
-}
-
-void StopLineScroll(KeypadContext& c) {
-  c.effects.StopTimer(TIMER_LINE_SCROLL_FWD);
-  c.effects.StopTimer(TIMER_LINE_SCROLL_BACK);
-  c.pen.scrollFwdRunning = false;
-  c.pen.scrollBackRunning = false;
 }
 
 void EndSelection(KeypadContext& c) {

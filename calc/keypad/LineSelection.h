@@ -21,7 +21,5 @@ void FinishLineSelection(KeypadContext& context, int32_t x);
 void EndSelection(KeypadContext& context);
 // Removes the selected tokens of the input line.
 void DeleteSelection(KeypadContext& context);
-// Stops both line scroll timers.
-void StopLineScroll(KeypadContext& context);
 
 }  // namespace abacine

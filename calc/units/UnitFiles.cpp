@@ -2,12 +2,10 @@
 #include "calc/units/UnitFiles.h"
 
 namespace abacine {
+namespace {
 
-std::u16string CurrentCategoryName(const UnitCategories& list) {
-  if (list.current < 0 || list.current >= list.count) return {};
-  return std::u16string(list.names[list.current]);
-}
-
+// The record of the current category from its file (every factor 1 without a category);
+// the tab's category name follows.
 void LoadCurrentCategory(UnitsState& units, const DataFileNamer& files) {
   std::u16string name = CurrentCategoryName(units.list);
   if (name.empty()) {
@@ -17,6 +15,13 @@ void LoadCurrentCategory(UnitsState& units, const DataFileNamer& files) {
     LoadUnitCategory(files(CategoryFileName(name)), units.record);
   }
   units.categoryName = name;
+}
+
+}  // namespace
+
+std::u16string CurrentCategoryName(const UnitCategories& list) {
+  if (list.current < 0 || list.current >= list.count) return {};
+  return std::u16string(list.names[list.current]);
 }
 
 bool SaveCurrentCategory(UnitsState& units, const DataFileNamer& files) {

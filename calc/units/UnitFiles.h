@@ -16,9 +16,6 @@ using DataFileNamer = std::function<std::filesystem::path(const std::u16string& 
 // The name of list.current; empty when there is none.
 std::u16string CurrentCategoryName(const UnitCategories& list);
 
-// The record of the current category from its file (every factor 1 without a category);
-// the tab's category name follows.
-void LoadCurrentCategory(UnitsState& units, const DataFileNamer& files);
 // False when there is no current category or its file cannot be written.
 bool SaveCurrentCategory(UnitsState& units, const DataFileNamer& files);
 

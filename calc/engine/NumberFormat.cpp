@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "calc/engine/AngleUnit.h"
+#include "calc/engine/ErrorCode.h"
+#include "calc/engine/ExpressionLine.h"
 #include "calc/engine/MemoryState.h"
 
 namespace abacine {
@@ -148,6 +150,18 @@ double ParseNumber(std::u16string_view text, double answer) {
 
 double ParseNumber(const EngineState& state, std::u16string_view text) {
   return ParseNumber(text, state.memory.slots[kAnswerSlot].value);
+}
+
+void ReformatResult(EngineState& state) {
+  if (state.resultText[0] == u'\0' || state.errorCode >= kFirstMessageCode) return;
+  CopyToBuffer(state.resultText,
+               FormatNumber(state.engine.result.value, state.format.workingPrecision, state.format.scientificNow != 0));
+}
+
+std::u16string ScientificResultText(const EngineState& state) {
+  std::u16string_view text = BufferText(state.resultText);
+  if (text.empty()) return {};
+  return FormatNumber(ParseNumber(text, 0.0), state.format.workingPrecision, true);
 }
 
 std::u16string FormatForDisplay(std::u16string_view numberText, const FormatSettings& settings) {

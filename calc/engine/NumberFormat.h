@@ -42,6 +42,14 @@ double ParseNumber(std::u16string_view text, double answer);
 // The same, "Ans" being memory slot 10.
 double ParseNumber(const EngineState& state, std::u16string_view text);
 
+// The result text again from the last result's value, in the working form: after a
+// settings change the display follows at once. Ans, history and memories are untouched.
+void ReformatResult(EngineState& state);
+
+// The result text's value in scientific form at the working precision, for a display too
+// narrow for its fixed form; "" without a result text.
+std::u16string ScientificResultText(const EngineState& state);
+
 // Decimal comma and three-digit grouping for the screen.
 std::u16string FormatForDisplay(std::u16string_view numberText, const FormatSettings& settings);
 std::u16string FormatForDisplay(const EngineState& state, std::u16string_view numberText);

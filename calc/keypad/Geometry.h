@@ -62,6 +62,12 @@ constexpr int32_t ScaleY(int32_t v, int32_t screenHeight) {
   }
 }
 
+// A text size on a screen of the given height: ScaleY's factor where it enlarges, so that
+// text keeps its proportion to the artwork on the large screens; as designed elsewhere.
+constexpr int32_t ScaleText(int32_t v, int32_t screenHeight) {
+  return screenHeight > kScreenHeightDesign ? ScaleY(v, screenHeight) : v;
+}
+
 constexpr Rect ScaleRect(const Rect& src, int32_t screenHeight) {
   return Rect{ScaleX(src.left, screenHeight), ScaleY(src.top, screenHeight), ScaleX(src.right, screenHeight),
               ScaleY(src.bottom, screenHeight)};

@@ -66,7 +66,8 @@ struct KeypadLayout : LayoutRects {
   int32_t displayFontHeight;
 };
 
-// Scales the design table for the screen; a height other than 240, 320, 480 or 640 leaves
+// Scales the design table for the screen, the display widened to a landscape screen's
+// full width; a height other than 240, 320, 480 or 640 leaves
 // every layout rectangle empty (the screen rectangles still hold the screen).
 KeypadLayout ComputeLayout(int32_t screenWidth, int32_t screenHeight);
 

@@ -95,13 +95,16 @@ void OpenPopupList(PopupListState& list, const PopupOpenRequest& request, int32_
   list.count = std::max(request.count, 0);
   list.itemStride = request.itemStride;
   list.originX = request.originX;
-  list.originY = request.originY;
-  list.itemWidth = request.itemWidth;
+  // Items as wide as their text, which the large screens draw larger.
+  list.itemWidth = ScaleText(request.itemWidth, screenHeight);
   list.kind = request.kind;
   list.rowAreaWidth = list.itemWidth + 2 * list.metrics.sideWidth;
   list.maxTop = list.count - kPopupPage;
   list.page = kPopupPage;
   list.visibleHeight = list.metrics.rowHeight * std::min(list.count, kPopupPage);
+  // A list taller than the room below its origin moves up, so that all of it is on the screen.
+  const int32_t height = list.metrics.closeRowHeight + 2 * list.metrics.marginY + list.visibleHeight;
+  list.originY = std::max(0, std::min(request.originY, screenHeight - height));
   list.geometry = ComputeGeometry(list);
   ComputeScrollBox(list);
   list.open = true;

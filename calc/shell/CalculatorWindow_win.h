@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calc/engine/EngineState.h"
 #include "calc/keypad/Commands.h"
@@ -47,6 +48,14 @@ struct WindowState {
   wchar_t dataDirectory[kDataDirectoryChars];
 };
 
+// A text the face drew: where, and how much room it took (width, and the font's em height).
+struct DrawnText {
+  std::wstring text;
+  RECT rect;
+  int width;
+  int height;
+};
+
 struct DrawingState {
   Surface backBuffer;       // the composed frame, the only surface copied to the window
   Surface skin;             // SkinDC: the scaled skin
@@ -61,6 +70,7 @@ struct DrawingState {
   ResultFitMemo resultFit;  // the result line's last fitted size
   SkinCacheEntry cache[kMaxSkins];
   COLORREF dialogBackground;
+  std::vector<DrawnText>* textLog;  // when set, every text of the face is noted in it
 };
 
 }  // namespace abacine

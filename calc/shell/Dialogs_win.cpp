@@ -111,6 +111,7 @@ void OnArrow(HWND dialog, LPARAM lParam, bool up) {
 void ApplyActiveFormat() {
   EngineState& e = Calculator().engine;
   UpdateWorkingFormat(e.format, e.unitsMode != 0);
+  ReformatResult(e);
 }
 
 // kept: where the dialog keeps the settings as it found them, for Cancel.

@@ -8,6 +8,7 @@
 #include "calc/engine/LineLayout.h"
 #include "calc/engine/Memories.h"
 #include "calc/engine/NumberFormat.h"
+#include "calc/keypad/DisplayFont_win.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/LineDrawing_win.h"
 #include "platform/WideText.h"
@@ -15,7 +16,6 @@
 namespace abacine {
 namespace {
 
-constexpr wchar_t kFontFace[] = L"Tahoma";
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -25,8 +25,6 @@ constexpr int kLineSurfaceHeight = 100;
 constexpr int kResultSurfaceHeight = 50;
 constexpr int kGroupInsetX = 5;
 constexpr int kGroupInsetY = 3;
-constexpr int kGroupFontWidth = 5;
-constexpr int kGroupFontHeight = 10;
 
 // Colour indexes of the skin record, by what they paint here.
 enum ColourIndex {
@@ -65,8 +63,18 @@ int TextWidth(HDC dc, const std::wstring& text) {
   return size.cx;
 }
 
+// Notes a text in the face's text log, when there is one.
+void LogText(HDC dc, const std::wstring& text, const RECT& r) {
+  std::vector<DrawnText>* log = Calculator().drawing.textLog;
+  if (!log || text.empty()) return;
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  log->push_back(DrawnText{text, r, TextWidth(dc, text), metrics.tmHeight - metrics.tmInternalLeading});
+}
+
 // Text in the current font, colours and alignment flags of DrawTextW.
 void DrawTextIn(HDC dc, const std::wstring& text, RECT r, COLORREF fore, COLORREF back, UINT flags) {
+  LogText(dc, text, r);
   SetTextColor(dc, fore);
   SetBkColor(dc, back);
   SetBkMode(dc, OPAQUE);
@@ -83,6 +91,11 @@ int BaseWidth() {
 }
 int BaseHeight() {
   return Calculator().layout.displayFontHeight;
+}
+
+// Half the display text, for the small labels (angle unit, unit category).
+FontCell SmallTextFont() {
+  return FontCell{kNaturalWidth, BaseHeight() / 2};
 }
 
 // Lays out and draws the input line into the display surface at InputLineRect.
@@ -102,26 +115,48 @@ void DrawInputLine() {
 
 // ---- the result area ----
 
+int32_t MeasureIn(void* context, std::u16string_view text, FontCell font, int weight) {
+  HDC dc = static_cast<HDC>(context);
+  SelectFont(dc, font.width, font.height, weight);
+  return TextWidth(dc, wide::toWide(text));
+}
+int32_t MeasureInFont(void* context, std::u16string_view text, FontCell font) {
+  return MeasureIn(context, text, font, kNormal);
+}
+int32_t MeasureInBoldFont(void* context, std::u16string_view text, FontCell font) {
+  return MeasureIn(context, text, font, kBold);
+}
+
+// Text fitted to r in the largest font from start down to the smallest legible size, cut
+// with "…" beyond that; the font stays selected. Returns the text as drawn.
+FittedText DrawFittedText(HDC dc, std::u16string_view text, const Rect& r, FontCell start, int weight, COLORREF fore,
+                          COLORREF back, UINT flags) {
+  FontMeasure measure{dc, weight == kBold ? MeasureInBoldFont : MeasureInFont};
+  FittedText fitted = FitText(text, Width(r), start, kSmallestTextHeight, measure);
+  SelectFont(dc, fitted.font.width, fitted.font.height, weight);
+  DrawTextIn(dc, wide::toWide(fitted.text), ToRect(r), fore, back, flags);
+  return fitted;
+}
+
 void DrawMemoryTexts() {
   CalculatorState& c = Calculator();
   HDC dc = c.drawing.display.dc;
   KeypadLayout& l = c.layout;
-  SelectFont(dc, kStatusFont.width, kStatusFont.height, kNormal);
   const Rect* places[2] = {&l.StatusLeftRect, &l.StatusRightRect};
   const wchar_t* labels[2] = {L"Ma(%d):", L"Mb(%d):"};
   int32_t indexes[2] = {c.engine.memory.buttons.indexA, c.engine.memory.buttons.indexB};
   for (int button = 0; button < 2; ++button) {
-    std::wstring text = wide::toWide(MemoryButtonText(c.engine, button));
-    DrawTextIn(dc, text, ToRect(*places[button]), Colour(c, kMemoryText), Colour(c, kDisplayBack),
-               DT_LEFT | DT_VCENTER);
+    DrawFittedText(dc, MemoryButtonText(c.engine, button), *places[button], kStatusFont, kNormal,
+                   Colour(c, kMemoryText), Colour(c, kDisplayBack), DT_LEFT | DT_VCENTER);
     wchar_t label[32];
     swprintf(label, 32, labels[button], indexes[button]);
-    int right = places[button]->left + TextWidth(dc, label);
-    l.StatusHalfRects[button].right = right;  // the hit areas follow the labels
+    // The hit areas follow the labels as drawn, within their own place.
+    int right = std::min(places[button]->right, places[button]->left + TextWidth(dc, label));
+    l.StatusHalfRects[button].right = right;
     l.StatusHalfRects[button + 2].right = right;
   }
-  DrawTextIn(dc, wide::toWide(c.engine.line.bracketIndicator), ToRect(l.StatusSmallRect), Colour(c, kBracketText),
-             Colour(c, kDisplayBack), DT_LEFT | DT_VCENTER);
+  DrawFittedText(dc, c.engine.line.bracketIndicator, l.StatusSmallRect, kStatusFont, kNormal, Colour(c, kBracketText),
+                 Colour(c, kDisplayBack), DT_LEFT | DT_VCENTER);
 }
 
 void DrawFraction() {
@@ -143,22 +178,19 @@ void DrawFraction() {
   DrawTextIn(dc, wide::toWide(texts.text[0]), rect(f.whole), fore, back, DT_RIGHT | DT_VCENTER);
 }
 
-int32_t MeasureInFont(void* context, std::u16string_view text, FontCell font) {
-  HDC dc = static_cast<HDC>(context);
-  SelectFont(dc, font.width, font.height, kNormal);
-  return TextWidth(dc, wide::toWide(text));
-}
-
-// The result text in the largest font that fits the result line.
+// The result text in the largest font that fits the result line; a number too long for
+// it shows in scientific form rather than without its leading digits.
 void DrawFittedResult() {
   CalculatorState& c = Calculator();
   HDC dc = c.drawing.display.dc;
   const Rect& r = c.layout.ResultRect;
-  std::u16string text = FormatForDisplay(c.engine, std::u16string(c.engine.resultText));
-  FontCell font = FitResultFontOnce(c.drawing.resultFit, text, Width(r), FontCell{BaseWidth(), BaseHeight()},
-                                    FontMeasure{dc, MeasureInFont});
-  SelectFont(dc, font.width, font.height, kNormal);
-  DrawTextIn(dc, wide::toWide(text), ToRect(r), Colour(c, kResultText), Colour(c, kDisplayBack), DT_RIGHT | DT_VCENTER);
+  std::u16string fixed = FormatForDisplay(c.engine, std::u16string(c.engine.resultText));
+  std::u16string scientific = FormatForDisplay(c.engine, ScientificResultText(c.engine));
+  const FittedText& shown = FitResultOnce(c.drawing.resultFit, fixed, scientific, Width(r),
+                                          FontCell{BaseWidth(), BaseHeight()}, FontMeasure{dc, MeasureInFont});
+  SelectFont(dc, shown.font.width, shown.font.height, kNormal);
+  DrawTextIn(dc, wide::toWide(shown.text), ToRect(r), Colour(c, kResultText), Colour(c, kDisplayBack),
+             DT_RIGHT | DT_VCENTER);
 }
 
 // ---- the full redraw steps ----
@@ -223,16 +255,15 @@ void DrawAngleAndGroup() {
   const KeypadLayout& l = c.layout;
   HDC back = c.drawing.backBuffer.dc;
   if (!c.engine.unitsMode) {
-    SelectFont(back, BaseWidth() / 2, BaseHeight() / 2, kNormal);
-    DrawTextIn(back, c.engine.angleUnit == kAngleRadians ? L"Rad" : L"Deg", ToRect(l.AngleButtonRect),
-               Colour(c, kAngleText), Colour(c, kDisplayBack), DT_CENTER | DT_VCENTER);
+    DrawFittedText(back, c.engine.angleUnit == kAngleRadians ? u"Rad" : u"Deg", l.AngleButtonRect, SmallTextFont(),
+                   kNormal, Colour(c, kAngleText), Colour(c, kDisplayBack), DT_CENTER | DT_VCENTER);
   }
   RECT group = ToRect(l.ButtonRects[kButtonGroup]);
   InflateRect(&group, -kGroupInsetX, -kGroupInsetY);
   Fill(back, group, Colour(c, kGroupFill));
-  SelectFont(back, kGroupFontWidth, kGroupFontHeight, kBold);
-  DrawTextIn(back, wide::toWide(GroupName(c.dynamic, c.dynamic.currentGroup)), group, Colour(c, kGroupText),
-             Colour(c, kGroupFill), DT_CENTER | DT_VCENTER);
+  DrawFittedText(back, GroupName(c.dynamic, c.dynamic.currentGroup),
+                 Rect{group.left, group.top, group.right, group.bottom}, kButtonTextFont, kBold, Colour(c, kGroupText),
+                 Colour(c, kGroupFill), DT_CENTER | DT_VCENTER);
 }
 
 // Beside a face narrower than the screen (landscape) the back buffer shows the display colour.
@@ -260,16 +291,11 @@ void ReleaseDisplayFonts(DrawingState& d) {
 
 HFONT MakeDisplayFont(int width, int height, int weight) {
   DrawingState& d = Calculator().drawing;
-  FontKey key{width, height, weight};
+  const FontCell cell = ScaleTextCell(FontCell{width, height}, Calculator().layout.screenHeight);
+  FontKey key{cell.width, cell.height, weight};
   if (void* kept = FindFont(d.fonts, key)) return static_cast<HFONT>(kept);
   if (d.fonts.count >= kFontCacheSize) ReleaseDisplayFonts(d);
-  LOGFONTW f{};
-  f.lfHeight = -height;
-  f.lfWidth = width != 0 ? -width : -(height / 2 - 1);
-  f.lfWeight = weight;
-  f.lfPitchAndFamily = FF_SWISS;
-  wcscpy_s(f.lfFaceName, kFontFace);
-  HFONT font = CreateFontIndirectW(&f);
+  HFONT font = CreateDisplayFont(cell, weight);
   if (font && !KeepFont(d.fonts, key, font)) {
     DeleteObject(font);
     return nullptr;
@@ -288,9 +314,8 @@ void DrawResultArea() {
   DrawMemoryTexts();
   HDC dc = c.drawing.display.dc;
   if (c.engine.errorCode >= kFirstMessageCode) {
-    SelectFont(dc, kErrorFont.width, kErrorFont.height, kNormal);
-    DrawTextIn(dc, std::wstring(wide::toWide(ErrorMessage(c.engine.errorCode))), ToRect(c.layout.ResultRect),
-               Colour(c, kResultText), Colour(c, kDisplayBack), DT_RIGHT | DT_VCENTER);
+    DrawFittedText(dc, ErrorMessage(c.engine.errorCode), c.layout.ResultRect, kErrorFont, kNormal,
+                   Colour(c, kResultText), Colour(c, kDisplayBack), DT_RIGHT | DT_VCENTER);
   } else if (c.engine.format.fractionDisplay == kFractionMixed ||
              c.engine.format.fractionDisplay == kFractionImproper) {
     DrawFraction();
@@ -313,9 +338,8 @@ void RedrawAll(HDC dc, HWND window) {
   else
     Fill(d.backBuffer.dc, ToRect(l.DisplayRect), kWhite);
   DrawKeypadOverlays();
-  SelectFont(d.backBuffer.dc, BaseWidth() / 2, BaseHeight() / 2, kNormal);
-  DrawTextIn(d.backBuffer.dc, wide::toWide(c.units.categoryName), ToRect(l.TabRects[kUnitsTab]), kBlack, kWhite,
-             DT_CENTER | DT_VCENTER);
+  DrawFittedText(d.backBuffer.dc, c.units.categoryName, l.TabRects[kUnitsTab], SmallTextFont(), kNormal, kBlack, kWhite,
+                 DT_CENTER | DT_VCENTER);
   DrawDisplayContents();
   DrawAngleAndGroup();
   if (c.popup.open) DrawPopupList(window, d.backBuffer.dc);

@@ -32,11 +32,14 @@ void ClearFonts(FontCache& cache, void (*release)(void* font)) {
   cache.count = 0;
 }
 
-FontCell FitResultFontOnce(ResultFitMemo& memo, std::u16string_view text, int32_t available, FontCell base,
-                           const FontMeasure& measure) {
-  if (memo.valid && memo.available == available && memo.base == base && memo.text == text) return memo.fitted;
-  memo.fitted = FitResultFont(text, available, base, measure);
-  memo.text.assign(text);
+const FittedText& FitResultOnce(ResultFitMemo& memo, std::u16string_view fixed, std::u16string_view scientific,
+                                int32_t available, FontCell base, const FontMeasure& measure) {
+  if (memo.valid && memo.available == available && memo.base == base && memo.text == fixed &&
+      memo.scientific == scientific)
+    return memo.fitted;
+  memo.fitted = FitResult(fixed, scientific, available, base, measure);
+  memo.text.assign(fixed);
+  memo.scientific.assign(scientific);
   memo.available = available;
   memo.base = base;
   memo.valid = true;

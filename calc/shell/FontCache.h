@@ -37,13 +37,14 @@ void ClearFonts(FontCache& cache, void (*release)(void* font));
 struct ResultFitMemo {
   bool valid;
   std::u16string text;
+  std::u16string scientific;
   int32_t available;
   FontCell base;
-  FontCell fitted;
+  FittedText fitted;
 };
 
-// FitResultFont, measuring only when the text, the room or the base size changed.
-FontCell FitResultFontOnce(ResultFitMemo& memo, std::u16string_view text, int32_t available, FontCell base,
-                           const FontMeasure& measure);
+// FitResult, measuring only when the texts, the room or the base size changed.
+const FittedText& FitResultOnce(ResultFitMemo& memo, std::u16string_view fixed, std::u16string_view scientific,
+                                int32_t available, FontCell base, const FontMeasure& measure);
 
 }  // namespace abacine

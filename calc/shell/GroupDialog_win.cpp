@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calc/keypad/DisplayFont_win.h"
 #include "calc/keypad/DynaSkinFile.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataFiles_win.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr UINT_PTR kEndTimer = 1;     // ends the dialog
 constexpr UINT_PTR kRedrawTimer = 2;  // redraws the main window
 constexpr UINT kTimerPeriodMs = 10;
-constexpr int kTextFontWidth = 5;
-constexpr int kTextFontHeight = 12;
 constexpr int kListTextChars = 64;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -33,13 +32,7 @@ RECT ToRect(const Rect& r) {
 }
 
 HFONT MakeTextFont(int weight) {
-  LOGFONTW f{};
-  f.lfHeight = -kTextFontHeight;
-  f.lfWidth = -kTextFontWidth;
-  f.lfWeight = weight;
-  f.lfPitchAndFamily = FF_SWISS;
-  wcscpy_s(f.lfFaceName, L"Tahoma");
-  return CreateFontIndirectW(&f);
+  return CreateScaledFont(kSmallTextFont, weight, Calculator().layout.screenHeight);
 }
 
 void Text(HDC dc, const Rect& r, std::u16string_view text, UINT align) {

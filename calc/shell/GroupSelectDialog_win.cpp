@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calc/keypad/DisplayFont_win.h"
 #include "calc/keypad/GroupSelect.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/GroupDialogs_win.h"
@@ -18,8 +19,6 @@ constexpr UINT_PTR kEndTimer = 1;   // ends the dialog
 constexpr UINT_PTR kShowTimer = 2;  // fills and shows the dialog
 constexpr UINT kTimerPeriodMs = 10;
 constexpr int kEditTextChars = 40;  // what is read of the edit field: 39 characters and the terminator
-constexpr int kTextFontWidth = 5;
-constexpr int kTextFontHeight = 12;
 constexpr INT_PTR kResultOk = 1;
 constexpr INT_PTR kResultCancel = 2;
 
@@ -118,13 +117,7 @@ void Paint(HWND dialog) {
   HBRUSH band = CreateSolidBrush(static_cast<COLORREF>(kGroupSelectHeaderColour));
   FillRect(dc, &header, band);
   DeleteObject(band);
-  LOGFONTW f{};
-  f.lfHeight = -kTextFontHeight;
-  f.lfWidth = -kTextFontWidth;
-  f.lfWeight = FW_NORMAL;
-  f.lfPitchAndFamily = FF_SWISS;
-  wcscpy_s(f.lfFaceName, L"Tahoma");
-  HFONT font = CreateFontIndirectW(&f);
+  HFONT font = CreateScaledFont(kSmallTextFont, FW_NORMAL, c.layout.screenHeight);
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, static_cast<COLORREF>(c.skin.dialogTextColour));

@@ -38,13 +38,13 @@ void DrawIn(HDC dc, std::u16string_view text, RECT r, COLORREF fore, COLORREF ba
 
 LineDrawing InputLineDrawing(HDC dc) {
   const KeypadLayout& l = Calculator().layout;
-  return LineDrawing{dc, l.displayFontWidth, l.displayFontHeight, l.displayFontWidth / 2, l.displayFontHeight / 2};
+  return LineDrawing{dc, l.displayFontWidth, l.displayFontHeight, kNaturalWidth, l.displayFontHeight / 2};
 }
 
 LineDrawing HistoryLineDrawing(HDC dc) {
   const KeypadLayout& l = Calculator().layout;
   int w = l.displayFontWidth * 2 / 3, h = l.displayFontHeight * 2 / 3;
-  return LineDrawing{dc, w, h, w * 2 / 3, h * 2 / 3};
+  return LineDrawing{dc, w, h, kNaturalWidth, h * 2 / 3};
 }
 
 TextMeasure LineMeasure(LineDrawing& drawing) {

@@ -14,8 +14,6 @@ namespace {
 constexpr wchar_t kCloseText[] = L"close";
 constexpr int kArrowInset = 4;           // first arrow line inside its box
 constexpr int kFormulaShiftDesign = 30;  // formula items move left by this (design x)
-constexpr int kCloseFontWidth = 5;       // "close": the group button's font
-constexpr int kCloseFontHeight = 10;
 
 int Width(const Rect& r) {
   return r.right - r.left;
@@ -87,7 +85,7 @@ void DrawFrame() {
   int ox = g.whole.left, oy = g.whole.top;
   Fill(dc, RECT{0, 0, Width(g.whole) + 1, Height(g.whole) + 1}, kPopupBackground);
   RECT close = Local(g.closeRow, ox, oy);
-  SelectDisplayFont(dc, kCloseFontWidth, kCloseFontHeight, FW_BOLD);
+  SelectDisplayFont(dc, kButtonTextFont.width, kButtonTextFont.height, FW_BOLD);
   SetTextColor(dc, RGB(0, 0, 0));
   SetBkColor(dc, kPopupBackground);
   SetBkMode(dc, OPAQUE);
@@ -145,7 +143,7 @@ void DrawItems() {
   const PopupListState& p = c.popup;
   HDC dc = c.drawing.popupItems.dc;
   Fill(dc, RECT{0, 0, c.drawing.popupItems.width, c.drawing.popupItems.height}, kPopupBackground);
-  SelectDisplayFont(dc, c.layout.displayFontWidth / 2, c.layout.displayFontHeight / 2, FW_NORMAL);
+  SelectDisplayFont(dc, kNaturalWidth, c.layout.displayFontHeight / 2, FW_NORMAL);
   int rows = std::min(p.count, PopupSurfaceRows(p));
   for (int i = 0; i < rows; ++i) {
     RECT row{0, i * p.metrics.rowHeight, p.itemWidth, (i + 1) * p.metrics.rowHeight};

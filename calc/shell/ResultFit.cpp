@@ -40,6 +40,17 @@ FontCell FitResultFont(std::u16string_view text, int32_t available, FontCell bas
   return f;
 }
 
+FittedText FitResult(std::u16string_view fixed, std::u16string_view scientific, int32_t available, FontCell base,
+                     const FontMeasure& measure) {
+  for (std::u16string_view text : {fixed, scientific}) {
+    const FontCell font = FitResultFont(text, available, base, measure);
+    if (measure.width == nullptr || measure.width(measure.context, text, font) <= available)
+      return FittedText{std::u16string(text), font};
+  }
+  const FontCell smallest = FitResultFont(scientific, available, base, measure);
+  return FittedText{CutWithEllipsis(scientific, available, smallest, measure), smallest};
+}
+
 Rect CaretRect(const LineState& line, const Rect& inputLine) {
   if (line.cursorFromEnd == 0) return {inputLine.right - kCaretWidth, inputLine.top, inputLine.right, inputLine.bottom};
   return {line.caretLeft, line.caretTop, line.caretRight, line.caretBottom};

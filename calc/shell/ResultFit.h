@@ -1,4 +1,4 @@
-// The result line's shrink-to-fit font size and the input line's caret.
+// The result line's shrink-to-fit text and font size, and the input line's caret.
 #pragma once
 
 #include <cstdint>
@@ -6,32 +6,24 @@
 
 #include "calc/engine/EngineState.h"
 #include "calc/keypad/Geometry.h"
+#include "calc/keypad/TextFit.h"
 
 namespace abacine {
 
-struct FontCell {
-  int32_t width;
-  int32_t height;
-};
-
-constexpr bool operator==(FontCell a, FontCell b) {
-  return a.width == b.width && a.height == b.height;
-}
-
-constexpr int32_t kResultMinFontWidth = 4;   // no smaller width is tried
-constexpr int32_t kResultMinFontHeight = 6;  // nor height
-constexpr FontCell kErrorFont{9, 24};        // the error message line
-constexpr FontCell kStatusFont{5, 12};       // memory texts and the bracket indicator
-
-// Width in pixels of text drawn with a font of the given cell.
-struct FontMeasure {
-  void* context;
-  int32_t (*width)(void* context, std::u16string_view text, FontCell font);
-};
+constexpr int32_t kResultMinFontWidth = 4;        // no smaller width is tried
+constexpr int32_t kResultMinFontHeight = 6;       // nor height
+constexpr FontCell kErrorFont{9, 24};             // the error message line
+constexpr FontCell kStatusFont = kSmallTextFont;  // memory texts and the bracket indicator
 
 // The first size no wider than `available` in the sequence that starts at base x 5/4
 // and shrinks by 4/5 per step; the last size tried when none fits.
 FontCell FitResultFont(std::u16string_view text, int32_t available, FontCell base, const FontMeasure& measure);
+
+// The result line: the fixed-form text in the largest size FitResultFont gives; when that
+// is too wide even at the smallest size, the same value in scientific form fitted the same
+// way, so that no leading digit goes missing; a "…" ends what still does not fit.
+FittedText FitResult(std::u16string_view fixed, std::u16string_view scientific, int32_t available, FontCell base,
+                     const FontMeasure& measure);
 
 // The sizes FitResultFont tries for a base size, largest first (at most `max`).
 int32_t ResultFontSizes(FontCell base, FontCell* sizes, int32_t max);

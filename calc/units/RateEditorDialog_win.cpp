@@ -5,8 +5,9 @@
 #include <string>
 
 #include "calc/engine/NumberFormat.h"
+#include "calc/keypad/DisplayFont_win.h"
+#include "calc/keypad/TextFit.h"
 #include "calc/units/RateEditor.h"
-#include "calc/units/TextFit.h"
 #include "calc/units/UnitConversion.h"
 #include "calc/units/UnitsWindow_win.h"
 #include "platform/WideText.h"
@@ -22,8 +23,6 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kLabelGrey = RGB(0xC8, 0xC8, 0xC8);
 constexpr COLORREF kHighlight = RGB(0xFF, 0xFF, 0x00);
 constexpr COLORREF kArrowGrey = RGB(0xA0, 0xA0, 0xA0);
-constexpr int kTextFontWidth = 5;
-constexpr int kTextFontHeight = 12;
 constexpr int kArrowInset = 2;
 constexpr int kFieldChars = 90;  // 89 characters and the terminator
 constexpr int kRateDialogWorkingPrecision = 14;
@@ -52,23 +51,18 @@ int Room(const Rect& r) {
   return r.right - r.left - 2 * kCellMargin;
 }
 
-// Centred in r; a text too wide for it in a smaller font.
-void CentredText(HDC dc, const Rect& r, const std::u16string& text, COLORREF back) {
+// Centred in r; a text too wide for it in a smaller font, down to a legible size, then cut
+// with "…".
+void CentredText(HDC dc, const Rect& r, const std::u16string& text, COLORREF back, int screenHeight) {
   RECT area = ToRect(r);
-  std::wstring w = wide::toWide(text);
   SetBkColor(dc, back);
   SetTextColor(dc, kBlack);
-  HFONT fitted = nullptr;
-  HGDIOBJ old = nullptr;
-  if (TextWidth(dc, w) > Room(r)) {
-    fitted = CreateFittedFont(dc, w, Room(r), kTextFontWidth, kTextFontHeight);
-    old = SelectObject(dc, fitted);
-  }
+  FittedFont fitted = CreateFittedFont(dc, text, Room(r), kSmallTextFont, FW_NORMAL, screenHeight);
+  HGDIOBJ old = SelectObject(dc, fitted.font);
+  const std::wstring& w = fitted.text;
   DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  if (fitted) {
-    SelectObject(dc, old);
-    DeleteObject(fitted);
-  }
+  SelectObject(dc, old);
+  DeleteObject(fitted.font);
 }
 
 // A rate as long as its cell takes: fewer digits rather than a smaller font.
@@ -141,20 +135,14 @@ void DrawRateTable(const UnitsDialogContext& c) {
   HBRUSH back = CreateSolidBrush(c.background);
   FillRect(dc, &all, back);
   DeleteObject(back);
-  LOGFONTW f{};
-  f.lfHeight = -kTextFontHeight;
-  f.lfWidth = -kTextFontWidth;
-  f.lfWeight = FW_NORMAL;
-  f.lfPitchAndFamily = FF_SWISS;
-  wcscpy_s(f.lfFaceName, L"Tahoma");
-  HFONT font = CreateFontIndirectW(&f);
+  HFONT font = CreateScaledFont(kSmallTextFont, FW_NORMAL, c.layout.screenHeight);
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, OPAQUE);
   for (int label = kRateLabelCount - 1; label >= 0; --label) {
     COLORREF fill = label >= kFirstGreyLabel ? kLabelGrey : kWhite;
     Rect r = ScaledRateRect(editor, kRateLabelRects[label]);
     Box(dc, r, fill);
-    CentredText(dc, r, LabelText(c.units, label), fill);
+    CentredText(dc, r, LabelText(c.units, label), fill, c.layout.screenHeight);
   }
   Arrow(dc, ScaledRateRect(editor, kUpArrowRect), true);
   Arrow(dc, ScaledRateRect(editor, kDownArrowRect), false);
@@ -165,7 +153,8 @@ void DrawRateTable(const UnitsDialogContext& c) {
     Box(dc, *r, fill);
     const bool rate = cell >= kMaxUnits && cell < kTappableCells;
     const char16_t* plainRate = c.units.record.valueTexts[cell % kMaxUnits];
-    CentredText(dc, *r, rate ? FittedRate(dc, *r, plainRate, c.engine.format) : CellText(c, cell), fill);
+    CentredText(dc, *r, rate ? FittedRate(dc, *r, plainRate, c.engine.format) : CellText(c, cell), fill,
+                c.layout.screenHeight);
   }
   SelectObject(dc, oldFont);
   DeleteObject(font);
@@ -192,6 +181,9 @@ void PlaceEditField(HWND dialog, UnitsDialogContext& c) {
   }
   SetWindowPos(field, HWND_TOP, r->left, r->top, r->right - r->left, r->bottom - r->top, SWP_SHOWWINDOW);
   SetWindowTextW(field, wide::toWide(CellText(c, cell)).c_str());
+  // The cell's text selected, so that what is typed replaces it.
+  SetFocus(field);
+  SendMessageW(field, EM_SETSEL, 0, -1);
 }
 
 std::u16string FieldText(HWND dialog, int chars) {
@@ -254,6 +246,8 @@ void PenUpAt(HWND dialog, UnitsDialogContext& c) {
   RateEditor& editor = c.rateTable.editor;
   switch (RateEditorPenUp(editor, c.units.record)) {
     case RateAction::StartBlink:
+      // Choosing the new base: every name cell can be tapped, the one under the field too.
+      ShowWindow(GetDlgItem(dialog, IDC_RATE_FIELD), SW_HIDE);
       SetTimer(dialog, kRateBlinkTimer, kRateBlinkPeriodMs, nullptr);
       break;
     case RateAction::Rebased:

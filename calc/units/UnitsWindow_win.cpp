@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/engine/NumberFormat.h"
-#include "calc/units/TextFit.h"
+#include "calc/keypad/TextFit.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldShell_win.h"
 #include "platform/sip/InputPanel_win.h"
@@ -14,11 +14,9 @@
 namespace abacine {
 namespace {
 
-constexpr wchar_t kFontFace[] = L"Tahoma";
 constexpr int kNameFontWidth = 10;
 constexpr int kNameFontHeight = 24;
-constexpr int kNameMargin = 4;   // between a name and its box's frame
-constexpr int kFitAttempts = 4;  // rounding can leave a scaled font a little too wide
+constexpr int kNameMargin = 4;  // between a name and its box's frame
 constexpr int kDisplayBackColour = 0;
 constexpr int kDisplayTextColour = 2;
 constexpr int kResultTextColour = 3;
@@ -30,16 +28,6 @@ int Width(const Rect& r) {
 }
 int Height(const Rect& r) {
   return r.bottom - r.top;
-}
-
-HFONT CreateTextFont(int width, int height) {
-  LOGFONTW f{};
-  f.lfHeight = -height;
-  f.lfWidth = -width;
-  f.lfWeight = FW_NORMAL;
-  f.lfPitchAndFamily = FF_SWISS;
-  wcscpy_s(f.lfFaceName, kFontFace);
-  return CreateFontIndirectW(&f);
 }
 
 COLORREF SkinRecordColour(const SkinRecord& skin, int index) {
@@ -57,15 +45,16 @@ void DrawNameBox(const UnitsCanvas& canvas, const KeypadLayout& layout, const Sk
   HBRUSH back = CreateSolidBrush(SkinRecordColour(skin, kDisplayBackColour));
   FillRect(canvas.line, &area, back);
   DeleteObject(back);
-  std::wstring text = wide::toWide(name);
-  HFONT font = CreateFittedFont(canvas.line, text, w - 2 * kNameMargin, kNameFontWidth, kNameFontHeight);
-  HGDIOBJ old = SelectObject(canvas.line, font);
+  FittedFont fitted = CreateFittedFont(canvas.line, name, w - 2 * kNameMargin,
+                                       FontCell{kNameFontWidth, kNameFontHeight}, FW_NORMAL, layout.screenHeight);
+  const std::wstring& text = fitted.text;
+  HGDIOBJ old = SelectObject(canvas.line, fitted.font);
   SetTextColor(canvas.line, SkinRecordColour(skin, kDisplayTextColour));
   SetBkColor(canvas.line, SkinRecordColour(skin, kDisplayBackColour));
   DrawTextW(canvas.line, text.c_str(), static_cast<int>(text.size()), &area,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(canvas.line, old);
-  DeleteObject(font);
+  DeleteObject(fitted.font);
   BitBlt(canvas.backBuffer, box.left, box.top, w, h, canvas.line, 0, 0, SRCCOPY);
   const Rect& sprite = layout.UnitBoxSprites[2];
   BitBlt(canvas.backBuffer, box.left, box.top, w, h, canvas.skin, sprite.left, sprite.top, SRCAND);
@@ -77,24 +66,6 @@ std::u16string UnitName(const UnitsState& units, int32_t unit) {
 }
 
 }  // namespace
-
-HFONT CreateFittedFont(HDC dc, const std::wstring& text, int available, int width, int height) {
-  int w = width, h = height;
-  HFONT font = CreateTextFont(w, h);
-  for (int attempt = 0; attempt < kFitAttempts; ++attempt) {
-    SIZE size{};
-    HGDIOBJ old = SelectObject(dc, font);
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    if (size.cx <= available || w <= 1) break;
-    const int fittedW = std::min(w - 1, FittedFontSize(w, size.cx, available));
-    h = std::max(1, FittedFontSize(h, size.cx, available));
-    w = std::max(1, fittedW);
-    DeleteObject(font);
-    font = CreateTextFont(w, h);
-  }
-  return font;
-}
 
 void DrawUnitsFrame(const UnitsCanvas& canvas, const KeypadLayout& l, const SkinRecord& skin, const UnitsState& units) {
   if (!canvas.backBuffer || !canvas.skin) return;

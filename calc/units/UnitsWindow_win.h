@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/engine/EngineState.h"
+#include "calc/keypad/DisplayFont_win.h"
 #include "calc/keypad/KeypadLayout.h"
 #include "calc/keypad/SkinRecord.h"
 #include "calc/keypad/Surface_win.h"
@@ -30,10 +31,6 @@ void DrawUnitsFrame(const UnitsCanvas& canvas, const KeypadLayout& layout, const
 // The converted value in the display surface.
 void DrawConvertedValue(const UnitsCanvas& canvas, const KeypadLayout& layout, const SkinRecord& skin,
                         UnitsState& units, EngineState& engine);
-
-// A Tahoma font of width x height, made smaller (both ways alike) until text fits
-// `available` pixels on dc. The caller deletes it.
-HFONT CreateFittedFont(HDC dc, const std::wstring& text, int available, int width, int height);
 
 // The rate table's editor and surface, kept from one opening of the dialog to the next.
 struct RateTable {

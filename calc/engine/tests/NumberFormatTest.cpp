@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/engine/AngleUnit.h"
+#include "calc/engine/ExpressionLine.h"
 #include "calc/engine/MemoryState.h"
 
 namespace abacine {
@@ -123,6 +124,36 @@ TEST_F(FormatValueTest, NotANumberShowsZeroAndOverflowBox) {
   EXPECT_EQ(recorder.boxes[0], u"Overflow!|Error");
   EXPECT_EQ(FormatValue(state, HUGE_VAL), u"Infinity");
   EXPECT_EQ(recorder.boxes.size(), 1u);  // infinity raises nothing
+}
+
+TEST_F(FormatValueTest, ResultTextFollowsANewFormatAndSwitchesFormForTheDisplay) {
+  struct Case {
+    const char* what;
+    double value;
+    const char16_t* shown;  // as "=" left it
+    int32_t precision;
+    uint8_t scientific;
+    const char16_t* reformatted;
+    const char16_t* scientificForm;
+  };
+  const Case cases[] = {
+      {"to scientific", 1.0 / 3, u"0.3333333333", 4, 1, u"3.3333e-01", u"3.3333e-01"},
+      {"back to decimal", 2.5e-3, u"2.5000000000e-03", 10, 0, u"0.0025", u"2.5000000000e-03"},
+      {"a long fixed text", 1e20, u"100000000000000000000", 10, 0, u"100000000000000000000", u"1.0000000000e+20"},
+      {"no result", 5.0, u"", 10, 1, u"", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state.engine.result.value = c.value;
+    state.memory.slots[kAnswerSlot].value = 99.0;
+    CopyToBuffer(state.resultText, c.shown);
+    state.format.workingPrecision = c.precision;
+    state.format.scientificNow = c.scientific;
+    EXPECT_EQ(ScientificResultText(state), c.scientificForm);
+    ReformatResult(state);
+    EXPECT_EQ(BufferText(state.resultText), c.reformatted);
+    EXPECT_EQ(state.memory.slots[kAnswerSlot].value, 99.0);  // Ans stays
+  }
 }
 
 TEST(WorkingFormat, FollowsSettingsAndUnitsMode) {

@@ -226,6 +226,19 @@ TEST_F(PopupListTest, MetricsFollowTheScreen) {
   EXPECT_EQ(Hit(100, 30 + 40 * 3 + 20), kPopupHitRow);
 }
 
+TEST_F(PopupListTest, AListTallerThanTheRoomBelowMovesUpOntoTheScreen) {
+  const struct {
+    int32_t screenHeight, y, top;
+  } cases[] = {{320, 100, 100}, {320, 200, 100}, {240, 150, 75}, {240, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.screenHeight << " at " << c.y);
+    Open(20, c.screenHeight, 0, c.y);
+    EXPECT_EQ(list.geometry.whole.top, c.top);
+    EXPECT_LE(list.geometry.whole.bottom, c.screenHeight);
+    EXPECT_EQ(Hit(50, list.geometry.rowArea.top + 5), kPopupHitRow);
+  }
+}
+
 TEST_F(PopupListTest, UnknownScreenHeightDoesNotDivideByZero) {
   Open(40, 300);
   EXPECT_EQ(list.boxLength, 0);

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/engine/ErrorCode.h"
+#include "calc/engine/ExpressionLine.h"
 #include "calc/engine/MemoryFile.h"
+#include "calc/engine/MemoryState.h"
 #include "calc/keypad/DataText.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/tests/TestDataFolder_win.h"
@@ -433,6 +436,83 @@ TEST_F(WindowTest, RateTableSavesOnOkAndDiscardsOnCancel) {
       EXPECT_EQ(fields[4], u"EUR");
       EXPECT_EQ(fields[8], u"0.9");
     }
+  }
+}
+
+// ---- the layout audit ----
+
+struct ScreenClass {
+  int width, height;
+};
+constexpr ScreenClass kScreenClasses[] = {{240, 320}, {240, 240}, {320, 240}, {480, 640}, {640, 480}};
+
+// The face composed for a screen class in a surface of that size, every text noted.
+std::vector<DrawnText> DrawFaceFor(HWND window, ScreenClass screen) {
+  CalculatorState& c = Calculator();
+  ReleaseDrawing();
+  ReleaseSurface(c.drawing.backBuffer);
+  c.layout = ComputeLayout(screen.width, screen.height);
+  HDC windowDc = GetDC(window);
+  CreateSurface(c.drawing.backBuffer, windowDc, screen.width, screen.height);
+  Surface target{};
+  CreateSurface(target, windowDc, screen.width, screen.height);
+  ReleaseDC(window, windowDc);
+  std::vector<DrawnText> log;
+  c.drawing.textLog = &log;
+  RedrawAll(target.dc, window);
+  c.drawing.textLog = nullptr;
+  ReleaseSurface(target);
+  return log;
+}
+
+// Every text lies on the screen, no wider than its rectangle and no taller.
+void ExpectEveryTextFits(const std::vector<DrawnText>& log, ScreenClass screen) {
+  EXPECT_FALSE(log.empty());
+  for (const DrawnText& t : log) {
+    SCOPED_TRACE(wide::fromWide(t.text).size());
+    const RECT& r = t.rect;
+    EXPECT_LE(t.width, r.right - r.left) << "too wide: " << std::string(t.text.begin(), t.text.end());
+    EXPECT_LE(t.height, r.bottom - r.top) << "too tall: " << std::string(t.text.begin(), t.text.end());
+    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= screen.width && r.bottom <= screen.height)
+        << "off the screen: " << std::string(t.text.begin(), t.text.end());
+  }
+}
+
+// Every screen class with long texts everywhere: status row, result, category and group
+// names, the error messages; nothing may stick out of its place.
+TEST_F(WindowTest, LayoutAuditEveryTextOfTheFaceFitsItsPlaceOnEveryScreen) {
+  StartWindow(u";1;0;4;2;0;0;0;");
+  CalculatorState& c = Calculator();
+  MemoryState& m = c.engine.memory;
+  m.buttons.indexA = 0;
+  m.buttons.indexB = 1;
+  m.slots[0].value = 123456789.0 * 987654321.0;
+  m.slots[1].value = 2.0 / 3;
+  c.units.categoryName = u"Fuel consumption and economy";
+  for (const ScreenClass& screen : kScreenClasses) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    c.engine.errorCode = 0;
+    CopyToBuffer(c.engine.resultText, std::u16string(81, u'7'));
+    ExpectEveryTextFits(DrawFaceFor(window, screen), screen);
+    for (int32_t code = kFirstMessageCode; code <= kLastMessageCode; ++code) {
+      c.engine.errorCode = code;
+      ExpectEveryTextFits(DrawFaceFor(window, screen), screen);
+    }
+  }
+  c.engine.errorCode = 0;
+}
+
+// A number too long for the result line shows in scientific form, never cut.
+TEST_F(WindowTest, ALongResultShowsAllItsLeadingDigitsInScientificForm) {
+  StartWindow(u";1;0;4;2;0;0;0;");
+  CalculatorState& c = Calculator();
+  CopyToBuffer(c.engine.resultText, std::u16string(81, u'7'));
+  c.engine.format.workingPrecision = 10;
+  for (const ScreenClass& screen : kScreenClasses) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    bool shown = false;
+    for (const DrawnText& t : DrawFaceFor(window, screen)) shown = shown || t.text == L"7.7777777778e+80";
+    EXPECT_TRUE(shown);
   }
 }
 

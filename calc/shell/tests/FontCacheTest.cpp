@@ -83,10 +83,10 @@ TEST(FontCacheTest, TheResultFitIsMeasuredOnlyWhenTextRoomOrBaseChange) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     gMeasures = 0;
-    FontCell fitted = FitResultFontOnce(memo, s.text, s.available, s.base, measure);
+    FittedText fitted = FitResultOnce(memo, s.text, u"1.2e+24", s.available, s.base, measure);
     int measured = gMeasures;
     EXPECT_EQ(measured > 0, s.measures);
-    EXPECT_EQ(fitted, FitResultFont(s.text, s.available, s.base, measure));
+    EXPECT_EQ(fitted.font, FitResultFont(s.text, s.available, s.base, measure));
   }
 }
 

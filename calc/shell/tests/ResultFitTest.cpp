@@ -44,6 +44,34 @@ TEST(ResultFitTest, LargestFontThatFits) {
   EXPECT_EQ(FitResultFont(u"1234567890123456789012345", 100, {7, 18}, measure), (FontCell{4, 13}));
 }
 
+TEST(ResultFitTest, TooLongForTheSmallestSizeShowsScientificForm) {
+  const FontMeasure measure{nullptr, CharWidths};
+  const std::u16string sevens(81, u'7');
+  struct Case {
+    const char* what;
+    std::u16string fixed, scientific;
+    int32_t available;
+    FittedText expected;
+  };
+  const Case cases[] = {
+      {"fixed form fits", u"1234567890", u"1.23456789e+09", 220, {u"1234567890", {9, 24}}},
+      {"fixed fits only at the smallest size",
+       std::u16string(55, u'1'),
+       u"1.1e+54",
+       220,
+       {std::u16string(55, u'1'), {4, 12}}},
+      {"81 sevens", sevens, u"7.7777777778e+80", 220, {u"7.7777777778e+80", {9, 24}}},
+      {"scientific needs a smaller size", sevens, u"7.77777777777778e+80", 150, {u"7.77777777777778e+80", {7, 19}}},
+      {"nothing fits: cut with a visible mark", sevens, u"7.77777777777778e+80", 40, {u"7.7777777\u2026", {4, 12}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FittedText fitted = FitResult(c.fixed, c.scientific, c.available, {10, 24}, measure);
+    EXPECT_EQ(fitted.text, c.expected.text);
+    EXPECT_EQ(fitted.font, c.expected.font);
+  }
+}
+
 TEST(ResultFitTest, CaretAtTheEndAndElsewhere) {
   LineState line{};
   const Rect inputLine{10, 54, 230, 88};

@@ -1,5 +1,5 @@
 // Long unit names and rate texts fitted into their boxes.
-#include "calc/units/TextFit.h"
+#include "calc/keypad/TextFit.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,52 @@ TEST(TextFitTest, FontShrinksOnlyForTextsTooWide) {
   for (const auto& k : cases)
     EXPECT_EQ(FittedFontSize(k.nominal, k.measured, k.available), k.expected)
         << k.nominal << " " << k.measured << " " << k.available;
+}
+
+TEST(TextFitTest, FittedFontSizeKeepsToTheSmallestLegibleSize) {
+  EXPECT_EQ(FittedFontSize(12, 1000, 50, kSmallestTextHeight), kSmallestTextHeight);
+  EXPECT_EQ(FittedFontSize(12, 60, 50, kSmallestTextHeight), kSmallestTextHeight);
+  EXPECT_EQ(FittedFontSize(8, 1000, 50, kSmallestTextHeight), 8);  // never grows
+}
+
+// Each character is as wide as the font's height / 2.
+int32_t HalfHeightWidths(void*, std::u16string_view text, FontCell font) {
+  return static_cast<int32_t>(text.size()) * font.height / 2;
+}
+
+TEST(TextFitTest, TextsShrinkToTheSmallestSizeThenEndInAnEllipsis) {
+  const FontMeasure measure{nullptr, HalfHeightWidths};
+  struct Case {
+    const char* what;
+    std::u16string text;
+    int32_t available;
+    FittedText expected;
+  };
+  const Case cases[] = {
+      {"fits as it is", u"*Ma(0):2", 105, {u"*Ma(0):2", {kNaturalWidth, 12}}},
+      {"fits just", u"Ma(1):0.666666666", 105, {u"Ma(1):0.666666666", {kNaturalWidth, 12}}},
+      {"shrinks", u"Ma(1):0.6666666666", 105, {u"Ma(1):0.6666666666", {kNaturalWidth, 11}}},
+      {"cut at the smallest size",
+       u"*Ma(0):121932631112635269",
+       105,
+       {u"*Ma(0):1219326311126\u2026", {kNaturalWidth, 10}}},
+      {"no room", u"Ma", 0, {u"\u2026", {kNaturalWidth, 10}}},
+      {"empty", u"", 0, {u"", {kNaturalWidth, 12}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FittedText fitted = FitText(c.text, c.available, {kNaturalWidth, 12}, kSmallestTextHeight, measure);
+    EXPECT_EQ(fitted.text, c.expected.text);
+    EXPECT_EQ(fitted.font, c.expected.font);
+    EXPECT_LE(HalfHeightWidths(nullptr, fitted.text, fitted.font), std::max(c.available, 5));
+  }
+}
+
+TEST(TextFitTest, AGivenWidthShrinksWithTheHeight) {
+  const FontMeasure measure{nullptr, HalfHeightWidths};
+  FittedText fitted = FitText(u"Kilometre per hour", 110, {8, 20}, kSmallestTextHeight, measure);
+  EXPECT_EQ(fitted.font, (FontCell{4, 12}));
+  EXPECT_EQ(fitted.text, u"Kilometre per hour");
 }
 
 class RateFitTest : public ::testing::Test {

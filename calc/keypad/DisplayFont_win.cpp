@@ -1,0 +1,59 @@
+// Tahoma at a cell size.
+#include "calc/keypad/DisplayFont_win.h"
+
+#include <cwchar>
+
+#include "platform/WideText.h"
+
+namespace abacine {
+namespace {
+
+constexpr wchar_t kFontFace[] = L"Tahoma";
+
+LONG LogicalWidth(FontCell cell) {
+  if (cell.width == kNaturalWidth) return 0;
+  return cell.width != 0 ? -cell.width : -(cell.height / 2 - 1);
+}
+
+struct MeasureContext {
+  HDC dc;
+  int weight;
+  int screenHeight;
+};
+
+int32_t MeasureInCell(void* context, std::u16string_view text, FontCell cell) {
+  const auto& m = *static_cast<MeasureContext*>(context);
+  HFONT font = CreateScaledFont(cell, m.weight, m.screenHeight);
+  HGDIOBJ old = SelectObject(m.dc, font);
+  std::wstring wide = wide::toWide(text);
+  SIZE size{};
+  GetTextExtentPoint32W(m.dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  SelectObject(m.dc, old);
+  DeleteObject(font);
+  return size.cx;
+}
+
+}  // namespace
+
+HFONT CreateDisplayFont(FontCell cell, int weight) {
+  LOGFONTW f{};
+  f.lfHeight = -cell.height;
+  f.lfWidth = LogicalWidth(cell);
+  f.lfWeight = weight;
+  f.lfPitchAndFamily = FF_SWISS;
+  wcscpy_s(f.lfFaceName, kFontFace);
+  return CreateFontIndirectW(&f);
+}
+
+HFONT CreateScaledFont(FontCell designCell, int weight, int screenHeight) {
+  return CreateDisplayFont(ScaleTextCell(designCell, screenHeight), weight);
+}
+
+FittedFont CreateFittedFont(HDC dc, std::u16string_view text, int available, FontCell start, int weight,
+                            int screenHeight) {
+  MeasureContext context{dc, weight, screenHeight};
+  FittedText fitted = FitText(text, available, start, kSmallestTextHeight, FontMeasure{&context, MeasureInCell});
+  return FittedFont{CreateScaledFont(fitted.font, weight, screenHeight), wide::toWide(fitted.text)};
+}
+
+}  // namespace abacine

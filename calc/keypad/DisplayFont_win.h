@@ -1,0 +1,29 @@
+// The face's one typeface, Tahoma, at a cell size in screen pixels.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "calc/keypad/TextFit.h"
+
+namespace abacine {
+
+// Width 0 gives height / 2 - 1; kNaturalWidth the face's own proportions. The caller
+// deletes the font.
+HFONT CreateDisplayFont(FontCell cell, int weight);
+
+// The same for a 240 x 320 cell, scaled for a screen of the given height.
+HFONT CreateScaledFont(FontCell designCell, int weight, int screenHeight);
+
+// A text fitted to `available` pixels on dc: from the design cell `start` down to the
+// smallest legible size, then cut with "…". The caller deletes font.
+struct FittedFont {
+  HFONT font;
+  std::wstring text;
+};
+FittedFont CreateFittedFont(HDC dc, std::u16string_view text, int available, FontCell start, int weight,
+                            int screenHeight);
+
+}  // namespace abacine

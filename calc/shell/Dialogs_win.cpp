@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "calc/engine/NumberFormat.h"
+#include "calc/keypad/DialogColours_win.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataFiles_win.h"
 #include "resources/abacine/AbacineResources.h"
@@ -16,7 +17,7 @@ constexpr int kArrowBoxHeight = 11;
 constexpr wchar_t kProductText[] =
     L"\r\n\tAbacine 1.1"
     L"\r\n\twww.tarvine.example"
-    L"\r\n\tWritten by the Tarvine developers";
+    L"\r\n\tBy the Tarvine developers";
 
 // The arrow pictures in the order they are tested: control, which value, step.
 struct ArrowPicture {
@@ -46,6 +47,13 @@ void KeepFullScreen(HWND dialog) {
 void InitFullScreenDialog(HWND dialog) {
   SHINITDLGINFO info{SHIDIM_FLAGS, dialog, SHIDIF_FULLSCREENNOMENUBAR};
   SHInitDialog(&info);
+}
+
+// The skin's colours for the dialog's texts and buttons; 0 for other messages.
+INT_PTR SkinColours(UINT message, WPARAM wParam) {
+  const CalculatorState& c = Calculator();
+  return DialogControlColours(message, wParam, static_cast<COLORREF>(c.skin.dialogTextColour),
+                              c.drawing.dialogBackground);
 }
 
 // The main window back on top at its place after a dialog.
@@ -196,7 +204,7 @@ INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_COMMAND:
       return SettingsCommand(dialog, LOWORD(wParam));
     default:
-      return FALSE;
+      return SkinColours(message, wParam);
   }
 }
 
@@ -216,7 +224,7 @@ INT_PTR CALLBACK TextDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
       return EndOnOkOrCancel(dialog, LOWORD(wParam));
     default:
-      return FALSE;
+      return SkinColours(message, wParam);
   }
 }
 

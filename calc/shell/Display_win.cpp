@@ -25,6 +25,8 @@ constexpr int kLineSurfaceHeight = 100;
 constexpr int kResultSurfaceHeight = 50;
 constexpr int kGroupInsetX = 5;
 constexpr int kGroupInsetY = 3;
+constexpr int kGroupNameLeading = 2;  // above and below the name at its smallest
+constexpr int kDesignUnit = 1000;     // converts screen pixels back to font sizes
 
 // Colour indexes of the skin record, by what they paint here.
 enum ColourIndex {
@@ -63,18 +65,23 @@ int TextWidth(HDC dc, const std::wstring& text) {
   return size.cx;
 }
 
-// Notes a text in the face's text log, when there is one.
-void LogText(HDC dc, const std::wstring& text, const RECT& r) {
+// Words reach below the baseline; a number's digits do not.
+enum class TextKind { Words, Number };
+
+// Notes a text in the face's text log, when there is one, with the height its letters take.
+void LogText(HDC dc, const std::wstring& text, const RECT& r, TextKind kind) {
   std::vector<DrawnText>* log = Calculator().drawing.textLog;
   if (!log || text.empty()) return;
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  log->push_back(DrawnText{text, r, TextWidth(dc, text), metrics.tmHeight - metrics.tmInternalLeading});
+  TEXTMETRICW m{};
+  GetTextMetricsW(dc, &m);
+  const int height = m.tmHeight - m.tmInternalLeading - (kind == TextKind::Number ? m.tmDescent : 0);
+  log->push_back(DrawnText{text, r, TextWidth(dc, text), height});
 }
 
 // Text in the current font, colours and alignment flags of DrawTextW.
-void DrawTextIn(HDC dc, const std::wstring& text, RECT r, COLORREF fore, COLORREF back, UINT flags) {
-  LogText(dc, text, r);
+void DrawTextIn(HDC dc, const std::wstring& text, RECT r, COLORREF fore, COLORREF back, UINT flags,
+                TextKind kind = TextKind::Words) {
+  LogText(dc, text, r, kind);
   SetTextColor(dc, fore);
   SetBkColor(dc, back);
   SetBkMode(dc, OPAQUE);
@@ -127,12 +134,37 @@ int32_t MeasureInBoldFont(void* context, std::u16string_view text, FontCell font
   return MeasureIn(context, text, font, kBold);
 }
 
+// Screen pixels as the font sizes count them (before the large screens' text scale).
+int DesignPixels(int screenPixels) {
+  const int scaled = ScaleText(kDesignUnit, Calculator().layout.screenHeight);
+  return scaled > 0 ? screenPixels * kDesignUnit / scaled : screenPixels;
+}
+
+// The letters' height of a font (its em), as the system made it.
+int EmHeight(HDC dc, FontCell font, int weight) {
+  SelectFont(dc, font.width, font.height, weight);
+  TEXTMETRICW m{};
+  GetTextMetricsW(dc, &m);
+  return m.tmHeight - m.tmInternalLeading;
+}
+
+// start made no taller than the room (in screen pixels), its width in proportion, but not
+// below the smallest legible size.
+FontCell NoTallerThan(HDC dc, FontCell start, int room, int weight) {
+  FontCell font = start;
+  while (font.height > kSmallestTextHeight && EmHeight(dc, font, weight) > room) {
+    --font.height;
+    if (start.width > 0) font.width = std::max(1, start.width * font.height / start.height);
+  }
+  return font;
+}
+
 // Text fitted to r in the largest font from start down to the smallest legible size, cut
 // with "…" beyond that; the font stays selected. Returns the text as drawn.
 FittedText DrawFittedText(HDC dc, std::u16string_view text, const Rect& r, FontCell start, int weight, COLORREF fore,
                           COLORREF back, UINT flags) {
   FontMeasure measure{dc, weight == kBold ? MeasureInBoldFont : MeasureInFont};
-  FittedText fitted = FitText(text, Width(r), start, kSmallestTextHeight, measure);
+  FittedText fitted = FitText(text, Width(r), NoTallerThan(dc, start, Height(r), weight), kSmallestTextHeight, measure);
   SelectFont(dc, fitted.font.width, fitted.font.height, weight);
   DrawTextIn(dc, wide::toWide(fitted.text), ToRect(r), fore, back, flags);
   return fitted;
@@ -186,11 +218,12 @@ void DrawFittedResult() {
   const Rect& r = c.layout.ResultRect;
   std::u16string fixed = FormatForDisplay(c.engine, std::u16string(c.engine.resultText));
   std::u16string scientific = FormatForDisplay(c.engine, ScientificResultText(c.engine));
-  const FittedText& shown = FitResultOnce(c.drawing.resultFit, fixed, scientific, Width(r),
-                                          FontCell{BaseWidth(), BaseHeight()}, FontMeasure{dc, MeasureInFont});
+  const FittedText& shown =
+      FitResultOnce(c.drawing.resultFit, fixed, scientific, Width(r), FontCell{BaseWidth(), BaseHeight()},
+                    FontMeasure{dc, MeasureInFont}, DesignPixels(Height(r)));
   SelectFont(dc, shown.font.width, shown.font.height, kNormal);
   DrawTextIn(dc, wide::toWide(shown.text), ToRect(r), Colour(c, kResultText), Colour(c, kDisplayBack),
-             DT_RIGHT | DT_VCENTER);
+             DT_RIGHT | DT_VCENTER, TextKind::Number);
 }
 
 // ---- the full redraw steps ----
@@ -259,7 +292,11 @@ void DrawAngleAndGroup() {
                    kNormal, Colour(c, kAngleText), Colour(c, kDisplayBack), DT_CENTER | DT_VCENTER);
   }
   RECT group = ToRect(l.ButtonRects[kButtonGroup]);
-  InflateRect(&group, -kGroupInsetX, -kGroupInsetY);
+  // On the small screens the inset gives way so that the name keeps a legible size.
+  const int room = ScaleText(kSmallestTextHeight, l.screenHeight) + kGroupNameLeading;
+  const int insetY =
+      std::min(ScaleY(kGroupInsetY, l.screenHeight), std::max<int>(0, (group.bottom - group.top - room) / 2));
+  InflateRect(&group, -ScaleX(kGroupInsetX, l.screenHeight), -insetY);
   Fill(back, group, Colour(c, kGroupFill));
   DrawFittedText(back, GroupName(c.dynamic, c.dynamic.currentGroup),
                  Rect{group.left, group.top, group.right, group.bottom}, kButtonTextFont, kBold, Colour(c, kGroupText),

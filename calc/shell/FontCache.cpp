@@ -33,11 +33,12 @@ void ClearFonts(FontCache& cache, void (*release)(void* font)) {
 }
 
 const FittedText& FitResultOnce(ResultFitMemo& memo, std::u16string_view fixed, std::u16string_view scientific,
-                                int32_t available, FontCell base, const FontMeasure& measure) {
-  if (memo.valid && memo.available == available && memo.base == base && memo.text == fixed &&
-      memo.scientific == scientific)
+                                int32_t available, FontCell base, const FontMeasure& measure, int32_t roomHeight) {
+  if (memo.valid && memo.available == available && memo.roomHeight == roomHeight && memo.base == base &&
+      memo.text == fixed && memo.scientific == scientific)
     return memo.fitted;
-  memo.fitted = FitResult(fixed, scientific, available, base, measure);
+  memo.fitted = FitResult(fixed, scientific, available, base, measure, roomHeight);
+  memo.roomHeight = roomHeight;
   memo.text.assign(fixed);
   memo.scientific.assign(scientific);
   memo.available = available;

@@ -39,12 +39,14 @@ struct ResultFitMemo {
   std::u16string text;
   std::u16string scientific;
   int32_t available;
+  int32_t roomHeight;
   FontCell base;
   FittedText fitted;
 };
 
 // FitResult, measuring only when the texts, the room or the base size changed.
 const FittedText& FitResultOnce(ResultFitMemo& memo, std::u16string_view fixed, std::u16string_view scientific,
-                                int32_t available, FontCell base, const FontMeasure& measure);
+                                int32_t available, FontCell base, const FontMeasure& measure,
+                                int32_t roomHeight = kAnyHeight);
 
 }  // namespace abacine

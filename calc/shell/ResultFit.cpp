@@ -1,6 +1,8 @@
 // Shrink-to-fit of the result line and the caret rectangle.
 #include "calc/shell/ResultFit.h"
 
+#include <cstdint>
+
 #include "calc/engine/LineLayout.h"
 
 namespace abacine {
@@ -18,6 +20,14 @@ constexpr bool AtSmallest(FontCell f) {
   return f.width <= kResultMinFontWidth || f.height <= kResultMinFontHeight;
 }
 
+// The share of a font's height its digits take.
+constexpr struct { int64_t num, den; } kDigitShare{4, 5};
+
+bool Fits(std::u16string_view text, FontCell f, int32_t available, int32_t roomHeight, const FontMeasure& measure) {
+  if (static_cast<int64_t>(f.height) * kDigitShare.num / kDigitShare.den > roomHeight) return false;
+  return measure.width == nullptr || measure.width(measure.context, text, f) <= available;
+}
+
 }  // namespace
 
 int32_t ResultFontSizes(FontCell base, FontCell* sizes, int32_t max) {
@@ -31,23 +41,24 @@ int32_t ResultFontSizes(FontCell base, FontCell* sizes, int32_t max) {
   return n < max ? n : max;
 }
 
-FontCell FitResultFont(std::u16string_view text, int32_t available, FontCell base, const FontMeasure& measure) {
+FontCell FitResultFont(std::u16string_view text, int32_t available, FontCell base, const FontMeasure& measure,
+                       int32_t roomHeight) {
   FontCell f = Grow(base);
   do {
     f = Shrink(f);
-    if (measure.width == nullptr || measure.width(measure.context, text, f) <= available) break;
+    if (Fits(text, f, available, roomHeight, measure)) break;
   } while (!AtSmallest(f));
   return f;
 }
 
 FittedText FitResult(std::u16string_view fixed, std::u16string_view scientific, int32_t available, FontCell base,
-                     const FontMeasure& measure) {
+                     const FontMeasure& measure, int32_t roomHeight) {
   for (std::u16string_view text : {fixed, scientific}) {
-    const FontCell font = FitResultFont(text, available, base, measure);
+    const FontCell font = FitResultFont(text, available, base, measure, roomHeight);
     if (measure.width == nullptr || measure.width(measure.context, text, font) <= available)
       return FittedText{std::u16string(text), font};
   }
-  const FontCell smallest = FitResultFont(scientific, available, base, measure);
+  const FontCell smallest = FitResultFont(scientific, available, base, measure, roomHeight);
   return FittedText{CutWithEllipsis(scientific, available, smallest, measure), smallest};
 }
 

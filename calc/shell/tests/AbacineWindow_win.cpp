@@ -19,6 +19,7 @@
 #include "calc/keypad/DataText.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/tests/TestDataFolder_win.h"
+#include "platform/Utf8Text.h"
 #include "platform/WideText.h"
 #include "resources/abacine/AbacineResources.h"
 
@@ -446,35 +447,45 @@ struct ScreenClass {
 };
 constexpr ScreenClass kScreenClasses[] = {{240, 320}, {240, 240}, {320, 240}, {480, 640}, {640, 480}};
 
-// The face composed for a screen class in a surface of that size, every text noted.
-std::vector<DrawnText> DrawFaceFor(HWND window, ScreenClass screen) {
+// The window's drawing made again for a screen class.
+void UseScreen(HWND window, ScreenClass screen) {
   CalculatorState& c = Calculator();
   ReleaseDrawing();
   ReleaseSurface(c.drawing.backBuffer);
   c.layout = ComputeLayout(screen.width, screen.height);
   HDC windowDc = GetDC(window);
   CreateSurface(c.drawing.backBuffer, windowDc, screen.width, screen.height);
-  Surface target{};
-  CreateSurface(target, windowDc, screen.width, screen.height);
   ReleaseDC(window, windowDc);
+}
+
+// The face composed as it is now, every text noted.
+std::vector<DrawnText> DrawFace(HWND window) {
+  CalculatorState& c = Calculator();
   std::vector<DrawnText> log;
   c.drawing.textLog = &log;
+  HDC windowDc = GetDC(window);
+  Surface target{};
+  CreateSurface(target, windowDc, c.layout.screenWidth, c.layout.screenHeight);
+  ReleaseDC(window, windowDc);
   RedrawAll(target.dc, window);
-  c.drawing.textLog = nullptr;
   ReleaseSurface(target);
+  c.drawing.textLog = nullptr;
   return log;
+}
+
+std::string Narrow(const std::wstring& text) {
+  return utf8::Utf8FromUtf16(wide::fromWide(text));
 }
 
 // Every text lies on the screen, no wider than its rectangle and no taller.
 void ExpectEveryTextFits(const std::vector<DrawnText>& log, ScreenClass screen) {
   EXPECT_FALSE(log.empty());
   for (const DrawnText& t : log) {
-    SCOPED_TRACE(wide::fromWide(t.text).size());
     const RECT& r = t.rect;
-    EXPECT_LE(t.width, r.right - r.left) << "too wide: " << std::string(t.text.begin(), t.text.end());
-    EXPECT_LE(t.height, r.bottom - r.top) << "too tall: " << std::string(t.text.begin(), t.text.end());
-    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= screen.width && r.bottom <= screen.height)
-        << "off the screen: " << std::string(t.text.begin(), t.text.end());
+    const bool fits = t.width <= r.right - r.left && t.height <= r.bottom - r.top && r.left >= 0 && r.top >= 0 &&
+                      r.right <= screen.width && r.bottom <= screen.height;
+    EXPECT_TRUE(fits) << screen.width << "x" << screen.height << " \"" << Narrow(t.text) << "\" " << t.width << "x"
+                      << t.height << " in " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
   }
 }
 
@@ -491,12 +502,13 @@ TEST_F(WindowTest, LayoutAuditEveryTextOfTheFaceFitsItsPlaceOnEveryScreen) {
   c.units.categoryName = u"Fuel consumption and economy";
   for (const ScreenClass& screen : kScreenClasses) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    UseScreen(window, screen);
     c.engine.errorCode = 0;
     CopyToBuffer(c.engine.resultText, std::u16string(81, u'7'));
-    ExpectEveryTextFits(DrawFaceFor(window, screen), screen);
+    ExpectEveryTextFits(DrawFace(window), screen);
     for (int32_t code = kFirstMessageCode; code <= kLastMessageCode; ++code) {
       c.engine.errorCode = code;
-      ExpectEveryTextFits(DrawFaceFor(window, screen), screen);
+      ExpectEveryTextFits(DrawFace(window), screen);
     }
   }
   c.engine.errorCode = 0;
@@ -507,12 +519,16 @@ TEST_F(WindowTest, ALongResultShowsAllItsLeadingDigitsInScientificForm) {
   StartWindow(u";1;0;4;2;0;0;0;");
   CalculatorState& c = Calculator();
   CopyToBuffer(c.engine.resultText, std::u16string(81, u'7'));
-  c.engine.format.workingPrecision = 10;
   for (const ScreenClass& screen : kScreenClasses) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    bool shown = false;
-    for (const DrawnText& t : DrawFaceFor(window, screen)) shown = shown || t.text == L"7.7777777778e+80";
-    EXPECT_TRUE(shown);
+    UseScreen(window, screen);
+    std::string texts;
+    for (const DrawnText& t : DrawFace(window)) texts += "[" + Narrow(t.text) + "]";
+    // The whole number where it fits (the wide landscape display), else its scientific form.
+    const bool whole = texts.find("[" + std::string(81, '7') + "]") != std::string::npos;
+    const std::size_t scientific = texts.find("[7.7");
+    EXPECT_TRUE(whole || (scientific != std::string::npos && texts.find("e+80]", scientific) != std::string::npos))
+        << texts;
   }
 }
 

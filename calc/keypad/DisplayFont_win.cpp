@@ -33,6 +33,17 @@ int32_t MeasureInCell(void* context, std::u16string_view text, FontCell cell) {
   return size.cx;
 }
 
+int32_t EmInCell(void* context, FontCell cell) {
+  const auto& m = *static_cast<MeasureContext*>(context);
+  HFONT font = CreateScaledFont(cell, m.weight, m.screenHeight);
+  HGDIOBJ old = SelectObject(m.dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(m.dc, &metrics);
+  SelectObject(m.dc, old);
+  DeleteObject(font);
+  return metrics.tmHeight - metrics.tmInternalLeading;
+}
+
 }  // namespace
 
 HFONT CreateDisplayFont(FontCell cell, int weight) {
@@ -49,10 +60,11 @@ HFONT CreateScaledFont(FontCell designCell, int weight, int screenHeight) {
   return CreateDisplayFont(ScaleTextCell(designCell, screenHeight), weight);
 }
 
-FittedFont CreateFittedFont(HDC dc, std::u16string_view text, int available, FontCell start, int weight,
+FittedFont CreateFittedFont(HDC dc, std::u16string_view text, int available, int roomHeight, FontCell start, int weight,
                             int screenHeight) {
   MeasureContext context{dc, weight, screenHeight};
-  FittedText fitted = FitText(text, available, start, kSmallestTextHeight, FontMeasure{&context, MeasureInCell});
+  const FontCell tallest = NoTallerThan(start, roomHeight, FontHeightMeasure{&context, EmInCell});
+  FittedText fitted = FitText(text, available, tallest, kSmallestTextHeight, FontMeasure{&context, MeasureInCell});
   return FittedFont{CreateScaledFont(fitted.font, weight, screenHeight), wide::toWide(fitted.text)};
 }
 

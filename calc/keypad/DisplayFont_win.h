@@ -17,13 +17,13 @@ HFONT CreateDisplayFont(FontCell cell, int weight);
 // The same for a 240 x 320 cell, scaled for a screen of the given height.
 HFONT CreateScaledFont(FontCell designCell, int weight, int screenHeight);
 
-// A text fitted to `available` pixels on dc: from the design cell `start` down to the
-// smallest legible size, then cut with "…". The caller deletes font.
+// A text fitted to `available` x `roomHeight` pixels on dc: from the design cell `start`
+// down to the smallest legible size, then cut with "…". The caller deletes font.
 struct FittedFont {
   HFONT font;
   std::wstring text;
 };
-FittedFont CreateFittedFont(HDC dc, std::u16string_view text, int available, FontCell start, int weight,
+FittedFont CreateFittedFont(HDC dc, std::u16string_view text, int available, int roomHeight, FontCell start, int weight,
                             int screenHeight);
 
 }  // namespace abacine

@@ -64,6 +64,13 @@ std::u16string CutWithEllipsis(std::u16string_view text, int32_t available, Font
   return WithEllipsis(text, low);
 }
 
+FontCell NoTallerThan(FontCell start, int32_t room, const FontHeightMeasure& measure) {
+  FontCell font = start;
+  while (font.height > kSmallestTextHeight && measure.height && measure.height(measure.context, font) > room)
+    font = ScaledCell(start, font.height - 1);
+  return font;
+}
+
 FittedText FitText(std::u16string_view text, int32_t available, FontCell start, int32_t smallestHeight,
                    const FontMeasure& measure) {
   FontCell font = start;

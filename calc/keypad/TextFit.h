@@ -47,6 +47,16 @@ struct FontMeasure {
 // at `nominal` fits `available` pixels; `nominal` when it fits already. At least `smallest`.
 int32_t FittedFontSize(int32_t nominal, int32_t measured, int32_t available, int32_t smallest = 1);
 
+// The height in pixels the letters of a font of the given cell take (its em).
+struct FontHeightMeasure {
+  void* context;
+  int32_t (*height)(void* context, FontCell font);
+};
+
+// start made smaller, its width in proportion, until its letters are no taller than room,
+// but not below the smallest legible size.
+FontCell NoTallerThan(FontCell start, int32_t room, const FontHeightMeasure& measure);
+
 struct FittedText {
   std::u16string text;
   FontCell font;

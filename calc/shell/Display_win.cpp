@@ -141,22 +141,16 @@ int DesignPixels(int screenPixels) {
 }
 
 // The letters' height of a font (its em), as the system made it.
-int EmHeight(HDC dc, FontCell font, int weight) {
-  SelectFont(dc, font.width, font.height, weight);
+struct EmContext {
+  HDC dc;
+  int weight;
+};
+int32_t EmHeight(void* context, FontCell font) {
+  const auto& e = *static_cast<EmContext*>(context);
+  SelectFont(e.dc, font.width, font.height, e.weight);
   TEXTMETRICW m{};
-  GetTextMetricsW(dc, &m);
+  GetTextMetricsW(e.dc, &m);
   return m.tmHeight - m.tmInternalLeading;
-}
-
-// start made no taller than the room (in screen pixels), its width in proportion, but not
-// below the smallest legible size.
-FontCell NoTallerThan(HDC dc, FontCell start, int room, int weight) {
-  FontCell font = start;
-  while (font.height > kSmallestTextHeight && EmHeight(dc, font, weight) > room) {
-    --font.height;
-    if (start.width > 0) font.width = std::max(1, start.width * font.height / start.height);
-  }
-  return font;
 }
 
 // Text fitted to r in the largest font from start down to the smallest legible size, cut
@@ -164,7 +158,9 @@ FontCell NoTallerThan(HDC dc, FontCell start, int room, int weight) {
 FittedText DrawFittedText(HDC dc, std::u16string_view text, const Rect& r, FontCell start, int weight, COLORREF fore,
                           COLORREF back, UINT flags) {
   FontMeasure measure{dc, weight == kBold ? MeasureInBoldFont : MeasureInFont};
-  FittedText fitted = FitText(text, Width(r), NoTallerThan(dc, start, Height(r), weight), kSmallestTextHeight, measure);
+  EmContext em{dc, weight};
+  FontCell tallest = NoTallerThan(start, Height(r), FontHeightMeasure{&em, EmHeight});
+  FittedText fitted = FitText(text, Width(r), tallest, kSmallestTextHeight, measure);
   SelectFont(dc, fitted.font.width, fitted.font.height, weight);
   DrawTextIn(dc, wide::toWide(fitted.text), ToRect(r), fore, back, flags);
   return fitted;

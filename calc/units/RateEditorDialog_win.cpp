@@ -57,7 +57,7 @@ void CentredText(HDC dc, const Rect& r, const std::u16string& text, COLORREF bac
   RECT area = ToRect(r);
   SetBkColor(dc, back);
   SetTextColor(dc, kBlack);
-  FittedFont fitted = CreateFittedFont(dc, text, Room(r), kSmallTextFont, FW_NORMAL, screenHeight);
+  FittedFont fitted = CreateFittedFont(dc, text, Room(r), r.bottom - r.top, kSmallTextFont, FW_NORMAL, screenHeight);
   HGDIOBJ old = SelectObject(dc, fitted.font);
   const std::wstring& w = fitted.text;
   DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

@@ -45,7 +45,7 @@ void DrawNameBox(const UnitsCanvas& canvas, const KeypadLayout& layout, const Sk
   HBRUSH back = CreateSolidBrush(SkinRecordColour(skin, kDisplayBackColour));
   FillRect(canvas.line, &area, back);
   DeleteObject(back);
-  FittedFont fitted = CreateFittedFont(canvas.line, name, w - 2 * kNameMargin,
+  FittedFont fitted = CreateFittedFont(canvas.line, name, w - 2 * kNameMargin, h,
                                        FontCell{kNameFontWidth, kNameFontHeight}, FW_NORMAL, layout.screenHeight);
   const std::wstring& text = fitted.text;
   HGDIOBJ old = SelectObject(canvas.line, fitted.font);

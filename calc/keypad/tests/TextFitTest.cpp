@@ -70,6 +70,19 @@ TEST(TextFitTest, AGivenWidthShrinksWithTheHeight) {
   EXPECT_EQ(fitted.text, u"Kilometre per hour");
 }
 
+// The system's em is a pixel more than the asked-for height, as Tahoma's is here.
+int32_t EmOneMore(void*, FontCell font) {
+  return font.height + 1;
+}
+
+TEST(TextFitTest, AFontNoTallerThanItsPlaceButLegible) {
+  const FontHeightMeasure measure{nullptr, EmOneMore};
+  EXPECT_EQ(NoTallerThan({kNaturalWidth, 12}, 16, measure), (FontCell{kNaturalWidth, 12}));
+  EXPECT_EQ(NoTallerThan({kNaturalWidth, 12}, 12, measure), (FontCell{kNaturalWidth, 11}));
+  EXPECT_EQ(NoTallerThan({9, 24}, 22, measure), (FontCell{7, 21}));
+  EXPECT_EQ(NoTallerThan({kNaturalWidth, 12}, 4, measure), (FontCell{kNaturalWidth, kSmallestTextHeight}));
+}
+
 class RateFitTest : public ::testing::Test {
  protected:
   FormatSettings settings = DefaultFormatSettings();

@@ -7,6 +7,7 @@
 #include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/tools/slidesfont/SlidesFontIds.h"
 #include "platform/WideText.h"
+#include "platform/shell/MessageBox_win.h"
 #include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
@@ -82,13 +83,13 @@ void PlaceDialog(HWND dialog) {
 
 void InitializeDialog(HWND dialog, FontDialogApp& app) {
   SHINITDLGINFO init{SHIDIM_FLAGS, dialog, SHIDIF_DONEBUTTON};
-  if (!SHInitDialog(&init)) MessageBoxW(dialog, kFontInitDialogFailed, kFontDialogCaption, MB_OKCANCEL);
+  if (!SHInitDialog(&init)) HandheldMessageBox(dialog, kFontInitDialogFailed, kFontDialogCaption, MB_OKCANCEL);
   SHMENUBARINFO bar{};
   bar.cbSize = sizeof bar;
   bar.hwndParent = dialog;
   bar.dwFlags = SHCMBF_EMPTYBAR;
   if (!SHFindMenuBar(dialog) && !SHCreateMenuBar(&bar)) {
-    MessageBoxW(dialog, kFontMenuBarFailed, kFontDialogCaption, MB_OKCANCEL);
+    HandheldMessageBox(dialog, kFontMenuBarFailed, kFontDialogCaption, MB_OKCANCEL);
   }
   SHSipPreference(dialog, SIP_UP);
   ScreenPixelsPerInch();

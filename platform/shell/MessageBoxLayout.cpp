@@ -89,8 +89,7 @@ BoxLayout LayOutBox(std::u16string_view text, std::u16string_view caption, std::
   const std::int32_t count = std::max<std::int32_t>(buttonCount, 1);
   const std::int32_t clientMax = std::max<std::int32_t>(areaWidth - m.frameWidth, 2 * m.margin + 1);
   const std::int32_t textMax = clientMax - 2 * m.margin;
-  box.buttonWidth =
-      std::max<std::int32_t>(1, std::min(m.buttonWidth, (textMax - (count - 1) * m.buttonGap) / count));
+  box.buttonWidth = std::max<std::int32_t>(1, std::min(m.buttonWidth, (textMax - (count - 1) * m.buttonGap) / count));
   const std::int32_t row = count * box.buttonWidth + (count - 1) * m.buttonGap;
 
   box.lines = WrapText(text, textMax, width);
@@ -104,8 +103,8 @@ BoxLayout LayOutBox(std::u16string_view text, std::u16string_view caption, std::
   box.textWidth = std::min(textMax, WidestLine(box.lines, width) + (box.scrolls ? m.scrollBarWidth : 0));
 
   const std::int32_t captionWant = captionWidth.Of(caption) + m.captionExtra - m.frameWidth;
-  const std::int32_t client = std::min(clientMax, std::max({box.textWidth + 2 * m.margin, row + 2 * m.margin,
-                                                            captionWant}));
+  const std::int32_t client =
+      std::min(clientMax, std::max({box.textWidth + 2 * m.margin, row + 2 * m.margin, captionWant}));
   box.width = client + m.frameWidth;
   box.height = box.textHeight + 3 * m.margin + m.buttonHeight + m.frameHeight;
   box.buttonsLeft = (client - row) / 2;

@@ -28,24 +28,24 @@ std::u16string FitCaption(std::u16string_view caption, std::int32_t maxWidth, co
 // Sizes of the box's parts, in pixels.
 struct BoxMetrics {
   std::int32_t lineHeight;
-  std::int32_t margin;         // around the text and the buttons, and between them
-  std::int32_t buttonWidth;    // the narrowest button
+  std::int32_t margin;       // around the text and the buttons, and between them
+  std::int32_t buttonWidth;  // the narrowest button
   std::int32_t buttonHeight;
-  std::int32_t buttonGap;      // between two buttons
-  std::int32_t frameWidth;     // the window's frame beside the client area, both sides
-  std::int32_t frameHeight;    // caption and frame above and below the client area
+  std::int32_t buttonGap;    // between two buttons
+  std::int32_t frameWidth;   // the window's frame beside the client area, both sides
+  std::int32_t frameHeight;  // caption and frame above and below the client area
   std::int32_t scrollBarWidth;
-  std::int32_t captionExtra;   // the caption bar's room besides its text (frame, close button)
+  std::int32_t captionExtra;  // the caption bar's room besides its text (frame, close button)
 };
 
 struct BoxLayout {
   std::int32_t width;  // the window, frame included
   std::int32_t height;
-  std::int32_t textWidth;   // the text area in the client area, at (margin, margin)
+  std::int32_t textWidth;  // the text area in the client area, at (margin, margin)
   std::int32_t textHeight;
-  bool scrolls;             // the text is taller than its area: it gets a scroll bar
+  bool scrolls;  // the text is taller than its area: it gets a scroll bar
   std::vector<std::u16string> lines;
-  std::u16string caption;   // fitted to the caption bar
+  std::u16string caption;    // fitted to the caption bar
   std::int32_t buttonWidth;  // each button's
   std::int32_t buttonsLeft;  // in the client area; the row's top is textHeight + 2 * margin
 };
@@ -55,7 +55,7 @@ struct BoxLayout {
 // wider and no taller than the area; the text wrapped to what the area leaves and
 // scrolling when it is taller than that; the caption shortened to what the box has.
 BoxLayout LayOutBox(std::u16string_view text, std::u16string_view caption, std::int32_t buttonCount,
-                    std::int32_t areaWidth, std::int32_t areaHeight, const BoxMetrics& metrics,
-                    const TextWidth& width, const TextWidth& captionWidth);
+                    std::int32_t areaWidth, std::int32_t areaHeight, const BoxMetrics& metrics, const TextWidth& width,
+                    const TextWidth& captionWidth);
 
 }  // namespace msgbox

@@ -106,9 +106,8 @@ void LayOut(HWND box, BoxState& state, const RECT& area) {
   TEXTMETRICW tm{};
   GetTextMetricsW(textDc, &tm);
   state.metrics = MetricsFor(tm);
-  state.layout = msgbox::LayOutBox(U16(state.text), U16(state.caption), state.buttons->count,
-                                   area.right - area.left, area.bottom - area.top, state.metrics,
-                                   DcTextWidth(textDc), captionWidth);
+  state.layout = msgbox::LayOutBox(U16(state.text), U16(state.caption), state.buttons->count, area.right - area.left,
+                                   area.bottom - area.top, state.metrics, DcTextWidth(textDc), captionWidth);
   DeleteDC(textDc);
   SelectObject(dc, old);
   DeleteObject(captionFont);
@@ -116,9 +115,9 @@ void LayOut(HWND box, BoxState& state, const RECT& area) {
 }
 
 HWND MakeChild(HWND box, const wchar_t* cls, const wchar_t* text, DWORD style, int id, RECT r, HFONT font) {
-  HWND child = CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
-                               r.bottom - r.top, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
-                               nullptr);
+  HWND child =
+      CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                      box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
   SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return child;
 }
@@ -133,8 +132,8 @@ void MakeText(HWND box, const BoxState& state, int margin) {
   }
   std::u16string joined;
   for (const std::u16string& line : b.lines) joined += (joined.empty() ? u"" : u"\r\n") + line;
-  MakeChild(box, L"EDIT", reinterpret_cast<const wchar_t*>(joined.c_str()),
-            ES_MULTILINE | ES_READONLY | WS_VSCROLL, kTextId, r, state.font);
+  MakeChild(box, L"EDIT", reinterpret_cast<const wchar_t*>(joined.c_str()), ES_MULTILINE | ES_READONLY | WS_VSCROLL,
+            kTextId, r, state.font);
 }
 
 // Makes the controls, places the box in the middle of the visible area; the default

@@ -13,9 +13,9 @@ TEST(KeyboardSizes, StoredSizeTheScreenCannotHoldGivesTheLargestThatFits) {
     std::int32_t inUse;
   };
   const Row rows[] = {
-      {240, kSizeLarge, kSizeSmall},   {240, kSizeMedium, kSizeSmall}, {240, kSizeSmall, kSizeSmall},
-      {319, kSizeLarge, kSizeSmall},   {320, kSizeLarge, kSizeMedium}, {479, kSizeLarge, kSizeMedium},
-      {320, kSizeSmall, kSizeSmall},   {480, kSizeLarge, kSizeLarge},  {480, kSizeMedium, kSizeMedium},
+      {240, kSizeLarge, kSizeSmall}, {240, kSizeMedium, kSizeSmall}, {240, kSizeSmall, kSizeSmall},
+      {319, kSizeLarge, kSizeSmall}, {320, kSizeLarge, kSizeMedium}, {479, kSizeLarge, kSizeMedium},
+      {320, kSizeSmall, kSizeSmall}, {480, kSizeLarge, kSizeLarge},  {480, kSizeMedium, kSizeMedium},
       {640, kSizeSmall, kSizeSmall},
   };
   for (const Row& r : rows) EXPECT_EQ(SizeInUse(r.width, r.stored), r.inUse) << r.width << " " << r.stored;

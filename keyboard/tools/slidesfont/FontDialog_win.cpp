@@ -123,7 +123,7 @@ void Close(HWND dialog, FontDialogApp& app) {
 // One choice; true when the preview is to be made again.
 bool Choose(HWND dialog, int control, int code, FontDialogApp& app) {
   if (control == IDC_FACE && code == CBN_SELCHANGE)
-    return ChooseFace(app.store, app.choice, ChosenText(dialog, IDC_FACE));
+    return ChooseFace(app.store, app.settings, app.choice, ChosenText(dialog, IDC_FACE));
   if (control == IDC_POINTS && code == CBN_SELCHANGE) {
     const int index = static_cast<int>(SendDlgItemMessageW(dialog, IDC_POINTS, CB_GETCURSEL, 0, 0));
     return ChooseSize(app.store, app.settings, app.choice, index);

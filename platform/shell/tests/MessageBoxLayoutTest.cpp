@@ -32,7 +32,7 @@ TEST(WrapText, BreaksAtBlanksThenInsideLongWords) {
       {u"a abcdefghijklmn", 10, {u"a", u"abcdefghij", u"klmn"}},
       {u"line\r\nnext\rthird\nlast", 10, {u"line", u"next", u"third", u"last"}},
       {u"ends\n", 10, {u"ends", u""}},
-      {u"wide", 0, {u"w", u"i", u"d", u"e"}},  // at least one character a line
+      {u"wide", 0, {u"w", u"i", u"d", u"e"}},                 // at least one character a line
       {u"ab\U0001F600cd", 3, {u"ab", u"\U0001F600c", u"d"}},  // a pair stays whole
   };
   for (const Row& r : rows) {
@@ -77,15 +77,16 @@ TEST(LayOutBox, FitsTheVisibleArea) {
       {u"Saved", u"Zendra", 3, 240, 320, 8 + 12 + 3 * 60 + 12, 81, 1, false},
       // Long texts wrap at the area's width: 240 - 8 - 12 leaves 36 characters a line;
       // the box is as wide as its widest line, "If you want to activate your custom".
-      {u"If you want to activate your custom slides, choose Customization in the options", u"Zendra", 1, 240,
-       320, 8 + 12 + 35 * 6, 3 * 13 + 68, 3, false},
+      {u"If you want to activate your custom slides, choose Customization in the options", u"Zendra", 1, 240, 320,
+       8 + 12 + 35 * 6, 3 * 13 + 68, 3, false},
       // Taller than the area: it scrolls, its lines leave room for the scroll bar.
       {token, u"Invalid slide definition", 1, 240, 200, 240, 200, 15, true},
       // Three buttons narrower than 60 share what a narrow area leaves.
       {u"x", u"", 3, 120, 320, 119, 81, 1, false},
   };
   for (const Row& r : rows) {
-    const BoxLayout box = LayOutBox(r.text, r.caption, r.buttons, r.areaWidth, r.areaHeight, kMetrics, FixedWidth(), FixedWidth());
+    const BoxLayout box =
+        LayOutBox(r.text, r.caption, r.buttons, r.areaWidth, r.areaHeight, kMetrics, FixedWidth(), FixedWidth());
     EXPECT_EQ(box.width, r.width) << box.lines[0].size();
     EXPECT_EQ(box.height, r.height) << r.width;
     EXPECT_EQ(box.lines.size(), r.lines) << r.width;

@@ -42,10 +42,10 @@ struct alignas(4) BoxTemplate {
 };
 
 struct BoxState {
-  const wchar_t* text;
-  const wchar_t* caption;
-  UINT type;
-  const ButtonSet* buttons;
+  const wchar_t* text = nullptr;
+  const wchar_t* caption = nullptr;
+  UINT type = 0;
+  const ButtonSet* buttons = nullptr;
   HFONT font = nullptr;
   msgbox::BoxMetrics metrics{};
   msgbox::BoxLayout layout;
@@ -221,7 +221,11 @@ HFONT MessageFont() {
 int HandheldMessageBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
   const UINT set = type & MB_TYPEMASK;
   if (set >= sizeof kButtonSets / sizeof kButtonSets[0]) return 0;
-  BoxState state{text ? text : L"", caption ? caption : L"Error", type, &kButtonSets[set]};
+  BoxState state;
+  state.text = text ? text : L"";
+  state.caption = caption ? caption : L"Error";
+  state.type = type;
+  state.buttons = &kButtonSets[set];
   state.font = MessageFont();
   BoxTemplate box{};
   box.header.style = kBoxStyle;

@@ -30,7 +30,7 @@ DEFINE_LETTER = 215  # a control of the slides editor's main window
 SOUTH_EAST_BUTTON = 203
 LIST_DIRECTION = 301
 # Sizes of the large keyboard beside those of the small and medium ones.
-WIDTHS = dict(KEYBOARD_SIZES, **{3: (480, 160)})
+WIDTHS = {**KEYBOARD_SIZES, 3: (480, 160)}
 SIDE_BAR_RIGHT = 2  # the default "Side bar position"
 
 

@@ -132,8 +132,10 @@ void MakeText(HWND box, const BoxState& state, int margin) {
   }
   std::u16string joined;
   for (const std::u16string& line : b.lines) joined += (joined.empty() ? u"" : u"\r\n") + line;
-  MakeChild(box, L"EDIT", reinterpret_cast<const wchar_t*>(joined.c_str()), ES_MULTILINE | ES_READONLY | WS_VSCROLL,
-            kTextId, r, state.font);
+  // Broken at the line ends only: the lines are wrapped already.
+  HWND field = MakeChild(box, L"EDIT", reinterpret_cast<const wchar_t*>(joined.c_str()),
+                         ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | WS_VSCROLL, kTextId, r, state.font);
+  SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
 }
 
 // Makes the controls, places the box in the middle of the visible area; the default

@@ -4,9 +4,9 @@
 # and a program to type into (tests/e2e/EditTarget.exe).
 #   tools/start-keyboard.sh [--size WxH] [--xvfb] [--wait S] [--shot FILE]
 # Sizes: 240x320 (default), 320x240, 240x240, 480x640, 640x480. Zendra becomes current
-# through the device's start-up entry (ZendraStartup); a "Startup Input Method" or
-# "Keyboard size" stored before is kept when it fits the screen's width (else the size
-# that fits). On your display the device runs until its desktop closes or Ctrl+C;
+# through the device's start-up entry (ZendraStartup); a "Startup Input Method" stored
+# before is kept. The keyboard itself shows a stored size the screen cannot hold as the
+# largest that fits. On your display the device runs until its desktop closes or Ctrl+C;
 # without a display (or with --xvfb) it runs on its own Xvfb, saves a screenshot, says
 # where, and stops.
 set -euo pipefail
@@ -21,7 +21,7 @@ usage() { sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 
 parse_start_args "$@"
 
-build_and_install InputPanelHost DeviceStartup Probe EditTarget zendra-tool
+build_and_install InputPanelHost DeviceStartup Probe EditTarget
 folder="$WINEPREFIX/drive_c/Program Files/Handheld"
 for file in ZendraServer.dll ZendraClient.exe; do
   [ -f "$folder/$file" ] || { echo "start-keyboard: $folder/$file was not installed" >&2; exit 1; }
@@ -30,16 +30,6 @@ done
 # The input method the device's start-up makes current, as the options program stores it.
 if ! DISPLAY= wine reg query "$product_key" /v "Startup Input Method" >/dev/null 2>&1; then
   DISPLAY= wine reg add "$product_key" /v "Startup Input Method" /t REG_SZ /d "$zendra_im" /f >/dev/null
-fi
-# The largest keyboard size the screen's width holds, as the keyboard's own table
-# (keyboard/common/KeyboardSizes.h) says; a stored size is kept when it fits.
-options_key="$product_key\\Options"
-fitting=$(DISPLAY= wine "$root/win/tools/zendra-tool/zendra-tool.exe" sizes "${size%x*}" | tr -d '\r')
-stored=$({ DISPLAY= wine reg query "$options_key" /v "Keyboard size" 2>/dev/null || true; } | tr -d '\r' |
-         awk '$1 == "Keyboard" && $3 == "REG_DWORD" { print $4 }')
-[ -n "$stored" ] && stored=$((stored))
-if [ -z "$stored" ] || [ "$stored" -lt 1 ] || [ "$stored" -gt "$fitting" ]; then
-  DISPLAY= wine reg add "$options_key" /v "Keyboard size" /t REG_DWORD /d "$fitting" /f >/dev/null
 fi
 # Without the start-up tool, the host's remembered input method.
 if [ ! -f "$folder/ZendraStartup.exe" ]; then

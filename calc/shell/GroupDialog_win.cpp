@@ -10,6 +10,7 @@
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/GroupDialogs_win.h"
 #include "platform/WideText.h"
+#include "platform/shell/MessageBox_win.h"
 #include "resources/abacine/AbacineResources.h"
 
 namespace abacine {
@@ -192,8 +193,8 @@ void EndSoon(HWND dialog, INT_PTR result) {
 }
 
 bool Confirmed(HWND dialog, const char16_t* question) {
-  return MessageBoxW(dialog, wide::wideView(std::u16string(question)), wide::wideView(std::u16string(kWarningCaption)),
-                     MB_YESNO) == IDYES;
+  return HandheldMessageBox(dialog, wide::wideView(std::u16string(question)),
+                            wide::wideView(std::u16string(kWarningCaption)), MB_YESNO) == IDYES;
 }
 
 void Ok(HWND dialog) {

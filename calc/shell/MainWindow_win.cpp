@@ -8,6 +8,7 @@
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/GroupDialogs_win.h"
 #include "calc/shell/WindowEffects_win.h"
+#include "platform/shell/MessageBox_win.h"
 #include "resources/abacine/AbacineResources.h"
 
 namespace abacine {
@@ -183,8 +184,8 @@ int32_t PenY(LPARAM lParam) {
 
 // The engine's message boxes and line redraws, on the main window.
 void ShowEngineMessageBox(void*, const char16_t* text, const char16_t* caption) {
-  MessageBoxW(Calculator().window.mainWindow, reinterpret_cast<const wchar_t*>(text),
-              reinterpret_cast<const wchar_t*>(caption), MB_OK);
+  HandheldMessageBox(Calculator().window.mainWindow, reinterpret_cast<const wchar_t*>(text),
+                     reinterpret_cast<const wchar_t*>(caption), MB_OK);
 }
 
 void RedrawEngineLine(void*) {

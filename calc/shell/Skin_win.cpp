@@ -10,6 +10,7 @@
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataFiles_win.h"
 #include "platform/WideText.h"
+#include "platform/shell/MessageBox_win.h"
 
 namespace abacine {
 namespace {
@@ -85,7 +86,7 @@ HBITMAP LoadPngBitmap(HWND window, const std::wstring& directory, const std::wst
     height = image.height;
     return BitmapFromBytes(bytes, width, height);
   }
-  MessageBoxW(window, path.c_str(), wide::wideView(std::u16string(kPngErrorCaptionText)), 0);
+  HandheldMessageBox(window, path.c_str(), wide::wideView(std::u16string(kPngErrorCaptionText)), 0);
   width = kDesignWidth;
   height = quPicture ? kDesignPictureHeight * 3 / 4 : kDesignPictureHeight;
   return GreyBitmap(width, height);

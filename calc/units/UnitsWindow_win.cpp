@@ -8,6 +8,7 @@
 #include "calc/keypad/TextFit.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldShell_win.h"
+#include "platform/shell/MessageBox_win.h"
 #include "platform/sip/InputPanel_win.h"
 #include "resources/abacine/AbacineResources.h"
 
@@ -131,7 +132,7 @@ void AddItem(HWND dialog, UnitsDialogContext& c) {
   AddCategoryResult result = AddCategory(units.list, name);
   if (result == AddCategoryResult::Empty) return;
   if (result != AddCategoryResult::Added) {
-    MessageBoxW(dialog, L"Invalid input", L"Info", MB_OK);
+    HandheldMessageBox(dialog, L"Invalid input", L"Info", MB_OK);
     return;
   }
   SendDlgItemMessageW(dialog, IDC_UNIT_CATEGORY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(typed));

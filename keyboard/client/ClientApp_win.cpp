@@ -12,9 +12,11 @@ ClientApp& App() {
   return app;
 }
 
+// A stored size the screen cannot hold shows as the largest that fits.
 void LoadClientSettings(ClientApp& app) {
   LoadKeyboardSettings(app.store, app.settings);
   app.layoutSettings = LayoutSettingsFrom(app.settings);
+  app.layoutSettings.keyboardSize = SizeInUse(GetSystemMetrics(SM_CXSCREEN), app.layoutSettings.keyboardSize);
   app.penSettings = PenSettingsFrom(app.settings);
 }
 

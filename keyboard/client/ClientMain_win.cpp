@@ -7,6 +7,7 @@
 #include "keyboard/client/ClientApp_win.h"
 #include "keyboard/client/MainWindow_win.h"
 #include "keyboard/common/Rendezvous_win.h"
+#include "platform/shell/MessageBox_win.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   // A word left by a client that died without its window's clean-up names no window.
   if (CheckedWindow(GetRendezvousWord(kRendezvousClientWindow), kClientWindowClass)) return 0;
   if (!CheckedWindow(GetRendezvousWord(kRendezvousServerWindow), kServerWindowClass)) {
-    MessageBoxW(nullptr, kServerMissingText, kZendraBoxCaption, MB_OK);
+    HandheldMessageBox(nullptr, kServerMissingText, kZendraBoxCaption, MB_OK);
     return 0;
   }
   // COM stays on for the whole run, so the picture decoder is loaded once and not again

@@ -32,9 +32,10 @@ KeyboardMenu BuildKeyboardMenu(std::int32_t screenWidth, std::uint32_t keyboardS
   Add(menu, u"Preview font...", Action{kActionSlidesFont, 0}, false);
   if (!ScreenHoldsSize(screenWidth, kSizeMedium)) return menu;
   Add(menu, nullptr, Action{}, false);
+  const std::int32_t inUse = SizeInUse(screenWidth, static_cast<std::int32_t>(keyboardSize));
   for (const SizeItem& item : kSizeItems) {
     if (ScreenHoldsSize(screenWidth, item.size)) {
-      Add(menu, item.text, Action{kActionSize, item.size}, keyboardSize == item.size);
+      Add(menu, item.text, Action{kActionSize, item.size}, inUse == item.size);
     }
   }
   return menu;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "platform/WideText.h"
+#include "platform/shell/MessageBox_win.h"
 
 namespace zendra {
 namespace {
@@ -22,7 +23,7 @@ void SetKeepLoadedFlag(std::int32_t value) {
 
 void ShowErrorBox(const char16_t* text, const char16_t* caption) {
   SetKeepLoadedFlag(0);
-  MessageBoxW(nullptr, wide::toWide(text).c_str(), wide::toWide(caption).c_str(), MB_OK | MB_SETFOREGROUND);
+  HandheldMessageBox(nullptr, wide::toWide(text).c_str(), wide::toWide(caption).c_str(), MB_OK | MB_SETFOREGROUND);
   SetKeepLoadedFlag(1);
 }
 

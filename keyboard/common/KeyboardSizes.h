@@ -1,6 +1,6 @@
 // The keyboard's three sizes and the screen width each needs. The client refuses a
-// size the screen cannot hold, its menu and the options program offer only those that
-// fit, and tools/start-keyboard.sh stores the largest that fits (through zendra-tool).
+// size change the screen cannot hold and shows a stored size that it cannot hold as the
+// largest that fits; its menu and the options program offer only those that fit.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,12 @@ constexpr std::int32_t LargestSizeFor(std::int32_t screenWidth) {
     if (screenWidth >= row.minScreenWidth) largest = row.size;
   }
   return largest;
+}
+
+// The size the keyboard shows for a stored size: the stored one when the screen holds
+// it, else the largest that fits. The stored value itself is left as it is.
+constexpr std::int32_t SizeInUse(std::int32_t screenWidth, std::int32_t storedSize) {
+  return ScreenHoldsSize(screenWidth, storedSize) ? storedSize : LargestSizeFor(screenWidth);
 }
 
 }  // namespace zendra

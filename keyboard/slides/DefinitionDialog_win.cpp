@@ -16,6 +16,7 @@
 #include "keyboard/slides/SpecialsMenu.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldShell_win.h"
+#include "platform/shell/MessageBox_win.h"
 #include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
@@ -235,8 +236,8 @@ void OnOk(HWND dialog) {
   std::u16string stored;
   const DefinitionCheck check = CheckDefinition(input, &stored);
   if (check != DefinitionCheck::Ok) {
-    MessageBoxW(dialog, reinterpret_cast<const wchar_t*>(DefinitionMessage(check)),
-                reinterpret_cast<const wchar_t*>(kCannotSaveCaption), MB_OK);
+    HandheldMessageBox(dialog, reinterpret_cast<const wchar_t*>(DefinitionMessage(check)),
+                       reinterpret_cast<const wchar_t*>(kCannotSaveCaption), MB_OK);
     return;
   }
   ApplyToStore(stored);
@@ -252,8 +253,8 @@ void OnKeyChanged(HWND dialog) {
     return;
   }
   if (!IsLetterKey(text[0])) {
-    MessageBoxW(dialog, reinterpret_cast<const wchar_t*>(kSpaceKeyText),
-                reinterpret_cast<const wchar_t*>(kSetLetterCaption), MB_OK);
+    HandheldMessageBox(dialog, reinterpret_cast<const wchar_t*>(kSpaceKeyText),
+                       reinterpret_cast<const wchar_t*>(kSetLetterCaption), MB_OK);
     SetDlgItemTextW(dialog, IDC_DEF_KEY, L"");
     return;
   }

@@ -12,12 +12,14 @@
 
 #include "keyboard/common/ActionCode.h"
 #include "keyboard/common/ErrorBox_win.h"
+#include "keyboard/common/InputPanelReturn_win.h"
 #include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/common/RegistrySettingsStore_win.h"
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/slides/SlidesResources.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldShell_win.h"
+#include "platform/shell/MessageBox_win.h"
 #include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
@@ -56,7 +58,7 @@ constexpr ButtonPlace kButtonPlaces[kDirectionCount] = {
 // ---- shared helpers ---------------------------------------------------------------
 
 void ShowRefusal(const wchar_t* text, const wchar_t* caption) {
-  MessageBoxW(nullptr, text, caption, MB_OKCANCEL | MB_SETFOREGROUND);
+  HandheldMessageBox(nullptr, text, caption, MB_OKCANCEL | MB_SETFOREGROUND);
 }
 
 // ---- main window --------------------------------------------------------------------
@@ -303,7 +305,10 @@ INT_PTR RunDialog(int templateId, HWND owner, DLGPROC procedure, LPARAM paramete
   HGLOBAL loaded = found ? LoadResource(gEditor.instance, found) : nullptr;
   auto* dialog = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
   if (dialog == nullptr) return -1;
-  return DialogBoxIndirectParamW(gEditor.instance, dialog, owner, procedure, parameter);
+  const INT_PTR result = DialogBoxIndirectParamW(gEditor.instance, dialog, owner, procedure, parameter);
+  // The window that shows again has the keyboard raised, as when it opened.
+  if (owner != nullptr) SHSipPreference(owner, SIP_UP);
+  return result;
 }
 
 void StoreEditorWindow(HWND window) {
@@ -339,7 +344,7 @@ SIZE TextSize(HWND window, HFONT font, const wchar_t* text) {
 }
 
 int ShowBox(HWND owner, const std::u16string& text, const wchar_t* caption, UINT flags) {
-  return MessageBoxW(owner, wide::toWide(text).c_str(), caption, flags);
+  return HandheldMessageBox(owner, wide::toWide(text).c_str(), caption, flags);
 }
 
 // The topmost window of a running editor, waiting a little for one that is still
@@ -365,8 +370,10 @@ int RunSlidesEditor(HINSTANCE instance) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   gEditor.instance = instance;
+  const bool panelUp = InputPanelIsUp();  // a text field losing the focus lowers it
   RunDialog(IDD_SLIDES_MAIN, nullptr, MainProc, 0);
   SetRendezvousWord(kRendezvousSlidesEditorWindow, 0);
+  GiveBackInputPanel(panelUp);
   if (once != nullptr) CloseHandle(once);
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "keyboard/slides/SlidesResources.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldShell_win.h"
+#include "platform/shell/MessageBox_win.h"
 #include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
@@ -91,7 +92,7 @@ LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lPara
       if (letter && wParam == VK_BACK) return 0;
       if (letter && !IsLetterKey(static_cast<char16_t>(wParam))) {
         if (wParam == L' ')
-          MessageBoxW(GetParent(field), reinterpret_cast<const wchar_t*>(kSpaceKeyText), L"Set Letter", MB_OK);
+          HandheldMessageBox(GetParent(field), reinterpret_cast<const wchar_t*>(kSpaceKeyText), L"Set Letter", MB_OK);
         return 0;
       }
       break;
@@ -241,7 +242,7 @@ void Define(HWND dialog, bool add) {
   if (!add) {
     request.row = SelectedRow();
     if (request.row < 0) {
-      MessageBoxW(dialog, kNoSlideSelected, L"Cannot edit", MB_OK);
+      HandheldMessageBox(dialog, kNoSlideSelected, L"Cannot edit", MB_OK);
       return;
     }
     request.index = gList->rows[static_cast<std::size_t>(request.row)].index;
@@ -258,11 +259,11 @@ void Define(HWND dialog, bool add) {
 void Delete(HWND dialog) {
   const std::ptrdiff_t row = SelectedRow();
   if (row < 0) {
-    MessageBoxW(dialog, kNoSlideSelected, L"Cannot delete", MB_OK);
+    HandheldMessageBox(dialog, kNoSlideSelected, L"Cannot delete", MB_OK);
     return;
   }
-  if (MessageBoxW(dialog, L"Are you sure you want to delete the selected slide definition?", L"Confirm delete",
-                  MB_YESNO) != IDYES) {
+  if (HandheldMessageBox(dialog, L"Are you sure you want to delete the selected slide definition?", L"Confirm delete",
+                         MB_YESNO) != IDYES) {
     return;
   }
   RemoveSlide(Store(), gList->rows[static_cast<std::size_t>(row)].index);

@@ -2,6 +2,7 @@
 #include "platform/WideText.h"
 #include "platform/help/HelpText.h"
 #include "platform/help/HelpWindow_win.h"
+#include "platform/shell/MessageBox_win.h"
 
 #include <string>
 
@@ -33,7 +34,7 @@ std::u16string FindDocument(const std::u16string& name) {
 
 void Complain(const wchar_t* text, const std::u16string& name) {
   std::wstring message = std::wstring(text) + wide::toWide(name);
-  MessageBoxW(nullptr, message.c_str(), kCaption, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+  HandheldMessageBox(nullptr, message.c_str(), kCaption, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 
 constexpr wchar_t kPanelTitle[] = L"Input Panel";
 constexpr wchar_t kHostTitle[] = L"Input Panel Host";
+constexpr wchar_t kButtonTitle[] = L"Input Panel Button";
 constexpr DWORD kPanelStyle = WS_POPUP | WS_CLIPCHILDREN;
 constexpr DWORD kPanelExStyle = WS_EX_NOACTIVATE | WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
 constexpr UINT kNotifyTimeoutMs = 1000;  // per window that does not answer
@@ -61,6 +62,56 @@ LRESULT CALLBACK PanelWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// ---- the input panel button ------------------------------------------------
+
+void SetButtonPressed(InputPanelHost& host, bool pressed) {
+  if (host.buttonPressed == pressed) return;
+  host.buttonPressed = pressed;
+  InvalidateRect(host.buttonWindow, nullptr, FALSE);
+}
+
+// A tap on the button (down and up on it) raises or lowers the panel.
+void OnButtonPen(InputPanelHost& host, UINT message, LPARAM lParam) {
+  POINT pt{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  ClientToScreen(host.buttonWindow, &pt);
+  const bool on = panel::OnPanelButton(host.panel, pt.x, pt.y);
+  if (message == WM_LBUTTONDOWN) {
+    SetCapture(host.buttonWindow);
+    SetButtonPressed(host, on);
+  } else if (message == WM_MOUSEMOVE && GetCapture() == host.buttonWindow) {
+    SetButtonPressed(host, on);
+  } else if (message == WM_LBUTTONUP && GetCapture() == host.buttonWindow) {
+    ReleaseCapture();
+    SetButtonPressed(host, false);
+    if (on) ShowPanel(host, !host.panel.visible);
+  }
+}
+
+LRESULT CALLBACK ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  InputPanelHost* host = HostOf(window);
+  switch (message) {
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+      if (host) OnButtonPen(*host, message, lParam);
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (host) SetButtonPressed(*host, false);
+      return 0;
+    case WM_PAINT:
+      if (host) PaintPanelButton(*host);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
 bool RegisterClasses(HINSTANCE instance) {
   WNDCLASSW host{};
   host.lpfnWndProc = HostWindowProc;
@@ -72,7 +123,11 @@ bool RegisterClasses(HINSTANCE instance) {
   panelClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   panelClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   panelClass.lpszClassName = hostlink::kPanelWindowClass;
+  WNDCLASSW buttonClass = panelClass;
+  buttonClass.lpfnWndProc = ButtonWindowProc;
+  buttonClass.lpszClassName = kPanelButtonClass;
   bool ok = RegisterClassW(&host) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  ok = (RegisterClassW(&buttonClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS) && ok;
   return (RegisterClassW(&panelClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS) && ok;
 }
 
@@ -122,10 +177,14 @@ bool CreateHost(InputPanelHost& host, HINSTANCE instance) {
   const panel::Rect& r = host.panel.panel;
   host.panelWindow = CreateWindowExW(kPanelExStyle, hostlink::kPanelWindowClass, kPanelTitle, kPanelStyle, r.left,
                                      r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance, nullptr);
-  if (!host.hostWindow || !host.panelWindow || !CreateInfoBlock(host)) {
+  const panel::Rect b = panel::PanelButton(host.panel);
+  host.buttonWindow = CreateWindowExW(kPanelExStyle, kPanelButtonClass, kButtonTitle, WS_POPUP, b.left, b.top,
+                                      b.right - b.left, b.bottom - b.top, nullptr, nullptr, instance, &host);
+  if (!host.hostWindow || !host.panelWindow || !host.buttonWindow || !CreateInfoBlock(host)) {
     DestroyHost(host);
     return false;
   }
+  ShowWindow(host.buttonWindow, SW_SHOWNOACTIVATE);
   Publish(host, false);
   return true;
 }
@@ -133,13 +192,17 @@ bool CreateHost(InputPanelHost& host, HINSTANCE instance) {
 void DestroyHost(InputPanelHost& host) {
   DetachInputMethod(host);
   if (host.panelWindow) DestroyWindow(host.panelWindow);
+  if (host.buttonWindow) {
+    SetWindowLongPtrW(host.buttonWindow, GWLP_USERDATA, 0);
+    DestroyWindow(host.buttonWindow);
+  }
   if (host.hostWindow) {
     SetWindowLongPtrW(host.hostWindow, GWLP_USERDATA, 0);
     DestroyWindow(host.hostWindow);
   }
   if (host.info) UnmapViewOfFile(host.info);
   if (host.infoMap) CloseHandle(host.infoMap);
-  host.panelWindow = host.hostWindow = nullptr;
+  host.panelWindow = host.hostWindow = host.buttonWindow = nullptr;
   host.info = nullptr;
   host.infoMap = nullptr;
 }
@@ -155,6 +218,7 @@ void ShowPanel(InputPanelHost& host, bool on) {
     if (host.im.object) host.im.object->Hiding();
     ShowWindow(host.panelWindow, SW_HIDE);
   }
+  if (host.buttonWindow) InvalidateRect(host.buttonWindow, nullptr, FALSE);
   Publish(host, true);
 }
 

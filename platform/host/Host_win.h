@@ -48,8 +48,10 @@ struct LoadedIm {
 };
 
 struct InputPanelHost {
-  HWND hostWindow = nullptr;   // hidden, answers requests
-  HWND panelWindow = nullptr;  // the input panel, parent of the input method's window
+  HWND hostWindow = nullptr;    // hidden, answers requests
+  HWND panelWindow = nullptr;   // the input panel, parent of the input method's window
+  HWND buttonWindow = nullptr;  // the input panel button on the menu bar strip
+  bool buttonPressed = false;   // the pen went down on the button and is still on it
   panel::PanelState panel;
   keys::KeyTranslator keys;
   LoadedIm im;
@@ -60,15 +62,22 @@ struct InputPanelHost {
   void* sinkContext = nullptr;
 };
 
-// Creates both windows and the published information for the whole screen.
+// Window class of the input panel button.
+constexpr wchar_t kPanelButtonClass[] = L"InputPanelButton";
+
+// Creates the windows and the published information for the whole screen.
 // False (with everything released) when a window or the block cannot be made.
 bool CreateHost(InputPanelHost& host, HINSTANCE instance);
 
 // Lets go of the input method, the windows and the published information.
 void DestroyHost(InputPanelHost& host);
 
-// Shows or hides the panel, telling the input method and every top-level window.
+// Shows or hides the panel, telling the input method and every top-level window; the
+// panel button shows the new state.
 void ShowPanel(InputPanelHost& host, bool on);
+
+// Draws the input panel button (its window's WM_PAINT).
+void PaintPanelButton(InputPanelHost& host);
 
 // Moves the panel to an input method's rectangle (an empty one changes nothing).
 void PlacePanel(InputPanelHost& host, const RECT& requested);

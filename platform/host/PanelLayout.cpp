@@ -38,6 +38,17 @@ Rect VisibleDesktop(const PanelState& state) {
   return r;
 }
 
+Rect PanelButton(const PanelState& state) {
+  const int32_t width = std::min(sip::PanelButtonWidth(state.menuBarHeight), state.screenWidth);
+  return Rect{state.screenWidth - width, std::max(0, state.screenHeight - state.menuBarHeight), state.screenWidth,
+              state.screenHeight};
+}
+
+bool OnPanelButton(const PanelState& state, int32_t x, int32_t y) {
+  const Rect r = PanelButton(state);
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
 uint32_t PanelFlags(const PanelState& state) {
   return (state.visible ? kFlagOn : 0) | kFlagDocked;
 }

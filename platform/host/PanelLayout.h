@@ -50,6 +50,12 @@ bool ApplyInputMethodRect(PanelState& state, const Rect& requested);
 // The desktop above the panel while it shows, the whole screen while it is hidden.
 Rect VisibleDesktop(const PanelState& state);
 
+// The input panel button at the right end of the menu bar strip.
+Rect PanelButton(const PanelState& state);
+
+// Whether a screen point is on the button (right and bottom edges excluded).
+bool OnPanelButton(const PanelState& state, int32_t x, int32_t y);
+
 // kFlagOn while visible, always kFlagDocked.
 uint32_t PanelFlags(const PanelState& state);
 

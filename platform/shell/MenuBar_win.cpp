@@ -2,8 +2,12 @@
 // Buttons send WM_COMMAND to the owner or open a popup of the bar's menu.
 #include "platform/shell/ShellScreen_win.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "platform/sip/HostLink_win.h"
+#include "platform/sip/MenuBarHeight.h"
 
 namespace {
 
@@ -253,6 +257,9 @@ HWND CreateBarWindow(const SHMENUBARINFO& info) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   RECT r = ShellMenuBarRect();
+  // The input panel button of the desktop's host keeps the right end of the strip.
+  if (!(info.dwFlags & SHCMBF_HIDESIPBUTTON) && hostlink::FindHost() != nullptr)
+    r.right -= std::min<LONG>(sip::PanelButtonWidth(r.bottom - r.top), r.right - r.left);
   DWORD style =
       WS_POPUP | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER;
   HWND bar = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, TOOLBARCLASSNAMEW, L"", style, r.left, r.top,

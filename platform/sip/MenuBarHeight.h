@@ -21,4 +21,10 @@ inline std::int32_t MenuBarHeight(std::int32_t screenWidth, std::int32_t screenH
   return static_cast<std::int32_t>(stored < kMaxHeight ? stored : kMaxHeight);
 }
 
+// The input panel button takes the right end of the strip, one and a half times as
+// wide as the strip is high; menu bars leave it free.
+inline constexpr std::int32_t PanelButtonWidth(std::int32_t menuBarHeight) {
+  return menuBarHeight + menuBarHeight / 2;
+}
+
 }  // namespace sip

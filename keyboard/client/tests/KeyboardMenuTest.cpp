@@ -19,7 +19,8 @@ TEST(BuildKeyboardMenu, ItemsForTheScreenWidthWithTheSizeChecked) {
       {240, 3, ""},
       {319, 1, ""},
       {320, 1, " | - | Medium size (42:2) | Small size (42:1)*"},
-      {479, 3, " | - | Medium size (42:2) | Small size (42:1)"},
+      {320, 3, " | - | Medium size (42:2)* | Small size (42:1)"},  // the size in use
+      {479, 3, " | - | Medium size (42:2)* | Small size (42:1)"},
       {480, 3, " | - | Large size (42:3)* | Medium size (42:2) | Small size (42:1)"},
       {640, 2, " | - | Large size (42:3) | Medium size (42:2)* | Small size (42:1)"},
   };

@@ -11,6 +11,7 @@
 #include "keyboard/tools/options/OptionsIds.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldShell_win.h"
+#include "platform/shell/MessageBox_win.h"
 #include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
@@ -100,7 +101,7 @@ void InitializeSheet(HWND sheet) {
   bar.cbSize = sizeof bar;
   bar.hwndParent = sheet;
   bar.dwFlags = SHCMBF_EMPTYBAR;
-  if (!SHCreateMenuBar(&bar)) MessageBoxW(sheet, kOptionsMenuBarFailed, kOptionsCaption, MB_OKCANCEL);
+  if (!SHCreateMenuBar(&bar)) HandheldMessageBox(sheet, kOptionsMenuBarFailed, kOptionsCaption, MB_OKCANCEL);
   SHSipPreference(sheet, SIP_DOWN);
   PlaceSheet(sheet);
 }

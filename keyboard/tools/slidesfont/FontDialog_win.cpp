@@ -2,11 +2,13 @@
 // the font rules, and remakes the preview font after each one.
 #include "keyboard/tools/slidesfont/FontDialog_win.h"
 
+#include <algorithm>
 #include <string>
 
 #include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/tools/slidesfont/SlidesFontIds.h"
 #include "platform/WideText.h"
+#include "platform/shell/MessageBox_win.h"
 #include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
@@ -62,38 +64,74 @@ void ShowChoice(HWND dialog, FontDialogApp& app) {
   ShowPreview(dialog, app);
 }
 
-// The preview stays where it is but ends inside a dialog narrower than its template.
-void KeepPreviewInside(HWND dialog) {
-  HWND preview = GetDlgItem(dialog, IDC_PREVIEW);
-  RECT client, box;
+RECT RectIn(HWND dialog, HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// Ends a control at right and bottom when it reaches further; the top left stays.
+void EndControlAt(HWND control, const RECT& box, LONG right, LONG bottom) {
+  right = std::min(right, box.right);
+  bottom = std::min(bottom, box.bottom);
+  if ((right == box.right && bottom == box.bottom) || right <= box.left || bottom <= box.top) return;
+  SetWindowPos(control, nullptr, 0, 0, right - box.left, bottom - box.top, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// In a dialog smaller than its template the controls stay where they are: the face box
+// ends before the Done button, the preview inside the dialog with the margin it has on
+// the left, above the raised keyboard.
+void KeepControlsInside(HWND dialog) {
+  RECT client;
   GetClientRect(dialog, &client);
-  GetWindowRect(preview, &box);
-  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&box), 2);
-  const LONG right = client.right - box.left;  // the same margin as on the left
-  if (box.right <= right || right <= box.left) return;
-  SetWindowPos(preview, nullptr, 0, 0, right - box.left, box.bottom - box.top, SWP_NOMOVE | SWP_NOZORDER);
+  HWND preview = GetDlgItem(dialog, IDC_PREVIEW);
+  const RECT p = RectIn(dialog, preview);
+  EndControlAt(preview, p, client.right - p.left, client.bottom - p.left);
+  HWND face = GetDlgItem(dialog, IDC_FACE);
+  HWND done = GetDlgItem(dialog, kDoneButtonId);
+  if (face && done) {
+    const RECT f = RectIn(dialog, face);
+    const RECT d = RectIn(dialog, done);
+    if (d.top < f.bottom) EndControlAt(face, f, d.left - (f.left - p.left), f.bottom);
+  }
 }
 
 void PlaceDialog(HWND dialog) {
   const RECT area = FitVisibleArea();
   MoveWindow(dialog, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
-  KeepPreviewInside(dialog);
+  KeepControlsInside(dialog);
+}
+
+// A tap on a box's text opens its list, as a tap on its arrow does: once the pen is
+// up, so that the list stays open.
+LRESULT CALLBACK OpenListFromText(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_LBUTTONUP) PostMessageW(GetParent(field), CB_SHOWDROPDOWN, TRUE, 0);
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(field, OpenListFromText, 0);
+  return DefSubclassProc(field, message, wParam, lParam);
+}
+
+void OpenListsFromText(HWND dialog) {
+  for (int id : {IDC_FACE, IDC_POINTS}) {
+    if (HWND field = GetWindow(GetDlgItem(dialog, id), GW_CHILD)) SetWindowSubclass(field, OpenListFromText, 0, 0);
+  }
 }
 
 void InitializeDialog(HWND dialog, FontDialogApp& app) {
   SHINITDLGINFO init{SHIDIM_FLAGS, dialog, SHIDIF_DONEBUTTON};
-  if (!SHInitDialog(&init)) MessageBoxW(dialog, kFontInitDialogFailed, kFontDialogCaption, MB_OKCANCEL);
+  if (!SHInitDialog(&init)) HandheldMessageBox(dialog, kFontInitDialogFailed, kFontDialogCaption, MB_OKCANCEL);
   SHMENUBARINFO bar{};
   bar.cbSize = sizeof bar;
   bar.hwndParent = dialog;
   bar.dwFlags = SHCMBF_EMPTYBAR;
   if (!SHFindMenuBar(dialog) && !SHCreateMenuBar(&bar)) {
-    MessageBoxW(dialog, kFontMenuBarFailed, kFontDialogCaption, MB_OKCANCEL);
+    HandheldMessageBox(dialog, kFontMenuBarFailed, kFontDialogCaption, MB_OKCANCEL);
   }
   SHSipPreference(dialog, SIP_UP);
   ScreenPixelsPerInch();
   FillFaces(dialog);
   FillSizes(dialog);
+  OpenListsFromText(dialog);
   app.activation.cbSize = sizeof app.activation;
   app.choice = LoadSlidesFontChoice(app.store, app.settings);
   ShowChoice(dialog, app);
@@ -122,7 +160,7 @@ void Close(HWND dialog, FontDialogApp& app) {
 // One choice; true when the preview is to be made again.
 bool Choose(HWND dialog, int control, int code, FontDialogApp& app) {
   if (control == IDC_FACE && code == CBN_SELCHANGE)
-    return ChooseFace(app.store, app.choice, ChosenText(dialog, IDC_FACE));
+    return ChooseFace(app.store, app.settings, app.choice, ChosenText(dialog, IDC_FACE));
   if (control == IDC_POINTS && code == CBN_SELCHANGE) {
     const int index = static_cast<int>(SendDlgItemMessageW(dialog, IDC_POINTS, CB_GETCURSEL, 0, 0));
     return ChooseSize(app.store, app.settings, app.choice, index);

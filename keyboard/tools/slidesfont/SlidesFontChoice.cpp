@@ -6,6 +6,26 @@ namespace {
 
 constexpr char16_t kVerticalMark = u'@';
 
+// The first choice without a stored face writes the whole font shown.
+void StoreWholeFont(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice) {
+  store.WriteString(kOptionsKeyPath, kSlidesFontNameValue, choice.face);
+  SetOption(store, settings, kOptionSlidesFontSize, choice.points);
+  SetOption(store, settings, kOptionSlidesFontBold, choice.bold ? 1 : 0);
+  SetOption(store, settings, kOptionSlidesFontItalic, choice.italic ? 1 : 0);
+  store.Flush();
+  choice.faceStored = true;
+}
+
+// Writes one option of the font, or the whole font while no face is stored.
+void StoreChoice(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, const char16_t* name,
+                 std::uint32_t value) {
+  if (choice.faceStored) {
+    SetOption(store, settings, name, value);
+  } else {
+    StoreWholeFont(store, settings, choice);
+  }
+}
+
 }  // namespace
 
 bool UsableFaceName(const std::u16string& name) {
@@ -22,6 +42,7 @@ SlidesFontChoice LoadSlidesFontChoice(SettingsStore& store, KeyboardSettings& se
   std::u16string face;
   if (ReadSlidesFontName(store, &face) && UsableFaceName(face)) {
     choice.face = face;
+    choice.faceStored = true;
     choice.points = settings.slidesFontSize;
     choice.bold = settings.slidesFontBold != 0;
     choice.italic = settings.slidesFontItalic != 0;
@@ -44,9 +65,14 @@ std::u16string SizeText(std::uint32_t points) {
   return digits;
 }
 
-bool ChooseFace(SettingsStore& store, SlidesFontChoice& choice, const std::u16string& name) {
+bool ChooseFace(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice,
+                const std::u16string& name) {
   if (!UsableFaceName(name)) return false;
   choice.face = name;
+  if (!choice.faceStored) {
+    StoreWholeFont(store, settings, choice);
+    return true;
+  }
   store.WriteString(kOptionsKeyPath, kSlidesFontNameValue, name);
   store.Flush();
   return true;
@@ -55,18 +81,18 @@ bool ChooseFace(SettingsStore& store, SlidesFontChoice& choice, const std::u16st
 bool ChooseSize(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= kSlidesFontSizeCount) return false;
   choice.points = kSlidesFontSizes[index];
-  SetOption(store, settings, kOptionSlidesFontSize, choice.points);
+  StoreChoice(store, settings, choice, kOptionSlidesFontSize, choice.points);
   return true;
 }
 
 void ChooseBold(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked) {
   choice.bold = ticked;
-  SetOption(store, settings, kOptionSlidesFontBold, ticked ? 1 : 0);
+  StoreChoice(store, settings, choice, kOptionSlidesFontBold, ticked ? 1 : 0);
 }
 
 void ChooseItalic(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked) {
   choice.italic = ticked;
-  SetOption(store, settings, kOptionSlidesFontItalic, ticked ? 1 : 0);
+  StoreChoice(store, settings, choice, kOptionSlidesFontItalic, ticked ? 1 : 0);
 }
 
 }  // namespace zendra

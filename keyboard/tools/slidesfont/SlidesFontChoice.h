@@ -27,6 +27,7 @@ struct SlidesFontChoice {
   std::uint32_t points = kDefaultSlidesPoints;
   bool bold = true;
   bool italic = false;
+  bool faceStored = false;  // "Slides font name" holds a usable face
 };
 
 // A name the face field can hold: not empty and at most 31 characters.
@@ -49,7 +50,10 @@ std::u16string SizeText(std::uint32_t points);
 // Choices; each changes the font and writes its option. ChooseFace writes "Slides font
 // name" and flushes; a name that is not usable changes nothing (false). ChooseSize
 // takes an index into kSlidesFontSizes (false, nothing changed, when off the list).
-bool ChooseFace(SettingsStore& store, SlidesFontChoice& choice, const std::u16string& name);
+// While no face is stored, the keyboard shows Tahoma 9 bold whatever else is stored:
+// the first choice then writes the whole font shown (face, size, bold and italic), so
+// that the keyboard uses what the preview shows.
+bool ChooseFace(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, const std::u16string& name);
 bool ChooseSize(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, int index);
 void ChooseBold(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked);
 void ChooseItalic(SettingsStore& store, KeyboardSettings& settings, SlidesFontChoice& choice, bool ticked);

@@ -36,6 +36,26 @@ TEST(InitialPanel, DocksAcrossTheScreenOnTheMenuBar) {
   EXPECT_EQ(InitialPanel(100, 50, 23).panel.top, 0);
 }
 
+TEST(PanelButton, RightEndOfTheMenuBarStrip) {
+  struct Row {
+    int32_t w, h, bar;
+    Rect expected;
+  } rows[] = {
+      {240, 320, 23, {206, 297, 240, 320}},
+      {320, 240, 23, {286, 217, 320, 240}},
+      {480, 640, 52, {402, 588, 480, 640}},
+      {20, 320, 23, {0, 297, 20, 320}},  // narrower than the button: the whole width
+  };
+  for (const Row& r : rows) EXPECT_EQ(PanelButton(InitialPanel(r.w, r.h, r.bar)), r.expected) << r.w << "x" << r.h;
+  // Hit-tested on its inside, left and top edges included.
+  const PanelState s = InitialPanel(240, 320, 23);
+  EXPECT_TRUE(OnPanelButton(s, 206, 297));
+  EXPECT_TRUE(OnPanelButton(s, 239, 319));
+  EXPECT_FALSE(OnPanelButton(s, 205, 310));
+  EXPECT_FALSE(OnPanelButton(s, 220, 296));
+  EXPECT_FALSE(OnPanelButton(s, 240, 310));
+}
+
 TEST(ApplyInputMethodRect, MovesOnlyForANewNonEmptyRectangle) {
   PanelState s = InitialPanel(240, 320, 23);
   Rect keyboard{0, 216, 240, 297};

@@ -72,11 +72,11 @@ TEST(FontFamilies, ListedWhenTheFieldHoldsThemAndNotVertical) {
 
 TEST_F(FontFixture, ChoicesWriteTheirOptions) {
   SlidesFontChoice choice = LoadSlidesFontChoice(store, settings);
-  ASSERT_TRUE(ChooseFace(store, choice, u"Courier New"));
+  ASSERT_TRUE(ChooseFace(store, settings, choice, u"Courier New"));
   EXPECT_EQ(Find(kSlidesFontNameValue)->text, u"Courier New");
   EXPECT_EQ(store.flushes, 1);
-  EXPECT_FALSE(ChooseFace(store, choice, std::u16string(32, u'x')));
-  EXPECT_FALSE(ChooseFace(store, choice, u""));
+  EXPECT_FALSE(ChooseFace(store, settings, choice, std::u16string(32, u'x')));
+  EXPECT_FALSE(ChooseFace(store, settings, choice, u""));
   EXPECT_EQ(choice.face, u"Courier New");
 
   struct SizeRow {
@@ -101,10 +101,54 @@ TEST_F(FontFixture, ChoicesWriteTheirOptions) {
   EXPECT_EQ(Find(u"Slides font bold")->number, 1u);
 }
 
+// Without a stored face the keyboard shows Tahoma 9 bold: the first choice stores the
+// whole font the preview shows, later ones only their own option.
+TEST_F(FontFixture, WithoutAStoredFaceTheFirstChoiceStoresTheFontShown) {
+  struct Row {
+    const char* what;
+    void (*choose)(FontFixture&, SlidesFontChoice&);
+    const char16_t* face;
+    std::uint32_t points, bold, italic;
+  };
+  const Row rows[] = {
+      {"size", [](FontFixture& f, SlidesFontChoice& c) { ChooseSize(f.store, f.settings, c, 9); }, u"Tahoma", 16, 1, 0},
+      {"bold", [](FontFixture& f, SlidesFontChoice& c) { ChooseBold(f.store, f.settings, c, false); }, u"Tahoma", 9, 0,
+       0},
+      {"italic", [](FontFixture& f, SlidesFontChoice& c) { ChooseItalic(f.store, f.settings, c, true); }, u"Tahoma", 9,
+       1, 1},
+      {"face", [](FontFixture& f, SlidesFontChoice& c) { ChooseFace(f.store, f.settings, c, u"Courier New"); },
+       u"Courier New", 9, 1, 0},
+  };
+  for (const Row& r : rows) {
+    store = MemorySettingsStore();
+    store.SetNumber(kOptionsKeyPath, u"Slides font size", 14);  // stale: not what the keyboard shows
+    store.SetNumber(kOptionsKeyPath, u"Slides font italic", 1);
+    SlidesFontChoice choice = LoadSlidesFontChoice(store, settings);
+    r.choose(*this, choice);
+    ASSERT_NE(Find(kSlidesFontNameValue), nullptr) << r.what;
+    EXPECT_EQ(Find(kSlidesFontNameValue)->text, r.face) << r.what;
+    EXPECT_EQ(Find(u"Slides font size")->number, r.points) << r.what;
+    EXPECT_EQ(Find(u"Slides font bold")->number, r.bold) << r.what;
+    EXPECT_EQ(Find(u"Slides font italic")->number, r.italic) << r.what;
+    // Reopened, the dialog shows what was stored.
+    const SlidesFontChoice again = LoadSlidesFontChoice(store, settings);
+    EXPECT_EQ(again.face, r.face);
+    EXPECT_EQ(again.points, r.points);
+    EXPECT_EQ(again.bold, r.bold != 0);
+    EXPECT_EQ(again.italic, r.italic != 0);
+  }
+  // Then one option at a time.
+  SlidesFontChoice choice = LoadSlidesFontChoice(store, settings);
+  store.SetString(kOptionsKeyPath, kSlidesFontNameValue, u"Other");
+  ChooseItalic(store, settings, choice, false);
+  EXPECT_EQ(Find(kSlidesFontNameValue)->text, u"Other");
+  EXPECT_EQ(Find(u"Slides font italic")->number, 0u);
+}
+
 TEST_F(FontFixture, AStoreThatCannotBeWrittenStillChangesThePreview) {
   SlidesFontChoice choice = LoadSlidesFontChoice(store, settings);
   store.failWrite = true;
-  ASSERT_TRUE(ChooseFace(store, choice, u"Courier New"));
+  ASSERT_TRUE(ChooseFace(store, settings, choice, u"Courier New"));
   ASSERT_TRUE(ChooseSize(store, settings, choice, 3));
   EXPECT_EQ(PreviewText(choice), u"Courier New");
   EXPECT_EQ(choice.points, 8u);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/engine/MemoryFile.h"
 #include "calc/engine/Memories.h"
+#include "calc/engine/MemoryFile.h"
 #include "calc/engine/NumberFormat.h"
 #include "calc/engine/fuzz/EngineFuzzFile.h"
 

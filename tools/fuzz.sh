@@ -23,10 +23,11 @@ cmake --build "$root/fuzz" --target "${targets[@]}" >/dev/null
 runs="$root/fuzz-runs"
 printf '%-26s %12s %9s %8s %9s\n' target executions coverage corpus findings
 for name in "${targets[@]}"; do
-  read -r _ binary corpus dict < <(grep "^$name " "$list")
+  read -r _ binary corpus dict seeds < <(grep "^$name " "$list")
   work="$runs/$name"
   rm -rf "$work" && mkdir -p "$work/corpus" "$work/findings"
   cp -r "$corpus"/. "$work/corpus/"
+  for seed in ${seeds:-}; do cp "$seed" "$work/corpus/"; done
   options=(-max_total_time="$seconds" -rss_limit_mb="$rss_mb" -malloc_limit_mb="$malloc_mb" -timeout=10
            -print_final_stats=1 -artifact_prefix="$work/findings/")
   [ "$dict" != "-" ] && options+=(-dict="$dict")

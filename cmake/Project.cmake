@@ -89,6 +89,10 @@ function(hh_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${HH_GMOCK} ${HH_GTEST_MAIN})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 600)
+  # No single allocation above 256 MB: a reader that trusts a size from a file fails loudly.
+  if(HH_SANITIZE)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=max_allocation_size_mb=256")
+  endif()
   # Window tests share the prefix's registry and desktop: one at a time.
   if("window" IN_LIST T_LABELS)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_desktop)
@@ -183,4 +187,46 @@ function(hh_add_command_case name program arguments expected)
                    "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DCASE=${case} ${ARGN}
                    -P ${CMAKE_SOURCE_DIR}/cmake/RunCommandCase.cmake)
   set_tests_properties(${name} PROPERTIES LABELS core TIMEOUT 120)
+endfunction()
+
+# Fuzz targets. In the fuzz tree every library is built with the fuzzer's coverage and the
+# sanitizers, and each target is a libFuzzer program; in the native tree with tests the
+# same entry point is linked with tests/fuzz/ReplayMain.cpp into <name>_replay, which ctest
+# runs over the target's committed corpus once (no fuzzing). tools/fuzz.sh reads the list
+# of targets, with their corpus and dictionary, from <build>/fuzz-targets.txt.
+if(HH_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+file(WRITE ${CMAKE_BINARY_DIR}/fuzz-targets.txt "")
+
+# hh_fuzz_target(<name> SOURCES <files...> LIBS <targets...> [DICT <file>] [SEEDS <files...>])
+# The corpus is fuzz/corpus/<name> beside the CMakeLists.txt that calls this; SEEDS are
+# files of the project (such as a shipped document) that seed it too.
+function(hh_fuzz_target name)
+  cmake_parse_arguments(F "" "DICT" "SOURCES;LIBS;SEEDS" ${ARGN})
+  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  if(HH_FUZZ)
+    add_executable(${name} ${F_SOURCES})
+    hh_warnings(${name})
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    if(F_DICT)
+      set(dict ${CMAKE_CURRENT_SOURCE_DIR}/${F_DICT})
+    else()
+      set(dict "-")
+    endif()
+    list(JOIN F_SEEDS " " seeds)
+    file(APPEND ${CMAKE_BINARY_DIR}/fuzz-targets.txt
+         "${name} ${CMAKE_CURRENT_BINARY_DIR}/${name} ${corpus} ${dict} ${seeds}\n")
+  elseif(HH_TESTS AND NOT CMAKE_CROSSCOMPILING)
+    add_executable(${name}_replay ${F_SOURCES} ${CMAKE_SOURCE_DIR}/tests/fuzz/ReplayMain.cpp)
+    hh_warnings(${name}_replay)
+    target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
+    add_test(NAME ${name}_replay COMMAND ${name}_replay ${corpus} ${F_SEEDS})
+    set_tests_properties(${name}_replay PROPERTIES LABELS "core;fuzz" TIMEOUT 600)
+    if(HH_SANITIZE)
+      set_tests_properties(${name}_replay PROPERTIES ENVIRONMENT "ASAN_OPTIONS=max_allocation_size_mb=256")
+    endif()
+  endif()
 endfunction()

@@ -17,6 +17,17 @@ constexpr size_t kSignatureBytes = 8;
 constexpr double kScreenGamma = 2.2;
 constexpr double kBackgroundGamma = 1.0;
 constexpr size_t kMessageBytes = 128;
+// Any one chunk the library keeps or inflates (a palette, a gamma, compressed data) stays
+// below this; chunks the decoder does not use are skipped unread (kIgnoredChunks).
+constexpr png_alloc_size_t kChunkMallocMax = 4u << 20;
+constexpr png_uint_32 kChunkCacheMax = 16;  // ancillary chunks kept at most
+
+// Ancillary chunks the decoder has no use for: the library skips their bytes as they come
+// instead of holding a buffer as long as each chunk claims to be.
+constexpr png_byte kIgnoredChunks[] =
+    "cHRM\0iCCP\0sBIT\0sRGB\0hIST\0pHYs\0sPLT\0tIME\0iTXt\0tEXt\0zTXt\0oFFs\0pCAL\0sCAL\0eXIf";
+constexpr int kIgnoredChunkCount = 15;
+static_assert(sizeof kIgnoredChunks == 5 * kIgnoredChunkCount, "four letters and a NUL each");
 
 // Everything the decode touches, plain data only: a library error long-jumps back across
 // the callbacks and the decode, which therefore hold no objects with destructors.
@@ -72,6 +83,10 @@ void SetTransformations(DecodeContext* c) {
 bool RunDecode(DecodeContext* c) {
   if (setjmp(png_jmpbuf(c->png))) return false;
   png_set_user_limits(c->png, kPngMaxWidth, kPngMaxHeight);
+  png_set_chunk_malloc_max(c->png, kChunkMallocMax);
+  png_set_chunk_cache_max(c->png, kChunkCacheMax);
+  png_set_keep_unknown_chunks(c->png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+  png_set_keep_unknown_chunks(c->png, PNG_HANDLE_CHUNK_NEVER, kIgnoredChunks, kIgnoredChunkCount);
   png_set_read_fn(c->png, c, ReadFromFile);
   png_set_sig_bytes(c->png, static_cast<int>(kSignatureBytes));
   png_read_info(c->png, c->info);

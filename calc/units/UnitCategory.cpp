@@ -10,6 +10,7 @@
 #include "calc/keypad/DataText.h"
 #include "calc/units/UnitConversion.h"
 #include "platform/files/FileIo.h"
+#include "platform/files/FileNameCase.h"
 
 namespace abacine {
 namespace {
@@ -104,8 +105,10 @@ AddCategoryResult AddCategory(UnitCategories& list, std::u16string_view name) {
   name = name.substr(0, kAddedNameChars);
   if (name.empty()) return AddCategoryResult::Empty;
   if (name.find(kFieldEnd) != std::u16string_view::npos) return AddCategoryResult::Separator;
+  const std::u16string file = CategoryFileName(name);
   for (int32_t i = 0; i < list.count; ++i)
-    if (View(list.names[i], kCategoryNameChars) == name) return AddCategoryResult::Duplicate;
+    if (files::SameFileName(CategoryFileName(View(list.names[i], kCategoryNameChars)), file))
+      return AddCategoryResult::Duplicate;
   if (list.count >= kMaxCategories) return AddCategoryResult::Full;
   CopyBounded(list.names[list.count], kCategoryNameChars, name);
   list.current = list.count++;

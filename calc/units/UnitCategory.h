@@ -51,8 +51,9 @@ void CopyBounded(char16_t* buffer, int32_t capacity, std::u16string_view text);
 void ParseUnitList(std::u16string_view text, UnitCategories& list);
 std::u16string UnitListText(const UnitCategories& list);
 
-// Why a name cannot be added: none, empty, already there (exact comparison), a ";" (it
-// would split the name in the list file) or no room (100 names).
+// Why a name cannot be added: none, empty, already there (its file is one of the list's
+// as the file system compares names, so regardless of case), a ";" (it would split the
+// name in the list file) or no room (100 names).
 enum class AddCategoryResult { Added, Empty, Duplicate, Separator, Full };
 // Appends name (cut to 29 characters) and makes it current.
 AddCategoryResult AddCategory(UnitCategories& list, std::u16string_view name);

@@ -25,7 +25,7 @@ constexpr std::int32_t kRotationDegrees[] = {0, 0, 90, 180, 270};
 void PostThroughBlock(KeyOutput& out, PostTarget target, RendezvousWord windowWord, RendezvousWord messageWord,
                       std::uint32_t wParam, std::uint32_t lParam) {
   const std::uint32_t window = out.effects.ReadRendezvous(windowWord);
-  const std::uint32_t message = out.effects.ReadRendezvous(messageWord);
+  const std::uint32_t message = PrivateMessageOf(out.effects.ReadRendezvous(messageWord));
   if (window == 0 || message == 0) return;
   out.effects.Post(target, window, message, wParam, lParam);
 }
@@ -37,7 +37,7 @@ void PostClientSettings(KeyOutput& out) {
 // Offers the action to a listening window; true when the listener consumed it.
 bool ConsumedByListener(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
   const std::uint32_t window = out.effects.ReadRendezvous(kRendezvousKeyListenerWindow);
-  const std::uint32_t message = out.effects.ReadRendezvous(kRendezvousKeyListenerMsg);
+  const std::uint32_t message = PrivateMessageOf(out.effects.ReadRendezvous(kRendezvousKeyListenerMsg));
   if (window == 0 || message == 0 || !out.effects.WindowExists(window)) return false;
   out.effects.Post(PostTarget::Listener, window, message, code, parameter);
   return !AlsoPerformedWithListener(code);

@@ -11,6 +11,13 @@ std::int32_t FontPixelHeight(std::uint32_t points, std::int32_t pixelsPerInch) {
   return static_cast<std::int32_t>(height < kLargest ? height : kLargest);
 }
 
+std::int32_t FittedFontPixelHeight(std::uint32_t points, std::int32_t pixelsPerInch, std::int32_t screenHeight) {
+  if (points == 0) return 0;
+  const std::int32_t height = FontPixelHeight(points, pixelsPerInch);
+  const std::int32_t largest = screenHeight > 1 ? screenHeight : 1;
+  return height < 1 ? 1 : (height > largest ? largest : height);
+}
+
 FontRequest FallbackSlidesFont() {
   FontRequest font;
   font.face = kFallbackFontFace;

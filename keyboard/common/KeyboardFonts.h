@@ -19,6 +19,11 @@ inline constexpr std::uint32_t kFallbackFontPoints = 9;
 // up; a height past the 32-bit range is held at its largest value.
 std::int32_t FontPixelHeight(std::uint32_t points, std::int32_t pixelsPerInch);
 
+// The pixel height a font of that many points is made with: FontPixelHeight held to 1 ..
+// the screen's height, so a stored size never asks for a font larger than the screen.
+// 0 points stays 0, the font's own default height.
+std::int32_t FittedFontPixelHeight(std::uint32_t points, std::int32_t pixelsPerInch, std::int32_t screenHeight);
+
 // A font to make: face name, size in points and style.
 struct FontRequest {
   std::u16string face;

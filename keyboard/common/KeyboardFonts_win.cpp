@@ -34,7 +34,7 @@ std::int32_t ScreenPixelsPerInch() {
 
 HFONT MakeFont(const wchar_t* face, std::uint32_t points, bool bold, bool italic) {
   LOGFONTW font{};
-  font.lfHeight = -FontPixelHeight(points, ScreenPixelsPerInch());
+  font.lfHeight = -FittedFontPixelHeight(points, ScreenPixelsPerInch(), GetSystemMetrics(SM_CYSCREEN));
   font.lfWeight = bold ? kBoldWeight : kNormalWeight;
   font.lfItalic = italic ? TRUE : FALSE;
   font.lfCharSet = DEFAULT_CHARSET;

@@ -15,6 +15,10 @@ std::uint32_t LittleEndian(std::uint32_t v) {
 
 }  // namespace
 
+std::uint32_t PrivateMessageOf(std::uint32_t word) {
+  return word >= kFirstPrivateMessage && word <= kLastPrivateMessage ? word : 0;
+}
+
 std::uint32_t ReadRendezvousWord(const unsigned char* block, RendezvousWord word) {
   return LittleEndian(*reinterpret_cast<const volatile std::uint32_t*>(block + word));
 }

@@ -42,6 +42,15 @@ inline const char16_t kCreateMappingFailedText[] = u"CreateFileMapping failed";
 inline const char16_t kMapViewFailedText[] = u"MapViewOfFile failed";
 inline const char16_t kSiblingMissingText[] = u"Some program components are missing. Please reinstall Zendra";
 
+// Message numbers the block may carry: the programs' private range. Any other number in a
+// message word (a system message such as a close request) is taken as no message.
+inline constexpr std::uint32_t kFirstPrivateMessage = 0x8000;
+inline constexpr std::uint32_t kLastPrivateMessage = 0xBFFF;
+
+// The message number of a message word as the programs post it: the word when it lies in
+// the private range, else 0 (nothing is posted).
+std::uint32_t PrivateMessageOf(std::uint32_t word);
+
 // Reads and writes one word of a block of kRendezvousBlockSize bytes, aligned to 4 bytes
 // (a mapped view is), as one 32-bit access.
 std::uint32_t ReadRendezvousWord(const unsigned char* block, RendezvousWord word);

@@ -75,7 +75,7 @@ HWND CheckedWindow(std::uint32_t word, const wchar_t* className) {
 
 bool PostThroughBlock(RendezvousWord windowWord, RendezvousWord messageWord, const wchar_t* className, WPARAM wParam,
                       LPARAM lParam) {
-  const std::uint32_t message = GetRendezvousWord(messageWord);
+  const std::uint32_t message = PrivateMessageOf(GetRendezvousWord(messageWord));
   HWND window = CheckedWindow(GetRendezvousWord(windowWord), className);
   if (message == 0 || !window) return false;
   return PostMessageW(window, message, wParam, lParam) != FALSE;

@@ -1,5 +1,5 @@
-// Reading and writing slide files. Bytes map one to one to U+0000..U+00FF; a CR before
-// an LF is dropped as a text-mode stream does; lines are read 1999 characters at most.
+// Reading slide files. Bytes map one to one to U+0000..U+00FF; CR, LF and CR LF end a
+// line; lines are read 1999 characters at most.
 #include "keyboard/common/SlideFile.h"
 
 #include <string>
@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::size_t kMaxLineRead = kSlideLineBufferSize - 1;
 constexpr char16_t kLineFeed = u'\n';
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 
 // Headers in the order they are tested, with their directions.
 struct Header {
@@ -48,18 +51,23 @@ bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
   return true;
 }
 
-// Reads the next line as a buffered text-mode read would: at most kMaxLineRead
-// characters, through the LF if it comes first. False at the end of the bytes.
+// Reads the next line: at most kMaxLineRead characters, through its end if that comes
+// first; the end (CR, LF or CR LF) is given as one LF. False at the end of the bytes.
 bool ReadLine(std::string_view bytes, std::size_t& pos, std::u16string& line) {
   line.clear();
   if (pos >= bytes.size()) return false;
   while (pos < bytes.size() && line.size() < kMaxLineRead) {
     const unsigned char b = static_cast<unsigned char>(bytes[pos++]);
     if (b == '\r' && pos < bytes.size() && bytes[pos] == '\n') continue;
-    line.push_back(static_cast<char16_t>(b));
-    if (b == '\n') break;
+    line.push_back(b == '\r' ? kLineFeed : static_cast<char16_t>(b));
+    if (b == '\n' || b == '\r') break;
   }
   return true;
+}
+
+std::u16string FileNameOf(std::u16string_view path) {
+  const std::size_t slash = path.find_last_of(u"\\/");
+  return std::u16string(slash == std::u16string_view::npos ? path : path.substr(slash + 1));
 }
 
 // Texts end at their first NUL, as C strings do.
@@ -132,8 +140,19 @@ void ParseLine(SlideParser& parser, SlideStore& store, std::u16string_view line,
 
 }  // namespace
 
+SlideFileFault FindSlideFileFault(std::string_view bytes) {
+  if (bytes.substr(0, 2) == kUtf16LittleMark || bytes.substr(0, 2) == kUtf16BigMark) return SlideFileFault::kUtf16Text;
+  if (bytes.find('\0') != std::string_view::npos) return SlideFileFault::kNulBytes;
+  return SlideFileFault::kNone;
+}
+
+std::u16string NotSlideFileText(std::u16string_view path, SlideFileFault fault) {
+  return FileNameOf(path) + u" is not a slide file: it holds " +
+         (fault == SlideFileFault::kUtf16Text ? u"UTF-16 text." : u"NUL bytes.");
+}
+
 void ParseSlideBytes(SlideParser& parser, SlideStore& store, std::string_view bytes, MessageSink& messages) {
-  std::size_t pos = 0;
+  std::size_t pos = bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark ? kUtf8Mark.size() : 0;
   std::u16string line;
   while (ReadLine(bytes, pos, line)) {
     CutAtNul(line);
@@ -164,14 +183,20 @@ const char16_t* SlideHeaderOf(std::uint32_t direction) {
   return nullptr;
 }
 
-bool ParseSlideFile(SlideParser& parser, SlideStore& store, const std::u16string& path, MessageSink& messages) {
+SlideFileRead ParseSlideFile(SlideParser& parser, SlideStore& store, const std::u16string& path,
+                             MessageSink& messages) {
   std::string bytes;
   if (!files::ReadFileBytes(files::NativePath(path), bytes)) {
     ReportUnopened(messages, path);
-    return false;
+    return SlideFileRead::kUnopened;
+  }
+  const SlideFileFault fault = FindSlideFileFault(bytes);
+  if (fault != SlideFileFault::kNone) {
+    messages.ShowMessage(kZendraCaption, NotSlideFileText(path, fault));
+    return SlideFileRead::kNotSlideFile;
   }
   ParseSlideBytes(parser, store, bytes, messages);
-  return true;
+  return SlideFileRead::kRead;
 }
 
 bool LoadSlides(SlideParser& parser, SlideStore& store, SettingsStore& settingsStore, std::uint32_t useSlidesFor,
@@ -187,7 +212,7 @@ bool LoadSlides(SlideParser& parser, SlideStore& store, SettingsStore& settingsS
     ReportUnopened(messages, path);
     return false;
   }
-  return ParseSlideFile(parser, store, path, messages);
+  return ParseSlideFile(parser, store, path, messages) == SlideFileRead::kRead;
 }
 
 }  // namespace zendra

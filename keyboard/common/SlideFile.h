@@ -32,12 +32,29 @@ struct SlideParser {
   std::uint32_t currentDirection = kDirectionNone;
 };
 
-// Parses slide file contents (bytes taken as U+0000..U+00FF) into the store.
+// Why bytes cannot be a slide file, which is single-byte text.
+enum class SlideFileFault {
+  kNone,
+  kUtf16Text,  // a UTF-16 byte-order mark
+  kNulBytes,   // NUL bytes (UTF-16 without a mark among others)
+};
+
+// The first fault of the bytes, a UTF-16 mark before NUL bytes; kNone for slide text.
+SlideFileFault FindSlideFileFault(std::string_view bytes);
+
+// "<file name> is not a slide file: it holds UTF-16 text." (or "... NUL bytes.").
+std::u16string NotSlideFileText(std::u16string_view path, SlideFileFault fault);
+
+// Parses slide file contents (bytes taken as U+0000..U+00FF) into the store. A UTF-8
+// byte-order mark at the start is skipped; CR, LF and CR LF each end a line.
 void ParseSlideBytes(SlideParser& parser, SlideStore& store, std::string_view bytes, MessageSink& messages);
 
+enum class SlideFileRead { kRead, kUnopened, kNotSlideFile };
+
 // Opens and parses a slide file; shows "Can't open slide file <path>. Please reinstall"
-// when it cannot be opened. Returns false in that case.
-bool ParseSlideFile(SlideParser& parser, SlideStore& store, const std::u16string& path, MessageSink& messages);
+// when it cannot be opened, and NotSlideFileText when it is not a slide file (the store
+// is then left alone).
+SlideFileRead ParseSlideFile(SlideParser& parser, SlideStore& store, const std::u16string& path, MessageSink& messages);
 
 // The file name for a value of "Use slides for" (values out of range give the custom file).
 const char16_t* SlideFileName(std::uint32_t useSlidesFor);
@@ -56,8 +73,9 @@ std::string WriteSlideBytes(const SlideStore& store, std::size_t* tooLong = null
 // (0 for a key that cannot be written).
 std::size_t SlideLineLength(std::uint16_t code, std::uint16_t parameter, std::u16string_view text);
 
-// Writes the store to a file; false if it could not be written.
-bool WriteSlideFile(const SlideStore& store, const std::u16string& path);
+// Writes the store to a file by the safe replace, keeping the file's previous version as
+// "<name>.bak" beside it; false if it could not be written. tooLong as for WriteSlideBytes.
+bool WriteSlideFile(const SlideStore& store, const std::u16string& path, std::size_t* tooLong = nullptr);
 
 // The section header of a direction ("[NORTH]" ...), or nullptr.
 const char16_t* SlideHeaderOf(std::uint32_t direction);

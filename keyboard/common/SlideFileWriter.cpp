@@ -99,8 +99,9 @@ std::size_t SlideLineLength(std::uint16_t code, std::uint16_t parameter, std::u1
   return line.size();
 }
 
-bool WriteSlideFile(const SlideStore& store, const std::u16string& path) {
-  return files::WriteFileBytes(files::NativePath(path), WriteSlideBytes(store));
+bool WriteSlideFile(const SlideStore& store, const std::u16string& path, std::size_t* tooLong) {
+  const std::filesystem::path file = files::NativePath(path);
+  return files::SafeWriteKeepingBackup(file, WriteSlideBytes(store, tooLong)) == files::SafeWriteResult::Written;
 }
 
 }  // namespace zendra

@@ -28,23 +28,8 @@ class CountingSink : public MessageSink {
   MessageSink& to_;
 };
 
-std::u16string Folder(const std::u16string& path) {
-  const std::size_t slash = path.find_last_of(u'\\');
-  return slash == std::u16string::npos ? std::u16string() : path.substr(0, slash + 1);
-}
-
 void ShowCantOpen(MessageSink& messages, const std::u16string& path) {
   messages.ShowMessage(kZendraCaption, u"Can't open slide file " + path + u". Please reinstall");
-}
-
-// Keeps the file as it was read beside it; false (with a box) when that fails.
-bool KeepOriginal(const CustomSlides& slides, MessageSink& messages) {
-  const std::u16string backup = Folder(slides.path) + kBackupFileName;
-  if (files::SafeWriteFile(files::NativePath(backup), slides.loadedBytes) == files::SafeWriteResult::Written) {
-    return true;
-  }
-  ShowCantOpen(messages, backup);
-  return false;
 }
 
 }  // namespace
@@ -64,11 +49,14 @@ void LoadCustomSlides(CustomSlides& slides, SettingsStore& settings, MessageSink
   if (!CustomSlidesPath(settings, &slides.path, messages)) return;
   std::string bytes;
   if (!files::ReadFileBytes(files::NativePath(slides.path), bytes)) return ShowCantOpen(messages, slides.path);
+  slides.fault = FindSlideFileFault(bytes);
+  if (slides.fault != SlideFileFault::kNone) {
+    return messages.ShowMessage(kSlidesEditorCaption, NotSlideFileText(slides.path, slides.fault));
+  }
   CountingSink counting(messages);
   ParseSlideBytes(slides.parser, slides.store, bytes, counting);
   slides.unreadLines = counting.refused;
   if (slides.unreadLines == 0) return;
-  slides.loadedBytes = std::move(bytes);
   messages.ShowMessage(kSlidesEditorCaption,
                        Number(slides.unreadLines) + u" lines of " + slides.path +
                            u" could not be read. They are left out when the slides are saved; the file as it was "
@@ -76,15 +64,19 @@ void LoadCustomSlides(CustomSlides& slides, SettingsStore& settings, MessageSink
                            kBackupFileName + u".");
 }
 
-bool SaveCustomSlides(CustomSlides& slides, MessageSink& messages) {
+std::u16string OverwriteQuestion(const CustomSlides& slides) {
+  return NotSlideFileText(slides.path, slides.fault) + u" Save the slides over it? The file as it is now is kept as " +
+         kBackupFileName + u".";
+}
+
+bool SaveCustomSlides(CustomSlides& slides, MessageSink& messages, bool overwriteAgreed) {
   if (slides.path.empty()) {
     messages.ShowMessage(kZendraCaption, kNoInstallationDirectoryText);
     return false;
   }
-  if (slides.unreadLines > 0 && !KeepOriginal(slides, messages)) return false;
+  if (slides.fault != SlideFileFault::kNone && !overwriteAgreed) return false;
   std::size_t tooLong = 0;
-  const std::string bytes = WriteSlideBytes(slides.store, &tooLong);
-  if (files::SafeWriteFile(files::NativePath(slides.path), bytes) != files::SafeWriteResult::Written) {
+  if (!WriteSlideFile(slides.store, slides.path, &tooLong)) {
     ShowCantOpen(messages, slides.path);
     return false;
   }

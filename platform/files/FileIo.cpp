@@ -34,6 +34,24 @@ bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   return std::fclose(file.release()) == 0 && written;
 }
 
+SafeWriteResult SafeWriteKeepingBackup(const std::filesystem::path& target, std::string_view bytes) {
+  std::error_code error;
+  if (std::filesystem::exists(target, error)) {
+    std::string previous;
+    if (!ReadFileBytes(target, previous) ||
+        SafeWriteFile(BackupFilePath(target), previous) != SafeWriteResult::Written) {
+      return SafeWriteResult::CantWrite;
+    }
+  }
+  return SafeWriteFile(target, bytes);
+}
+
+std::filesystem::path BackupFilePath(const std::filesystem::path& target) {
+  std::filesystem::path backup = target;
+  backup.replace_extension(".bak");
+  return backup;
+}
+
 std::filesystem::path SideFilePath(const std::filesystem::path& target) {
   std::filesystem::path side = target;
   side += ".new";

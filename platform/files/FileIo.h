@@ -40,6 +40,14 @@ enum class SafeWriteResult {
 // target's name in one step. On failure the file beside it is removed again.
 SafeWriteResult SafeWriteFile(const std::filesystem::path& target, std::string_view bytes);
 
+// SafeWriteFile that first keeps the target's present contents as BackupFilePath(target)
+// (one generation, written by SafeWriteFile too). Without a target there is nothing to
+// keep; when it cannot be read or kept, nothing is written (CantWrite).
+SafeWriteResult SafeWriteKeepingBackup(const std::filesystem::path& target, std::string_view bytes);
+
+// "<folder>/<name>.bak": the target with its extension replaced.
+std::filesystem::path BackupFilePath(const std::filesystem::path& target);
+
 // The name of the file SafeWriteFile writes beside the target.
 std::filesystem::path SideFilePath(const std::filesystem::path& target);
 

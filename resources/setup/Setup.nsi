@@ -229,6 +229,7 @@ SectionEnd
 
 Section "un.Zendra slidefiles"
   Delete "$INSTDIR\${SLIDES_FOLDER}\CustomSlides.txt"
+  Delete "$INSTDIR\${SLIDES_FOLDER}\CustomSlides.bak"
   Delete "$INSTDIR\${SLIDES_FOLDER}\CapsOnlySlides.txt"
   Delete "$INSTDIR\${SLIDES_FOLDER}\MinimumSlides.txt"
   RMDir "$INSTDIR\${SLIDES_FOLDER}"

@@ -18,7 +18,7 @@ int RunQuery(const std::vector<std::string>& args) {
   if (!ParseUint16(args[2], &code)) return UsageError("query: bad code " + args[2]);
   if (!ParseUint16(args[3], &parameter)) return UsageError("query: bad parameter " + args[3]);
   zendra::SlideStore store;
-  LoadSlideFileArg(args[0], store);
+  if (!LoadSlideFileArg(args[0], store)) return 1;
   zendra::BeginSlideQuery(store, direction, code, parameter);
   for (std::int32_t i = zendra::NextSlide(store); i != zendra::kNoSlide; i = zendra::NextSlide(store)) {
     PrintSlide(*zendra::GetSlide(store, i));

@@ -14,7 +14,7 @@ namespace {
 int RunRewrite(const std::vector<std::string>& args) {
   if (args.size() != 2) return UsageError("rewrite: expected FILE OUT");
   zendra::SlideStore store;
-  LoadSlideFileArg(args[0], store);
+  if (!LoadSlideFileArg(args[0], store)) return 1;
   if (!zendra::WriteSlideFile(store, ArgToText(args[1]))) {
     std::fprintf(stderr, "zendra-tool: cannot write %s\n", args[1].c_str());
     return 1;

@@ -13,10 +13,10 @@ void StderrMessages::ShowMessage(const std::u16string& caption, const std::u16st
   std::fprintf(stderr, "%s: %s\n", EscapeText(caption).c_str(), EscapeText(text).c_str());
 }
 
-void LoadSlideFileArg(const std::string& path, zendra::SlideStore& store) {
+bool LoadSlideFileArg(const std::string& path, zendra::SlideStore& store) {
   zendra::SlideParser parser;
   StderrMessages messages;
-  zendra::ParseSlideFile(parser, store, ArgToText(path), messages);
+  return zendra::ParseSlideFile(parser, store, ArgToText(path), messages) != zendra::SlideFileRead::kNotSlideFile;
 }
 
 void PrintSlide(const zendra::Slide& slide) {

@@ -15,8 +15,9 @@ class StderrMessages : public zendra::MessageSink {
   void ShowMessage(const std::u16string& caption, const std::u16string& text) override;
 };
 
-// Parses the file into the store with a fresh parser; boxes go to standard error.
-void LoadSlideFileArg(const std::string& path, zendra::SlideStore& store);
+// Parses the file into the store with a fresh parser; boxes go to standard error. False
+// for a file that is no slide file (a missing one reads as empty, as in the client).
+bool LoadSlideFileArg(const std::string& path, zendra::SlideStore& store);
 
 // "<direction>\t<code>\t<parameter>\t<text>" and a newline on standard output.
 void PrintSlide(const zendra::Slide& slide);

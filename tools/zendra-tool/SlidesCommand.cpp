@@ -12,7 +12,7 @@ namespace {
 int RunSlides(const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("slides: expected FILE");
   zendra::SlideStore store;
-  LoadSlideFileArg(args[0], store);
+  if (!LoadSlideFileArg(args[0], store)) return 1;
   for (std::int32_t i = store.first; i != zendra::kNoSlide; i = store.slides[i].next) PrintSlide(store.slides[i]);
   return 0;
 }

@@ -286,6 +286,50 @@ TEST_F(PngDecodeTest, BrokenFilesFailAndLeaveNoImage) {
   EXPECT_EQ(BuildBitmapBytes(image).size(), 40u);  // nothing decoded: the header alone
 }
 
+// A picture whose ancillary chunks claim far more bytes than the file holds, or inflate
+// far beyond their size, is refused or decoded without memory beyond its own size (the
+// native tests run with an allocation cap of 256 MB, which a 2 GB request breaks).
+TEST_F(PngDecodeTest, AncillaryChunksCostNoMoreThanTheirBytes) {
+  const std::string good = EncodePng(Gradient(4, 4));
+  const std::string head = good.substr(0, 33);  // signature and IHDR
+  const std::string tail = good.substr(33);
+  const std::string hugeClaim = std::string("\x7F\xFF\xFF\xF0", 4);
+  std::string inflated(50u << 20, '\0');
+  uLongf packedSize = compressBound(static_cast<uLong>(inflated.size()));
+  std::string packed(packedSize, '\0');
+  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                      reinterpret_cast<const Bytef*>(inflated.data()), static_cast<uLong>(inflated.size()), 9),
+            Z_OK);
+  packed.resize(packedSize);
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool decodes;
+  } cases[] = {
+      {"tEXt claiming 2 GB (171 bytes)",
+       (head + hugeClaim + "tEXta" + std::string(1, '\0') + std::string(200, 'x')).substr(0, 171), false},
+      {"sPLT claiming 2 GB", head + hugeClaim + "sPLT" + std::string(64, 'p'), false},
+      {"zTXt of 50 MB zeros", head + Chunk("zTXt", std::string("k\0\0", 3) + packed) + tail, true},
+      {"iCCP of 50 MB zeros", head + Chunk("iCCP", std::string("p\0\0", 3) + packed) + tail, true},
+      {"many text chunks",
+       head +
+           [] {
+             std::string chunks;
+             for (int i = 0; i < 2000; ++i) chunks += Chunk("tEXt", std::string("k\0v", 3));
+             return chunks;
+           }() +
+           tail,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PngImage image;
+    std::string message;
+    EXPECT_EQ(Decode(c.bytes, image, &message), c.decodes) << message;
+    EXPECT_EQ(image.width, c.decodes ? 4 : 0);
+  }
+}
+
 TEST_F(PngDecodeTest, SizeLimitIsInclusive) {
   PngImage image;
   ASSERT_TRUE(Decode(Gradient(kPngMaxWidth, 1), image));

@@ -43,7 +43,11 @@ TEST(UnitList, AddRefusesEmptyDuplicateSeparatorAndOverflow) {
   EXPECT_EQ(AddCategory(list, u"Mass"), AddCategoryResult::Duplicate);
   EXPECT_EQ(AddCategory(list, u"a;b"), AddCategoryResult::Separator);
   EXPECT_EQ(list.count, 2);
-  EXPECT_EQ(AddCategory(list, u"mass"), AddCategoryResult::Added);  // the comparison is exact
+  // Names are compared as the file system compares their files: "mass" would write Mass.dat.
+  for (std::u16string_view sameFile : {u"mass", u"MASS", u"lEnGtH"})
+    EXPECT_EQ(AddCategory(list, sameFile), AddCategoryResult::Duplicate);
+  EXPECT_EQ(list.count, 2);
+  EXPECT_EQ(AddCategory(list, u"Mass2"), AddCategoryResult::Added);
   EXPECT_EQ(list.current, 2);
   EXPECT_EQ(AddCategory(list, std::u16string(40, u's')), AddCategoryResult::Added);
   EXPECT_EQ(std::u16string_view(list.names[3]), std::u16string(29, u's'));

@@ -33,6 +33,29 @@ TEST(FontPixelHeight, RoundsToTheNearestPixelHalvesUp) {
   for (const Row& r : rows) EXPECT_EQ(FontPixelHeight(r.points, r.ppi), r.height) << r.points << " at " << r.ppi;
 }
 
+// A stored size of any value gives a font no taller than the screen and at least one
+// pixel high; 0 keeps the font's default height.
+TEST(FittedFontPixelHeight, HoldsTheHeightBetweenOnePixelAndTheScreen) {
+  struct Row {
+    std::uint32_t points;
+    std::int32_t ppi, screenHeight, height;
+  };
+  const Row rows[] = {
+      {9, 96, 320, 12},
+      {4294967295u, 96, 320, 320},
+      {4294967295u, 96, 640, 640},
+      {240, 96, 320, 320},
+      {239, 96, 320, 319},
+      {1, 35, 320, 1},
+      {0, 96, 320, 0},
+      {9, 96, 0, 1},
+      {2147483648u, 192, 240, 240},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(FittedFontPixelHeight(r.points, r.ppi, r.screenHeight), r.height) << r.points << " on " << r.screenHeight;
+  }
+}
+
 TEST(SlidesFontRequest, TakesTheOptionsOrFallsBackToTahomaNineBold) {
   struct Row {
     bool stored;  // false: no "Slides font name" value

@@ -27,5 +27,13 @@ TEST(RendezvousBlock, WordsAreLittleEndianAtTheirOffsets) {
   }
 }
 
+// A message word from another process is posted only when it is a private message.
+TEST(RendezvousBlock, OnlyPrivateMessageNumbersArePosted) {
+  const std::uint32_t kept[] = {kKeyListenerMsg, kClientSlidesMsg, kServerResizeMsg, 0x8000, 0xBFFF};
+  for (std::uint32_t m : kept) EXPECT_EQ(PrivateMessageOf(m), m);
+  const std::uint32_t refused[] = {0, 0x0010 /* close */, 0x0012 /* quit */, 0x7FFF, 0xC000, 0xFFFFFFFF};
+  for (std::uint32_t m : refused) EXPECT_EQ(PrivateMessageOf(m), 0u) << m;
+}
+
 }  // namespace
 }  // namespace zendra

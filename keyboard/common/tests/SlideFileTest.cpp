@@ -67,7 +67,13 @@ TEST(SlideFileParse, LineRules) {
       {"blank rest is empty", "[NORTH]\na \t \n", {u"1 7 97|"}, {}},
       {"trailing blanks kept", "[NORTH]\n  a  x y \t\n", {u"1 7 97|x y \t"}, {}},
       {"CRLF", "[NORTH]\r\na\t\tx\r\n", {u"1 7 97|x"}, {}},
-      {"lone CR kept", "[NORTH]\na\t\tx\ry\n", {u"1 7 97|x\ry"}, {}},
+      {"CR alone ends a line", "[NORTH]\r\ra\t\tx\rb y\r", {u"1 7 97|x", u"1 7 98|y"}, {}},
+      {"mixed line ends", "[NORTH]\na x\r\nb y\rc z", {u"1 7 97|x", u"1 7 98|y", u"1 7 99|z"}, {}},
+      {"UTF-8 mark skipped", "\xEF\xBB\xBF[NORTH]\na\t\tx\n", {u"1 7 97|x"}, {}},
+      {"UTF-8 mark only at the start",
+       "[NORTH]\n\xEF\xBB\xBF x\n",
+       {},
+       {u"Invalid slide definition: \u00EF\u00BB\u00BF"}},
       {"blank lines", "\n \t \n[NORTH]\n\n\t\na x\n", {u"1 7 97|x"}, {}},
       {"before any header", "a x\n<junk> y\n[NORTH]\nb z\n", {u"1 7 98|z"}, {}},
       {"NUL ends the line",
@@ -149,9 +155,48 @@ TEST_F(SlideFileOnDisk, MissingFileShowsItsFullPath) {
   SlideStore store;
   RecordedMessages messages;
   const std::u16string path = Path("nothing.txt");
-  EXPECT_FALSE(ParseSlideFile(parser, store, path, messages));
+  EXPECT_EQ(ParseSlideFile(parser, store, path, messages), SlideFileRead::kUnopened);
   EXPECT_EQ(messages.shown, (Lines{u"Zendra: Can't open slide file " + path + u". Please reinstall"}));
   EXPECT_EQ(store.first, kNoSlide);
+}
+
+// Files that cannot be single-byte text are refused with the reason, not read as empty.
+TEST_F(SlideFileOnDisk, FileThatIsNoSlideFileIsRefusedWithTheReason) {
+  const struct {
+    std::string bytes;
+    const char16_t* reason;
+  } cases[] = {
+      {std::string("\xFF\xFE[\0N\0", 6), u"UTF-16 text."},
+      {std::string("\xFE\xFF\0[\0N", 6), u"UTF-16 text."},
+      {std::string("[NORTH]\na x\0\n", 13), u"NUL bytes."},
+      {std::string("[\0N\0O\0R\0T\0H\0]\0", 14), u"NUL bytes."},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(files::WriteFileBytes(dir_ / "odd.txt", c.bytes));
+    SlideParser parser;
+    SlideStore store;
+    AddSlide(store, 1, 7, u'k', u"kept");
+    RecordedMessages messages;
+    EXPECT_EQ(ParseSlideFile(parser, store, Path("odd.txt"), messages), SlideFileRead::kNotSlideFile);
+    EXPECT_EQ(messages.shown, (Lines{u"Zendra: odd.txt is not a slide file: it holds " + std::u16string(c.reason)}));
+    EXPECT_EQ(Dump(store), (Lines{u"1 7 107|kept"}));
+  }
+}
+
+// A save keeps the file it replaces beside it as "<name>.bak".
+TEST_F(SlideFileOnDisk, WriteKeepsThePreviousVersion) {
+  SlideStore store;
+  AddSlide(store, 1, 7, u'a', u"one");
+  ASSERT_TRUE(WriteSlideFile(store, Path("mine.txt")));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "mine.bak"));
+  const std::string first = WriteSlideBytes(store);
+  AddSlide(store, 1, 7, u'b', u"two");
+  ASSERT_TRUE(WriteSlideFile(store, Path("mine.txt")));
+  std::string bytes;
+  ASSERT_TRUE(files::ReadFileBytes(dir_ / "mine.bak", bytes));
+  EXPECT_EQ(bytes, first);
+  ASSERT_TRUE(files::ReadFileBytes(dir_ / "mine.txt", bytes));
+  EXPECT_EQ(bytes, WriteSlideBytes(store));
 }
 
 TEST_F(SlideFileOnDisk, LoadSlidesPicksTheFileFromTheOption) {

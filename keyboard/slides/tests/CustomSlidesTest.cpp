@@ -52,21 +52,62 @@ const std::string kWritten =
     "\n[NORTH]\n\n&#321;\t\tfirst\nb\t\tb1\nb\t\tb2\n<enter>\t\t&#8364;\xB6two\n"
     "\n[SOUTHWEST]\n\nb\t\tsw\n";
 
-TEST_F(CustomSlidesOnDisk, UnchangedStoreIsWrittenBackInOrder) {
-  Write("CustomSlides.txt", "[southwest]\nb sw\n[North]\nb\tb1\n&#321; first\n<enter>\t&#8364;\xB6two\nb b2\n");
+// Every save keeps the version it replaces as CustomSlides.bak, one generation.
+TEST_F(CustomSlidesOnDisk, UnchangedStoreIsWrittenBackInOrderAndThePreviousVersionKept) {
+  const std::string original = "[southwest]\nb sw\n[North]\nb\tb1\n&#321; first\n<enter>\t&#8364;\xB6two\nb b2\n";
+  Write("CustomSlides.txt", original);
   CustomSlides slides;
   LoadCustomSlides(slides, settings_, messages_);
   EXPECT_TRUE(messages_.shown.empty());
   ASSERT_TRUE(SaveCustomSlides(slides, messages_));
   EXPECT_EQ(Read("CustomSlides.txt"), kWritten);
   EXPECT_FALSE(std::filesystem::exists(File("CustomSlides.txt.new")));
-  EXPECT_FALSE(std::filesystem::exists(File("CustomSlides.bak")));
+  EXPECT_FALSE(std::filesystem::exists(File("CustomSlides.bak.new")));
+  EXPECT_EQ(Read("CustomSlides.bak"), original);
 
   CustomSlides again;
   LoadCustomSlides(again, settings_, messages_);
+  AddSlide(again.store, 1, 7, u'c', u"new");
   ASSERT_TRUE(SaveCustomSlides(again, messages_));
-  EXPECT_EQ(Read("CustomSlides.txt"), kWritten);
+  EXPECT_EQ(Read("CustomSlides.bak"), kWritten);
+  EXPECT_NE(Read("CustomSlides.txt"), kWritten);
   EXPECT_TRUE(messages_.shown.empty());
+}
+
+// A file an editor saved as UTF-16, or one with NUL bytes, is not read as an empty slide
+// file: the editor says why and saves over it only when the user agrees.
+TEST_F(CustomSlidesOnDisk, FileThatIsNoSlideFileIsSavedOverOnlyWhenAgreed) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char16_t* message;
+  } cases[] = {
+      {"UTF-16 little-endian", std::string("\xFF\xFE[\0N\0]\0\n\0", 10), u"it holds UTF-16 text."},
+      {"UTF-16 big-endian", std::string("\xFE\xFF\0[\0N\0]\0\n", 10), u"it holds UTF-16 text."},
+      {"NUL bytes", std::string("[NORTH]\na\t\tx\0y\n", 16), u"it holds NUL bytes."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(File("CustomSlides.bak"));
+    Write("CustomSlides.txt", c.bytes);
+    RecordedMessages messages;
+    CustomSlides slides;
+    LoadCustomSlides(slides, settings_, messages);
+    const std::u16string why = u"CustomSlides.txt is not a slide file: " + std::u16string(c.message);
+    EXPECT_EQ(messages.shown, (Lines{u"Zendra Slides: " + why}));
+    EXPECT_EQ(slides.store.first, kNoSlide);
+    EXPECT_EQ(OverwriteQuestion(slides), why +
+                                             u" Save the slides over it? The file as it is now is kept as "
+                                             u"CustomSlides.bak.");
+    AddSlide(slides.store, 1, 7, u'a', u"new");
+    EXPECT_FALSE(SaveCustomSlides(slides, messages));
+    EXPECT_EQ(Read("CustomSlides.txt"), c.bytes);
+    EXPECT_FALSE(std::filesystem::exists(File("CustomSlides.bak")));
+    ASSERT_TRUE(SaveCustomSlides(slides, messages, true));
+    EXPECT_EQ(Read("CustomSlides.txt"), "\n[NORTH]\n\na\t\tnew\n");
+    EXPECT_EQ(Read("CustomSlides.bak"), c.bytes);
+    EXPECT_EQ(messages.shown.size(), 1u);
+  }
 }
 
 TEST_F(CustomSlidesOnDisk, MissingFileLeavesEmptyStoreAndIsCreated) {

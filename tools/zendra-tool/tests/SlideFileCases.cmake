@@ -13,6 +13,10 @@ file_tool_case(slides "slides edge.txt" STATUS 0
                OUTPUT ${expected}/edge.slides.out ERROR ${expected}/edge.err)
 file_tool_case(slides_missing_file "slides missing.txt" STATUS 0
                OUTPUT ${expected}/empty.out ERROR ${expected}/missing.err)
+file_tool_case(slides_utf16_refused "slides utf16.txt" STATUS 1
+               OUTPUT ${expected}/empty.out ERROR ${expected}/utf16.err)
+file_tool_case(slides_nul_refused "slides with-nul-bytes.txt" STATUS 1
+               OUTPUT ${expected}/empty.out ERROR ${expected}/with-nul-bytes.err)
 file_tool_case(query_any "query edge.txt 0 0 255" STATUS 0 OUTPUT ${expected}/edge.slides.out)
 file_tool_case(query_south_chars "query edge.txt 5 7 255" STATUS 0 OUTPUT ${expected}/query-south-chars.out)
 file_tool_case(query_north_a "query edge.txt 1 7 97" STATUS 0 OUTPUT ${expected}/query-north-a.out)

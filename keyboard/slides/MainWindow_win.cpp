@@ -236,9 +236,10 @@ void InitMain(HWND dialog) {
 // keyboard to reload.
 void ExitSequence() {
   ErrorBoxSink boxes;
-  const bool overwriteAgreed = gEditor.slides.fault != SlideFileFault::kNone &&
-                               MessageBoxW(nullptr, wide::toWide(OverwriteQuestion(gEditor.slides)).c_str(),
-                                           L"Zendra Slides", MB_YESNO | MB_DEFBUTTON2 | MB_SETFOREGROUND) == IDYES;
+  const bool overwriteAgreed =
+      gEditor.slides.fault != SlideFileFault::kNone &&
+      HandheldMessageBox(nullptr, wide::toWide(OverwriteQuestion(gEditor.slides)).c_str(), L"Zendra Slides",
+                         MB_YESNO | MB_DEFBUTTON2 | MB_SETFOREGROUND) == IDYES;
   SaveCustomSlides(gEditor.slides, boxes, overwriteAgreed);
   if (gEditor.settings.useSlidesFor != 0) ShowErrorBox(kNotInUseText, kSlidesEditorCaption);
   PostThroughBlock(kRendezvousClientWindow, kRendezvousClientSlidesMsg, kClientWindowClass, 0, 0);

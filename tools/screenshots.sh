@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Makes the contact sheets in docs/: for each screen class, the installed calculator in
+# each skin (start face, a result, the function list, units mode, the settings dialog)
+# and the keyboard in front of an edit program (the keyboard up, a typed word, its menu,
+# the slides editor), each on its own Xvfb.
+#   tools/screenshots.sh [--only calculator|keyboard] [SIZE]...
+# Sizes: 240x320, 320x240, 240x240, 480x640, 640x480 (default: all). For every size the
+# setup program installs into a fresh Wine prefix ($HH_BUILD_ROOT/screenshots-wine)
+# and nothing else is stored there, so the sheets show what a new user sees. The screenshots
+# stay in $HH_BUILD_ROOT/screenshots; the sheets are docs/abacine-<size>.png and
+# docs/zendra-<size>.png.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+root="${HH_BUILD_ROOT:-$top/build}"
+name=screenshots
+. "$top/tools/start-device.sh"
+
+usage() { sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
+
+only=()
+chosen=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --only) [ $# -ge 2 ] || usage 2; only=(--only "$2"); shift 2 ;;
+    -h|--help) usage ;;
+    -*) echo "$name: unknown argument $1" >&2; usage 2 ;;
+    *)
+      case " ${sizes[*]} " in
+        *" $1 "*) chosen+=("$1"); shift ;;
+        *) echo "$name: size $1 is none of ${sizes[*]}" >&2; exit 2 ;;
+      esac ;;
+  esac
+done
+[ ${#chosen[@]} -gt 0 ] || chosen=("${sizes[@]}")
+
+export WINEPREFIX="$root/screenshots-wine"
+rm -rf "$root/screenshots"
+build_setup InputPanelHost DeviceStartup Probe EditTarget abacine-tables zendra-tool
+
+export HH_SOURCE="$top" HH_BUILD_ROOT="$root" HH_WIN_BUILD="$root/win"
+for size in "${chosen[@]}"; do
+  # A new prefix with only the setup program run in it.
+  rm -rf "$WINEPREFIX"
+  "$top/tools/setup.sh"
+  install_silently
+  store_keyboard_choice
+  python3 "$top/tools/screenshots.py" --size "$size" --installed "$(installed_folder)" --out "$top/docs" \
+    --work "$root/screenshots" "${only[@]}"
+done

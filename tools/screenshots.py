@@ -1,9 +1,8 @@
 """Drives the installed calculator and keyboard on one device size to a few telling
 states and writes one contact sheet per program: abacine-<size>.png (each skin: the
 start face, a result, the function list, a conversion in units mode, the settings
-dialog) and
-zendra-<size>.png (the keyboard up, a typed word, the keyboard menu, the slides
-editor). Run by tools/screenshots.sh, which installs the programs first:
+dialog) and zendra-<size>.png (the keyboard up, a typed word, the keyboard menu, the
+slides editor). Run by tools/screenshots.sh, which installs the programs first:
   python3 tools/screenshots.py --size WxH --installed DIR --out DIR --work DIR [--only calculator|keyboard]
 """
 
@@ -19,6 +18,7 @@ import keyboard_device as kd  # noqa: E402
 from calculator_face import POPUP_CLOSE_ROW, POPUP_MARGIN, Face, design_rect, keys  # noqa: E402
 
 SETTLE = 1.0  # seconds for a tap's effect to be drawn
+LABEL_POINTS = 12  # on a single-resolution sheet; doubled with the screens
 HOLD = 1.5  # seconds a held function key takes to open the function list
 START_TIMEOUT = 60
 
@@ -47,9 +47,10 @@ SLIDES_TITLE = "Zendra Slides"
 class Sheet:
     """Labelled screenshots that montage puts into one contact sheet."""
 
-    def __init__(self, work, title):
+    def __init__(self, work, size, program):
         self.work = work
-        self.title = title
+        self.title = f"{program} {size}"
+        self.points = LABEL_POINTS * (2 if max(harness.parse_size(size)) >= 640 else 1)
         self.tiles = []
 
     def add(self, device, label, settle=SETTLE):
@@ -59,7 +60,7 @@ class Sheet:
         print(f"screenshots: {self.title}: {label}", flush=True)
 
     def write(self, out, columns):
-        command = ["montage", "-font", "DejaVu-Sans", "-pointsize", "12", "-title", self.title]
+        command = ["montage", "-font", "DejaVu-Sans", "-pointsize", str(self.points), "-title", self.title]
         for path, label in self.tiles:
             command += ["-label", label, str(path)]
         command += ["-tile", f"{columns}x", "-geometry", "+6+4", "-background", "#eeeeee", "-depth", "8",
@@ -118,7 +119,7 @@ def calculator_skin(device, face, sheet, skin):
 
 def calculator(size, installed, work):
     face = Face(size)
-    sheet = Sheet(work, f"Abacine {size}")
+    sheet = Sheet(work, size, "Abacine")
     with harness.Device(size, name=f"abacine{size}", workdir=work) as device:
         device.run(installed / "Abacine.exe")
         device.wait_window(cls=CALC_CLASS, timeout=START_TIMEOUT)
@@ -134,7 +135,7 @@ def calculator(size, installed, work):
 # ----- the keyboard -----
 
 def keyboard(size, installed, work):
-    sheet = Sheet(work, f"Zendra {size}")
+    sheet = Sheet(work, size, "Zendra")
     with harness.Device(size, host=True, name=f"zendra{size}", workdir=work) as device:
         device.wait_for(lambda: device.wait_window(cls=kd.CLIENT_CLASS, timeout=START_TIMEOUT)[4] == 1,
                         timeout=START_TIMEOUT, what="the keyboard")

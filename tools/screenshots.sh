@@ -5,10 +5,10 @@
 # the slides editor), each on its own Xvfb.
 #   tools/screenshots.sh [--only calculator|keyboard] [SIZE]...
 # Sizes: 240x320, 320x240, 240x240, 480x640, 640x480 (default: all). For every size the
-# setup program installs into a fresh Wine prefix ($HH_BUILD_ROOT/screenshots-wine)
-# and nothing else is stored there, so the sheets show what a new user sees. The screenshots
-# stay in $HH_BUILD_ROOT/screenshots; the sheets are docs/abacine-<size>.png and
-# docs/zendra-<size>.png.
+# setup program installs into a fresh Wine prefix ($HH_BUILD_ROOT/screenshots-wine),
+# where only the keyboard's start-up choice is stored besides (as start-keyboard.sh
+# does), so the sheets show what a new user sees. The sheets are docs/abacine-<size>.png
+# and docs/zendra-<size>.png; the screenshots stay in $HH_BUILD_ROOT/screenshots.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 root="${HH_BUILD_ROOT:-$top/build}"
@@ -21,7 +21,9 @@ only=()
 chosen=()
 while [ $# -gt 0 ]; do
   case $1 in
-    --only) [ $# -ge 2 ] || usage 2; only=(--only "$2"); shift 2 ;;
+    --only)
+      case ${2:-} in calculator|keyboard) ;; *) usage 2 ;; esac
+      only=(--only "$2"); shift 2 ;;
     -h|--help) usage ;;
     -*) echo "$name: unknown argument $1" >&2; usage 2 ;;
     *)
@@ -33,9 +35,9 @@ while [ $# -gt 0 ]; do
 done
 [ ${#chosen[@]} -gt 0 ] || chosen=("${sizes[@]}")
 
-export WINEPREFIX="$root/screenshots-wine"
 rm -rf "$root/screenshots"
 build_setup InputPanelHost DeviceStartup Probe EditTarget abacine-tables zendra-tool
+export WINEPREFIX="$root/screenshots-wine"
 
 export HH_SOURCE="$top" HH_BUILD_ROOT="$root" HH_WIN_BUILD="$root/win"
 for size in "${chosen[@]}"; do

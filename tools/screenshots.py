@@ -15,12 +15,14 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "e2e"))
 import harness  # noqa: E402
 import keyboard_device as kd  # noqa: E402
-from calculator_face import POPUP_CLOSE_ROW, POPUP_MARGIN, Face, design_rect, keys  # noqa: E402
+from calculator_face import POPUP_CLOSE_ROW, POPUP_MARGIN, Face, design_rect, keys, region_changed  # noqa: E402
+from calculator_install import shot  # noqa: E402
 
 SETTLE = 1.0  # seconds for a tap's effect to be drawn
 LABEL_POINTS = 12  # on a single-resolution sheet; doubled with the screens
 HOLD = 1.5  # seconds a held function key takes to open the function list
 START_TIMEOUT = 60
+DRAW_TIMEOUT = 20  # seconds for a tap's effect to show at all
 
 # The calculator: window classes, its skins in the order "next skin" steps through them,
 # popup lists (design origin, list width) and the items of the tools list.
@@ -30,8 +32,10 @@ MENU_CLASS = "#32768"
 SKINS = ("light", "dark", "high contrast")
 CALC_KEYS = keys("1", "0", "7", "/", "=", "clear", "tools tab", "units tab")
 FUNCTION_KEY = design_rect("button.27")  # the first dynamic function button
+RESULT, DISPLAY, CONVERTED = design_rect("result"), design_rect("display"), design_rect("unit_box.1")
 TOOLS_LIST = (5, 16, 100)
 FUNCTION_LIST = (110, 20, 60)
+FUNCTION_ROWS = 10  # the rows a long list shows
 SETTINGS_ITEM, NEXT_SKIN_ITEM = 0, 1
 WM_COMMAND, IDCANCEL = 0x111, 2
 
@@ -71,6 +75,13 @@ class Sheet:
 
 # ----- the calculator -----
 
+def drawn(device, what, rect, action):
+    """Runs action() and waits until the screen rectangle shows something else."""
+    before = shot(device, "before")
+    action()
+    device.wait_for(lambda: region_changed(before, shot(device, "after"), rect), timeout=DRAW_TIMEOUT, what=what)
+
+
 def tap(device, point, settle=SETTLE / 2):
     device.tap(*point)
     time.sleep(settle)
@@ -93,21 +104,27 @@ def choose_tool(device, face, item):
     tap(device, face.popup_row(TOOLS_LIST, item))
 
 
-def calculator_skin(device, face, sheet, skin):
-    sheet.add(device, f"{skin}: start")
-    press(device, face, ["1", "0", "0", "0", "/", "7", "="])
-    sheet.add(device, f"{skin}: 1000/7 =")
-
+def hold_function_key(device, face):
     device.pen_down(*face.centre(FUNCTION_KEY))
     time.sleep(HOLD)
     device.pen_up(*face.centre(FUNCTION_KEY))
-    sheet.add(device, f"{skin}: function list")
-    close_popup(device, face, FUNCTION_LIST)
 
-    tap(device, face.centre(CALC_KEYS["units tab"]))
-    press(device, face, ["1", "="])
+
+def calculator_skin(device, face, sheet, skin):
+    sheet.add(device, f"{skin}: start")
+    drawn(device, "the result", face.rect(RESULT), lambda: press(device, face, ["1", "0", "0", "0", "/", "7", "="]))
+    sheet.add(device, f"{skin}: 1000/7 =")
+
+    function_list = face.popup_rect(FUNCTION_LIST, FUNCTION_ROWS)
+    drawn(device, "the function list", function_list, lambda: hold_function_key(device, face))
+    sheet.add(device, f"{skin}: function list")
+    drawn(device, "the function list to close", function_list, lambda: close_popup(device, face, FUNCTION_LIST))
+
+    units_tab = face.centre(CALC_KEYS["units tab"])
+    drawn(device, "units mode", face.rect(DISPLAY), lambda: tap(device, units_tab))
+    drawn(device, "the converted value", face.rect(CONVERTED), lambda: press(device, face, ["1", "="]))
     sheet.add(device, f"{skin}: units mode, 1 =")
-    tap(device, face.centre(CALC_KEYS["units tab"]))
+    drawn(device, "the end of units mode", face.rect(DISPLAY), lambda: tap(device, units_tab))
 
     choose_tool(device, face, SETTINGS_ITEM)
     device.wait_window(cls=DIALOG_CLASS)
@@ -126,7 +143,9 @@ def calculator(size, installed, work):
         time.sleep(2 * SETTLE)
         for index, skin in enumerate(SKINS):
             if index:
-                choose_tool(device, face, NEXT_SKIN_ITEM)
+                # The tools list leaves the "=" key uncovered.
+                drawn(device, f"the {skin} skin", face.rect(CALC_KEYS["="]),
+                      lambda: choose_tool(device, face, NEXT_SKIN_ITEM))
                 press(device, face, ["clear"])
             calculator_skin(device, face, sheet, skin)
     return sheet
@@ -145,6 +164,7 @@ def keyboard(size, installed, work):
         sheet.add(device, "keyboard up")
 
         device.type_text(WORD)
+        device.wait_for(lambda: device.window_text(kd.EDIT_CLASS, "Edit") == WORD, what="the typed word")
         sheet.add(device, f"typed \"{WORD}\"")
 
         _, _, right, bottom, _ = device.wait_window(cls=kd.CLIENT_CLASS)

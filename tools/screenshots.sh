@@ -40,12 +40,19 @@ build_setup InputPanelHost DeviceStartup Probe EditTarget abacine-tables zendra-
 export WINEPREFIX="$root/screenshots-wine"
 
 export HH_SOURCE="$top" HH_BUILD_ROOT="$root" HH_WIN_BUILD="$root/win"
+# Ends the Wine server of the script's own prefix and every program it still runs.
+end_prefix() { wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; }
+
 for size in "${chosen[@]}"; do
   # A new prefix with only the setup program run in it.
+  end_prefix
   rm -rf "$WINEPREFIX"
   "$top/tools/setup.sh"
   install_silently
   store_keyboard_choice
+  # The devices start a server of their own, which they end with their programs.
+  end_prefix
   python3 "$top/tools/screenshots.py" --size "$size" --installed "$(installed_folder)" --out "$top/docs" \
     --work "$root/screenshots" "${only[@]}"
 done
+end_prefix

@@ -16,7 +16,7 @@ usage() { sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 parse_start_args "$@"
 
 build_and_install Probe
-installed="$WINEPREFIX/drive_c/Program Files/Handheld/Abacine.exe"
+installed="$(installed_folder)/Abacine.exe"
 [ -f "$installed" ] || { echo "start-calculator: $installed was not installed" >&2; exit 1; }
 
 # The device runner takes program paths without blanks: reach the installed

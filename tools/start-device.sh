@@ -1,5 +1,6 @@
-# Sourced by start-calculator.sh and start-keyboard.sh: their common options, the build of
-# the setup program and its silent install into the build's Wine prefix (tools/env.sh).
+# Sourced by start-calculator.sh, start-keyboard.sh and screenshots.sh: their common
+# options, the build of the setup program, its silent install into the build's Wine
+# prefix (tools/env.sh) and the keyboard's start-up choice.
 # The sourcing script sets top, root, name (for messages) and usage().
 sizes=(240x320 320x240 240x240 480x640 640x480)
 size=240x320
@@ -26,11 +27,39 @@ parse_start_args() {
 
 # Builds the setup program and the other targets named, then installs silently.
 build_and_install() {
+  build_setup "$@"
+  install_silently
+}
+
+# Prepares the machine and the Wine prefix (tools/setup.sh), then builds the setup
+# program and the other targets named.
+build_setup() {
   "$top/tools/setup.sh"
   (cd "$top" && cmake --preset win -B "$root/win" >/dev/null)
   cmake --build "$root/win" --target HandheldSetup "$@"
   . "$top/tools/env.sh"
+}
+
+# Where the setup program installs by default.
+installed_folder() { echo "$WINEPREFIX/drive_c/Program Files/Handheld"; }
+
+# Runs the built setup program silently into $WINEPREFIX (default folder).
+install_silently() {
   local setup="$root/win/resources/setup/HandheldSetup.exe"
   echo "$name: installing with $setup into the Wine prefix $WINEPREFIX"
   DISPLAY= wine "$setup" /S || { echo "$name: the setup program failed ($?)" >&2; exit 1; }
+}
+
+# Stores Zendra as the input method the device's start-up makes current (what is stored
+# already is kept). The keyboard chooses a size the screen holds by itself.
+store_keyboard_choice() {
+  local zendra_im="{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
+  local product_key='HKCU\Software\Durnwell Solutions\Zendra'
+  if ! DISPLAY= wine reg query "$product_key" /v "Startup Input Method" >/dev/null 2>&1; then
+    DISPLAY= wine reg add "$product_key" /v "Startup Input Method" /t REG_SZ /d "$zendra_im" /f >/dev/null
+  fi
+  # Without the start-up tool, the host's remembered input method.
+  if [ ! -f "$(installed_folder)/ZendraStartup.exe" ]; then
+    DISPLAY= wine reg add 'HKCU\ControlPanel\Sip' /v DefaultIm /t REG_SZ /d "$zendra_im" /f >/dev/null
+  fi
 }

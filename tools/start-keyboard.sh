@@ -14,27 +14,18 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 root="${HH_BUILD_ROOT:-$top/build}"
 name=start-keyboard
 . "$top/tools/start-device.sh"
-zendra_im="{95BDB641-772F-11D2-AC6B-204C4F4F5020}"
-product_key='HKCU\Software\Durnwell Solutions\Zendra'
 
 usage() { sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 
 parse_start_args "$@"
 
 build_and_install InputPanelHost DeviceStartup Probe EditTarget
-folder="$WINEPREFIX/drive_c/Program Files/Handheld"
+folder=$(installed_folder)
 for file in ZendraServer.dll ZendraClient.exe; do
   [ -f "$folder/$file" ] || { echo "start-keyboard: $folder/$file was not installed" >&2; exit 1; }
 done
 
-# The input method the device's start-up makes current, as the options program stores it.
-if ! DISPLAY= wine reg query "$product_key" /v "Startup Input Method" >/dev/null 2>&1; then
-  DISPLAY= wine reg add "$product_key" /v "Startup Input Method" /t REG_SZ /d "$zendra_im" /f >/dev/null
-fi
-# Without the start-up tool, the host's remembered input method.
-if [ ! -f "$folder/ZendraStartup.exe" ]; then
-  DISPLAY= wine reg add 'HKCU\ControlPanel\Sip' /v DefaultIm /t REG_SZ /d "$zendra_im" /f >/dev/null
-fi
+store_keyboard_choice
 
 echo "start-keyboard: Zendra on a $size screen"
 exec "$top/tools/device.sh" --size "$size" --wait "$wait" --host "${device_args[@]}" tests/e2e/EditTarget.exe

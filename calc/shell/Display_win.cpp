@@ -299,13 +299,14 @@ void DrawAngleAndGroup() {
                  Colour(c, kGroupFill), DT_CENTER | DT_VCENTER);
 }
 
-// Beside a face narrower than the screen (landscape) the back buffer shows the display colour.
+// Beside a face narrower than the screen (landscape) the skin's background colour continues
+// (the display is widened over it by the layout).
 void FillBesideFace() {
   CalculatorState& c = Calculator();
-  int faceWidth = std::min(c.drawing.skin.width, c.layout.screenWidth);
+  const int faceWidth = std::min(c.drawing.skin.width, c.layout.screenWidth);
   if (faceWidth < c.layout.screenWidth)
     Fill(c.drawing.backBuffer.dc, RECT{faceWidth, 0, c.layout.screenWidth, c.layout.screenHeight},
-         Colour(c, kDisplayBack));
+         c.drawing.dialogBackground);
 }
 
 void ReleaseFont(void* font) {

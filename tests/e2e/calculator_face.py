@@ -17,6 +17,7 @@ POPUP_MARGIN = 4
 POPUP_CLOSE_ROW = 12
 POPUP_ROW = 20
 POPUP_SIDE = 15
+POPUP_PAGE = 10  # rows shown at once
 
 
 TABLES_EXE = "tools/abacine-tables/abacine-tables.exe"
@@ -105,6 +106,16 @@ class Face:
     def rect(self, r):
         return self.x(r[0]), self.y(r[1]), self.x(r[2]), self.y(r[3])
 
+    def display_rect(self, r):
+        """A rectangle of the display band (result, input line): on a landscape screen the
+        display reaches across the whole width."""
+        left, top, right, bottom = self.rect(r)
+        return left, top, right + max(0, self.width - self.x(240)), bottom
+
+    def text(self, v):
+        """A text size or a popup list's item width: larger by y's factor on the large screens."""
+        return self.y(v) if self.height > 320 else v
+
     def centre(self, r):
         left, top, right, bottom = self.rect(r)
         return (left + right) // 2, (top + bottom) // 2
@@ -112,15 +123,23 @@ class Face:
     def popup_rect(self, popup, rows):
         """The screen rectangle of a popup list (design origin, width in pixels) of so many rows."""
         x0, y0, width = popup
-        left, top = self.point(x0, y0)
-        right = left + width + 2 * self.x(POPUP_SIDE) + 2 * self.x(POPUP_MARGIN)
-        bottom = top + self.y(POPUP_CLOSE_ROW) + 2 * self.y(POPUP_MARGIN) + rows * self.y(POPUP_ROW)
+        left, top = self.popup_origin(popup, rows)
+        right = left + self.text(width) + 2 * self.x(POPUP_SIDE) + 2 * self.x(POPUP_MARGIN)
+        bottom = top + self.popup_height(rows)
         return left, top, right, bottom
 
-    def popup_row(self, popup, row):
-        """A point inside row `row` of an open popup list."""
+    def popup_height(self, rows):
+        return self.y(POPUP_CLOSE_ROW) + 2 * self.y(POPUP_MARGIN) + min(rows, POPUP_PAGE) * self.y(POPUP_ROW)
+
+    def popup_origin(self, popup, rows):
+        """A list taller than the room below its origin moves up onto the screen."""
         x0, y0, _ = popup
         left, top = self.point(x0, y0)
+        return left, max(0, min(top, self.height - self.popup_height(rows)))
+
+    def popup_row(self, popup, row, rows=POPUP_PAGE):
+        """A point inside row `row` of an open popup list of so many rows."""
+        left, top = self.popup_origin(popup, rows)
         rows_top = top + self.y(POPUP_MARGIN) + self.y(POPUP_CLOSE_ROW) - 1
         return (left + self.x(POPUP_MARGIN) + self.x(POPUP_SIDE) + 10,
                 rows_top + row * self.y(POPUP_ROW) + self.y(POPUP_ROW) // 2)

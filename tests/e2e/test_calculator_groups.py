@@ -131,7 +131,7 @@ class CalculatorGroupsTest(unittest.TestCase):
     def choose_group(self, group, before):
         self.tap(KEYS["group"])
         self.wait_for("the group list", self.popup_open(GROUP_LIST, GROUPS))
-        self.device.tap(*self.face.popup_row(GROUP_LIST, group))
+        self.device.tap(*self.face.popup_row(GROUP_LIST, group, GROUPS))
         labels = self.face.rect(LABELS)
         return self.wait_for(f"group {group}'s labels", lambda s: region_changed(before, s, labels))
 
@@ -182,7 +182,7 @@ class CalculatorGroupsTest(unittest.TestCase):
         self.tap(KEYS["7"])
         self.tap(dynamic_button(3))
         self.tap(KEYS["="])
-        result = self.face.rect(RESULT_RECT)
+        result = self.face.display_rect(RESULT_RECT)
         self.wait_for("the result", lambda s: region_changed(assigned, s, result))
         time.sleep(0.5)
         self.device.screenshot(self.device.work / "x-squared.png")

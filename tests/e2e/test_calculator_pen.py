@@ -97,7 +97,7 @@ class CalculatorPenTest(unittest.TestCase):
 
     def result_settles(self, device, face, before):
         """The shot once the result area differs from before and has stopped changing."""
-        self.wait_for(device, "a new result", lambda s: region_changed(before, s, face.rect(RESULT_RECT)))
+        self.wait_for(device, "a new result", lambda s: region_changed(before, s, face.display_rect(RESULT_RECT)))
         time.sleep(0.5)
         return self.shot(device, "settled")
 
@@ -123,7 +123,7 @@ class CalculatorPenTest(unittest.TestCase):
         # A line typed with the pen and evaluated shows its result.
         self.press(device, face, line)
         first = self.result_settles(device, face, blank)
-        first_area = region(first, face.rect(RESULT_RECT))
+        first_area = region(first, face.display_rect(RESULT_RECT))
         device.screenshot(shots / "result.png")
 
         # The line is right-aligned and drawn in the display font whatever the screen's
@@ -144,7 +144,7 @@ class CalculatorPenTest(unittest.TestCase):
         device.screenshot(shots / "selection.png")
         self.press(device, face, ["left delete", "="])
         shorter = self.result_settles(device, face, selected)
-        self.assertNotEqual(region(shorter, face.rect(RESULT_RECT)), first_area)
+        self.assertNotEqual(region(shorter, face.display_rect(RESULT_RECT)), first_area)
 
         # Held for a second, memory key a opens the memory list; a row binds the key to
         # that memory and store puts the result into it.
@@ -169,11 +169,11 @@ class CalculatorPenTest(unittest.TestCase):
         self.wait_for(device, "the history list",
                       lambda s: region(s, history_rect).count(POPUP_BACKGROUND) > 100)
         device.screenshot(shots / "history-list.png")
-        device.tap(*face.popup_row(HISTORY_LIST, 1))
+        device.tap(*face.popup_row(HISTORY_LIST, 1, rows=2))
         time.sleep(0.5)
         self.press(device, face, ["="])
         self.wait_for(device, "the first result again",
-                      lambda s: region(s, face.rect(RESULT_RECT)) == first_area)
+                      lambda s: region(s, face.display_rect(RESULT_RECT)) == first_area)
         device.screenshot(shots / "recalled.png")
 
         self.close_and_wait(device, face)

@@ -131,8 +131,8 @@ class CalculatorPenTest(unittest.TestCase):
         # Left Delete removes them, so "=" gives a shorter run of ones.
         self.press(device, face, ["clear"] + list(ONES))
         typed = self.wait_for(device, "the typed ones",
-                              lambda s: region_changed(first, s, face.rect(INPUT_LINE)))
-        line_rect = face.rect(INPUT_LINE)
+                              lambda s: region_changed(first, s, face.display_rect(INPUT_LINE)))
+        line_rect = face.display_rect(INPUT_LINE)
         y = (line_rect[1] + line_rect[3]) // 2
         device.pen_down(line_rect[2] - 38, y)
         for x in range(34, 17, -4):
@@ -140,7 +140,7 @@ class CalculatorPenTest(unittest.TestCase):
             device.pen_move(line_rect[2] - x, y)
         device.pen_up(line_rect[2] - 18, y)
         selected = self.wait_for(device, "the selection",
-                                 lambda s: region_changed(typed, s, face.rect(INPUT_LINE)))
+                                 lambda s: region_changed(typed, s, face.display_rect(INPUT_LINE)))
         device.screenshot(shots / "selection.png")
         self.press(device, face, ["left delete", "="])
         shorter = self.result_settles(device, face, selected)

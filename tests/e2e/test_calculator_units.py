@@ -226,11 +226,10 @@ class CalculatorUnitsTest(unittest.TestCase):
             device.screenshot(device.work / "currency-units-mode.png")
             opened = self.open_rate_table(device, face, "rates-opened")
 
-            # The dollar's rate: its cell takes the editing field, which takes the keys.
+            # The dollar's rate: its cell takes the editing field with its text selected, so
+            # what is typed replaces the rate.
             self.tap(device, face, rate_cell(1, 1))
-            self.tap(device, face, rate_cell(1, 1))
-            device.key("End")
-            device.key(*["BackSpace"] * 12)
+            time.sleep(0.5)
             device.type_text("0.95")
             time.sleep(0.5)
             device.screenshot(device.work / "rate-editing.png")

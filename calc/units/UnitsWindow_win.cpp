@@ -18,6 +18,7 @@ namespace {
 constexpr int kNameFontWidth = 10;
 constexpr int kNameFontHeight = 24;
 constexpr int kNameMargin = 4;  // between a name and its box's frame
+constexpr int kDropMarkWidth = 8;  // the drop-down mark at the right of a name box picture
 constexpr int kDisplayBackColour = 0;
 constexpr int kDisplayTextColour = 2;
 constexpr int kResultTextColour = 3;
@@ -46,13 +47,16 @@ void DrawNameBox(const UnitsCanvas& canvas, const KeypadLayout& layout, const Sk
   HBRUSH back = CreateSolidBrush(SkinRecordColour(skin, kDisplayBackColour));
   FillRect(canvas.line, &area, back);
   DeleteObject(back);
-  FittedFont fitted = CreateFittedFont(canvas.line, name, w - 2 * kNameMargin, h,
+  // The name keeps clear of the box picture's drop-down mark at its right.
+  const int mark = ScaleX(kDropMarkWidth, layout.screenHeight);
+  RECT room{kNameMargin, 0, w - kNameMargin - mark, h};
+  FittedFont fitted = CreateFittedFont(canvas.line, name, room.right - room.left, h,
                                        FontCell{kNameFontWidth, kNameFontHeight}, FW_NORMAL, layout.screenHeight);
   const std::wstring& text = fitted.text;
   HGDIOBJ old = SelectObject(canvas.line, fitted.font);
   SetTextColor(canvas.line, SkinRecordColour(skin, kDisplayTextColour));
   SetBkColor(canvas.line, SkinRecordColour(skin, kDisplayBackColour));
-  DrawTextW(canvas.line, text.c_str(), static_cast<int>(text.size()), &area,
+  DrawTextW(canvas.line, text.c_str(), static_cast<int>(text.size()), &room,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(canvas.line, old);
   DeleteObject(fitted.font);

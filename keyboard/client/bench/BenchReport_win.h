@@ -56,9 +56,10 @@ inline void Pump(double milliseconds) {
   }
 }
 
-// The three figures; each writes its lines.
+// The figures; each writes its lines.
 void MeasureDrawing(Report& report);
 void MeasureTyping(Report& report, int runs);
+void MeasureLongSlide(Report& report, int runs);
 void MeasureStart(Report& report, const CLSID& keyboard, const CLSID& other, int runs);
 
 }  // namespace zendra::bench

@@ -25,7 +25,7 @@ MENU_ITEM, MENU_BORDER = 16, 4  # the device's pop-up menus: item height and fra
 # more north from "w" beside the shipped "W" (listed upwards, "W" next to the keyboard).
 # South-west from "M" and "S" (Caps Lock on): the medium and the small size. North-east
 # from "k": a slide as long as a slide line holds.
-LONG_SLIDE = "".join("Long slide, part %03d. " % i for i in range(90))[:1990]
+LONG_SLIDE = "".join("Long slide, part %03d. " % i for i in range(90))[:1989] + "!"
 EXTRA_SLIDES = ("\r\n[SOUTHEAST]\r\n\r\no\t\tone\r\no\t\ttwo\r\no\t\tthree\r\n"
                 "\r\n[NORTH]\r\n\r\nw\t\twho\r\nw\t\twhat\r\n"
                 "\r\n[SOUTHWEST]\r\n\r\nM\t\t<mediumsize>\r\nS\t\t<smallsize>\r\n"

@@ -17,40 +17,24 @@ namespace zendra::bench {
 namespace {
 
 constexpr wchar_t kTargetClass[] = L"ZendraLongSlideTarget";
+constexpr int kEditId = 100;
+constexpr int kEditHeight = 40;
 constexpr double kArriveTimeoutMs = 60000;
 constexpr double kSettleMs = 100;
 
-struct Target {
-  HWND window = nullptr;
-  HWND edit = nullptr;
-};
+using Target = EditTarget;
 
+// The edit control keeps the focus.
 LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETFOCUS) {
-    SetFocus(reinterpret_cast<HWND>(GetWindowLongPtrW(window, GWLP_USERDATA)));
+    SetFocus(GetDlgItem(window, kEditId));
     return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
 bool CreateTarget(Target& t) {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = TargetProc;
-  wc.hInstance = instance;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wc.lpszClassName = kTargetClass;
-  RegisterClassW(&wc);
-  t.window = CreateWindowExW(0, kTargetClass, L"Zendra long slide", WS_POPUP | WS_VISIBLE | WS_CAPTION, 0, 0,
-                             GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) / 2, nullptr, nullptr,
-                             instance, nullptr);
-  if (!t.window) return false;
-  t.edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 4, 4, 200, 40,
-                           t.window, nullptr, instance, nullptr);
-  SetWindowLongPtrW(t.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(t.edit));
-  SetForegroundWindow(t.window);
-  SetFocus(t.edit);
-  Pump(kSettleMs);
+  t = CreateEditTarget(kTargetClass, TargetProc, kEditId, kEditHeight);
   return t.edit != nullptr;
 }
 

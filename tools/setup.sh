@@ -10,7 +10,7 @@ deps="$top/.deps"
 packages=(mingw-w64 wine64 wine xvfb xdotool imagemagick libpng-dev zlib1g-dev
           libz-mingw-w64-dev googletest libgtest-dev libbenchmark-dev libmuparser-dev
           cmake ninja-build dpkg-dev clang libclang-rt-14-dev python3
-          librsvg2-bin fonts-dejavu-core nsis)
+          librsvg2-bin fonts-dejavu-core fonts-wine nsis)
 
 install_packages() {
   local missing=()
@@ -93,15 +93,6 @@ init_wine_prefix() {
   wineserver -w
 }
 
-# Wine draws the caption buttons with its Marlett font, which this Wine package does not
-# load from its own folder: the prefix's font folder gets a copy.
-add_wine_fonts() {
-  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
-  [ -f /usr/share/wine/fonts/marlett.ttf ] && [ -d "$fonts" ] && cp -n /usr/share/wine/fonts/marlett.ttf "$fonts/"
-  return 0
-}
-
 install_packages
 build_libpng_win
 init_wine_prefix
-add_wine_fonts

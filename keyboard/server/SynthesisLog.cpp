@@ -9,6 +9,7 @@ void SynthesisLog::SendCharEvents(std::uint32_t key, std::uint32_t keyStateFlags
                                   const std::uint32_t* shiftStates, const char16_t* chars) {
   // One line per character, with the shift state that goes with it.
   (void)keyStateFlags;
+  ++charEventCalls;
   for (std::uint32_t i = 0; i < count; ++i) {
     char buf[80];
     std::snprintf(buf, sizeof buf, "char key=%u flags=0x%x char=%u", static_cast<unsigned>(key),

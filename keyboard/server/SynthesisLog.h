@@ -2,6 +2,7 @@
 // "char key=<k> flags=0x<hex> char=<decimal>", "vkey key=<k> flags=<f>", "sip on"/"sip off".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ class SynthesisLog : public SynthesisSink, public InputPanelSwitch {
   void ShowInputPanel(bool on) override;
 
   std::vector<std::string> lines;
+  std::size_t charEventCalls = 0;  // SendCharEvents calls, whatever their character count
 };
 
 }  // namespace zendra

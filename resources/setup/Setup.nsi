@@ -8,13 +8,14 @@
 ; Keyboard parts, each left out when not defined: -DZENDRA_SERVER_DLL, -DZENDRA_CLIENT_EXE,
 ; -DZENDRA_SLIDES_EXE, -DZENDRA_OPTIONS_EXE, -DZENDRA_SLIDESFONT_EXE, -DZENDRA_STARTUP_EXE,
 ; -DPEGHELP_EXE (files), -DZENDRA_BITMAPS=<folder with small, medium, large>,
-; -DZENDRA_HELP=<ZendraHelpContents.htm>.
+; -DZENDRA_HELP=<ZendraHelpContents.htm>, -DWINE_FONTS=<folder with the fonts below>.
 
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "LogicLib.nsh"
+!include "WinMessages.nsh"
 
 !macro Required NAME
   !ifndef ${NAME}
@@ -93,6 +94,28 @@ Section "-Common"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
+
+; The programs draw with Tahoma and the system draws caption buttons with its caption
+; symbol font; a font the system's font folder does not hold is installed there.
+!define FONTS_KEY "Software\Microsoft\Windows NT\CurrentVersion\Fonts"
+!macro SystemFont FILE NAME
+  ${IfNot} ${FileExists} "$FONTS\${FILE}"
+    SetOutPath "$FONTS"
+    File "${WINE_FONTS}\${FILE}"
+    WriteRegStr HKLM "${FONTS_KEY}" "${NAME}" "${FILE}"
+    System::Call 'gdi32::AddFontResourceW(w "$FONTS\${FILE}") i'
+  ${EndIf}
+!macroend
+
+!ifdef WINE_FONTS
+Section "-Fonts"
+  !insertmacro SystemFont tahoma.ttf "Tahoma (TrueType)"
+  !insertmacro SystemFont tahomabd.ttf "Tahoma Bold (TrueType)"
+  !insertmacro SystemFont marlett.ttf "Marlett (TrueType)"
+  ; HWND_BROADCAST: every top-level window learns of the new fonts.
+  SendMessage 0xFFFF ${WM_FONTCHANGE} 0 0 /TIMEOUT=1000
+SectionEnd
+!endif
 
 Section "Abacine calculator" SecAbacine
   SectionIn RO

@@ -85,6 +85,11 @@ class FreshInstallTest(unittest.TestCase):
         time.sleep(0.5)
         print(f"screenshot: {device.screenshot(device.work / name)}", file=sys.stderr)
 
+    def test_the_setup_program_installs_the_fonts_the_programs_draw_with(self):
+        fonts = PREFIX / "drive_c" / "windows" / "Fonts"
+        for name in ("tahoma.ttf", "tahomabd.ttf", "marlett.ttf"):
+            self.assertTrue((fonts / name).is_file(), f"{name} in {fonts}")
+
     def test_the_keyboard_fits_every_screen(self):
         for size, keyboard_size in (("240x320", 1), ("240x240", 1), ("320x240", 2), ("480x640", 3)):
             with self.subTest(size=size), harness.Device(size, host=True, name="kbdfresh") as device:

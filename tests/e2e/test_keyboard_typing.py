@@ -23,10 +23,13 @@ MENU_ITEM, MENU_BORDER = 16, 4  # the device's pop-up menus: item height and fra
 
 # Competing slides: three south-east from "o" (listed in file order downwards) and two
 # more north from "w" beside the shipped "W" (listed upwards, "W" next to the keyboard).
-# South-west from "M" and "S" (Caps Lock on): the medium and the small size.
+# South-west from "M" and "S" (Caps Lock on): the medium and the small size. North-east
+# from "k": a slide as long as a slide line holds.
+LONG_SLIDE = "".join("Long slide, part %03d. " % i for i in range(90))[:1989] + "!"
 EXTRA_SLIDES = ("\r\n[SOUTHEAST]\r\n\r\no\t\tone\r\no\t\ttwo\r\no\t\tthree\r\n"
                 "\r\n[NORTH]\r\n\r\nw\t\twho\r\nw\t\twhat\r\n"
-                "\r\n[SOUTHWEST]\r\n\r\nM\t\t<mediumsize>\r\nS\t\t<smallsize>\r\n")
+                "\r\n[SOUTHWEST]\r\n\r\nM\t\t<mediumsize>\r\nS\t\t<smallsize>\r\n"
+                "\r\n[NORTHEAST]\r\n\r\nk\t\t" + LONG_SLIDE + "\r\n")
 
 LETTERS = "jpwfbxlsaohc  et  urindmqvgykz"  # the letter grid, row by row
 ROWS = {1: [(0, 16), (17, 32), (33, 48), (49, 64), (65, 80)],
@@ -270,6 +273,13 @@ class TypingTests(kd.KeyboardDeviceTest):
         self.clear_edit()
         self.slide(kb.letter("t"), 0, -35)
         self.wait_text("T")
+
+    def test_a_long_slide_types_its_whole_text(self):
+        kb = self.keyboard()
+        self.slide(kb.letter("k"), 30, -30)
+        self.wait_text(LONG_SLIDE)
+        self.tap(kb.letter("e"))  # a tap after it types at once
+        self.wait_text(LONG_SLIDE + "e")
 
     def test_backspace_and_the_arrow_keys_move_through_the_text(self):
         kb = self.keyboard()

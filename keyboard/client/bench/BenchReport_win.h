@@ -56,9 +56,42 @@ inline void Pump(double milliseconds) {
   }
 }
 
-// The three figures; each writes its lines.
+// A window of this program over the top half of the screen, made with its own class
+// and window procedure, holding an edit control (child id editId) that has the focus.
+struct EditTarget {
+  HWND window = nullptr;
+  HWND edit = nullptr;
+};
+
+inline EditTarget CreateEditTarget(const wchar_t* className, WNDPROC proc, int editId, int editHeight) {
+  constexpr int kEditWidth = 200, kEditMargin = 4;
+  constexpr double kSettleMs = 200;
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = proc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszClassName = className;
+  RegisterClassW(&wc);
+  EditTarget t;
+  t.window = CreateWindowExW(0, className, L"Zendra bench", WS_POPUP | WS_VISIBLE | WS_CAPTION, 0, 0,
+                             GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) / 2, nullptr, nullptr,
+                             instance, nullptr);
+  if (!t.window) return t;
+  t.edit =
+      CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, kEditMargin, kEditMargin,
+                      kEditWidth, editHeight, t.window, reinterpret_cast<HMENU>(editId), instance, nullptr);
+  SetForegroundWindow(t.window);
+  SetFocus(t.edit);
+  Pump(kSettleMs);
+  return t;
+}
+
+// The figures; each writes its lines.
 void MeasureDrawing(Report& report);
 void MeasureTyping(Report& report, int runs);
+void MeasureLongSlide(Report& report, int runs);
 void MeasureStart(Report& report, const CLSID& keyboard, const CLSID& other, int runs);
 
 }  // namespace zendra::bench

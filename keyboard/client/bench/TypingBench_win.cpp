@@ -74,23 +74,9 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 bool CreateTarget() {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = TargetProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wc.lpszClassName = kTargetClass;
-  RegisterClassW(&wc);
-  gTarget.window = CreateWindowExW(0, kTargetClass, L"Zendra bench", WS_POPUP | WS_VISIBLE | WS_CAPTION, 0, 0,
-                                   GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) / 2, nullptr, nullptr,
-                                   instance, nullptr);
-  if (!gTarget.window) return false;
-  gTarget.edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 4, 4, 200,
-                                 kEditHeight, gTarget.window, reinterpret_cast<HMENU>(kEditId), instance, nullptr);
-  SetForegroundWindow(gTarget.window);
-  SetFocus(gTarget.edit);
-  Pump(200);
+  const EditTarget t = CreateEditTarget(kTargetClass, TargetProc, kEditId, kEditHeight);
+  gTarget.window = t.window;
+  gTarget.edit = t.edit;
   return gTarget.edit != nullptr;
 }
 

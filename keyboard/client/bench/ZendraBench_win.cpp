@@ -2,7 +2,8 @@
 // Run on a device with the input panel host, the keyboard installed and registered and
 // the other input method registered (tools/bench-keyboard.sh sets one up). Measures the
 // keyboard's drawing on an off-screen context, its start from being chosen to its first
-// paint against notepad's, and typing with the pen against a direct SendInput.
+// paint against notepad's, typing with the pen against a direct SendInput, and a long
+// slide against one SendInput of its text.
 #include <windows.h>
 
 #include <objbase.h>
@@ -15,7 +16,8 @@
 namespace {
 
 constexpr int kDefaultRuns = 30;
-constexpr int kStartRunsDivisor = 3;  // starts are slow: a third as many
+constexpr int kStartRunsDivisor = 3;      // starts are slow: a third as many
+constexpr int kLongSlideRunsDivisor = 6;  // each run types three long texts
 
 }  // namespace
 
@@ -33,6 +35,7 @@ int wmain(int argc, wchar_t** argv) {
   MeasureDrawing(report);
   MeasureStart(report, keyboard, other, runs / kStartRunsDivisor + 1);
   MeasureTyping(report, runs);
+  MeasureLongSlide(report, runs / kLongSlideRunsDivisor + 1);
   report.Line("done");
   if (report.file) std::fclose(report.file);
   return 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/common/ActionCode.h"
+#include "keyboard/common/CharacterBatch.h"
 #include "keyboard/server/SynthesisLog.h"
 #include "platform/sip/VirtualKeys.h"
 
@@ -190,15 +192,103 @@ TEST(HandleServerCommand, SetsTheModifierFlagThenPressesOrReleases) {
                               "vkey key=18 flags=4", "vkey key=20 flags=4"}));
 }
 
-TEST(HandleServerCommand, UsesOnlyTheLow16BitsOfEachWord) {
+TEST(HandleServerCommand, UsesOnlyTheLow16BitsOfEachWordBesideTheBatchFlag) {
   SynthesisLog log;
   ServerState state;
   state.callback = &log;
-  HandleServerCommand(state, log, 65543, 0x10000u + 'b');    // code 7, character "b"
-  HandleServerCommand(state, log, 0x10000u + 34, 0x10000u);  // Shift set to 0, not on
+  HandleServerCommand(state, log, 0x40007u, 0x10000u + 'b');  // code 7, character "b"
+  HandleServerCommand(state, log, 0x10000u + 34, 0x10000u);   // Shift set to 0, not on
   EXPECT_EQ(state.serverShift, 0);
   EXPECT_EQ(log.lines,
             (Lines{"char key=66 flags=0x80 char=98", "char key=66 flags=0x10000 char=98", "vkey key=16 flags=6"}));
+}
+
+constexpr std::uint32_t kBatchedChar = kBatchedCharFlag | kActionChar;
+
+struct Command {
+  std::uint32_t wParam, lParam;
+};
+
+TEST(HandleServerCommand, BatchedCharactersGoInOneKeyEventWhenAnotherCommandComes) {
+  struct Row {
+    const char* what;
+    Modifiers modifiers;
+    std::vector<Command> commands;
+    Lines lines;
+    std::size_t calls;
+  };
+  const Row rows[] = {
+      {"held until the end command",
+       kNone,
+       {{kBatchedChar, 'H'}, {kBatchedChar, 'i'}, {kActionNone, 0}},
+       {"char key=0 flags=0x80 char=72", "char key=0 flags=0x80 char=105", "char key=0 flags=0x10000 char=72",
+        "char key=0 flags=0x10000 char=105"},
+       2},
+      {"nothing sent before the end", kNone, {{kBatchedChar, 'H'}, {kBatchedChar, 0xE9}}, {}, 0},
+      {"a modifier sends what is held under the old flags first",
+       kNone,
+       {{kBatchedChar, 'a'}, {kActionShift, 1}, {kBatchedChar, 'B'}, {kActionShift, 0}},
+       {"char key=0 flags=0x80 char=97", "char key=0 flags=0x10000 char=97", "vkey key=16 flags=4",
+        "char key=0 flags=0x20000080 char=66", "char key=0 flags=0x20010000 char=66", "vkey key=16 flags=6"},
+       4},
+      {"a control character keeps its own key",
+       kNone,
+       {{kBatchedChar, 'a'}, {kBatchedChar, 13}, {kActionNone, 0}},
+       {"char key=0 flags=0x80 char=97", "char key=0 flags=0x10000 char=97", "char key=13 flags=0x80 char=13",
+        "char key=13 flags=0x10000 char=13"},
+       4},
+      {"under Control every character keeps its own key",
+       {false, true, false, false},
+       {{kBatchedChar, 'c'}},
+       {"char key=67 flags=0x40000080 char=3", "char key=67 flags=0x40010000 char=3"},
+       2},
+      {"a character without the flag is sent at once, after the held ones",
+       kNone,
+       {{kBatchedChar, 'a'}, {kActionChar, 'b'}},
+       {"char key=0 flags=0x80 char=97", "char key=0 flags=0x10000 char=97", "char key=66 flags=0x80 char=98",
+        "char key=66 flags=0x10000 char=98"},
+       4},
+  };
+  for (const Row& r : rows) {
+    SynthesisLog log;
+    ServerState state;
+    state.callback = &log;
+    state.serverControl = r.modifiers.control;
+    for (const Command& c : r.commands) HandleServerCommand(state, log, c.wParam, c.lParam);
+    EXPECT_EQ(log.lines, r.lines) << r.what;
+    EXPECT_EQ(log.charEventCalls, r.calls) << r.what;
+  }
+}
+
+TEST(HandleServerCommand, ALongestSlideIsOneKeyEventAndAFullBatchMakesRoom) {
+  for (std::size_t length : {kCharacterBatchMax, kCharacterBatchMax + 1}) {
+    SynthesisLog log;
+    ServerState state;
+    state.callback = &log;
+    std::string typed;
+    for (std::size_t i = 0; i < length; ++i) {
+      const char c = static_cast<char>('a' + i % 26);
+      typed += c;
+      HandleServerCommand(state, log, kBatchedChar, static_cast<std::uint32_t>(c));
+    }
+    HandleServerCommand(state, log, kActionNone, 0);
+    std::string sent;
+    for (const std::string& line : log.lines) {
+      if (line.find("flags=0x80 ") != std::string::npos)
+        sent += static_cast<char>(std::stoi(line.substr(line.rfind('=') + 1)));
+    }
+    EXPECT_EQ(sent, typed);
+    EXPECT_EQ(log.charEventCalls, length > kCharacterBatchMax ? 4u : 2u);
+  }
+}
+
+TEST(HandleServerCommand, HeldCharactersWithoutCallbackAreDropped) {
+  SynthesisLog log;
+  ServerState state;
+  HandleServerCommand(state, log, kBatchedChar, 'a');
+  state.callback = &log;
+  HandleServerCommand(state, log, kActionNone, 0);
+  EXPECT_TRUE(log.lines.empty());
 }
 
 }  // namespace

@@ -191,9 +191,12 @@ int Text(const wchar_t* cls, const wchar_t* child) {
   HWND w = FindWindowW(cls, nullptr);
   if (w && child) w = FindWindowExW(w, nullptr, child, nullptr);
   if (!w) return 1;
-  wchar_t text[1024] = {};
-  SendMessageTimeoutW(w, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, nullptr);
-  text[1023] = 0;
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  SendMessageTimeoutW(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
+                      nullptr);
+  text.resize(wcslen(text.c_str()));
   PrintLine(text);
   return 0;
 }

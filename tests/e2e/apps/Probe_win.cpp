@@ -5,6 +5,7 @@
 //   count <class>                          how many top-level windows have that class
 //   text <class> [<child class>]           the window's (or its child's) text
 //   focus                                  class of the focused window and of its top-level window
+//   focustext                              the text of the focused window
 //   at <x> <y>                             class of the window at that point and of its top-level window
 //   sipinfo                                SipGetInfo: flags, visible desktop, panel rectangle
 //   sipshow <0|1>                          SipShowIM result
@@ -198,13 +199,27 @@ int Text(const wchar_t* cls, const wchar_t* child) {
   return 0;
 }
 
-int Focus() {
+// The focused window of the foreground window's thread.
+HWND FocusedWindow() {
   GUITHREADINFO info{};
   info.cbSize = sizeof(info);
   HWND foreground = GetForegroundWindow();
   DWORD thread = foreground ? GetWindowThreadProcessId(foreground, nullptr) : 0;
-  HWND focus = thread && GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
-  PrintLine(ClassOf(focus) + L" " + ClassOf(foreground));
+  return thread && GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+}
+
+int Focus() {
+  PrintLine(ClassOf(FocusedWindow()) + L" " + ClassOf(GetForegroundWindow()));
+  return 0;
+}
+
+int FocusText() {
+  HWND focus = FocusedWindow();
+  if (!focus) return 1;
+  wchar_t text[1024] = {};
+  SendMessageTimeoutW(focus, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, nullptr);
+  text[1023] = 0;
+  PrintLine(text);
   return 0;
 }
 
@@ -309,6 +324,7 @@ int Run(int argc, wchar_t** argv) {
   if (command == L"text" && argc >= 3) return Text(argv[2], argc > 3 ? argv[3] : nullptr);
   if (command == L"count" && argc == 3) return Count(argv[2]);
   if (command == L"focus") return Focus();
+  if (command == L"focustext") return FocusText();
   if (command == L"menubarvalue") return MenuBarValue();
   if (command == L"hold") return Hold();
   if (command == L"sipinfo") return SipInfo();

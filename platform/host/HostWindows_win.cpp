@@ -43,6 +43,10 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   }
   InputPanelHost* host = HostOf(window);
   if (host && message == WM_COPYDATA) return OnCopyData(*host, reinterpret_cast<COPYDATASTRUCT*>(lParam));
+  if (host && message == WM_TIMER && wParam == kSettleTimer) {
+    SettlePanelOrder(*host);
+    return 0;
+  }
   if (message == WM_CLOSE) {
     DestroyWindow(window);
     return 0;

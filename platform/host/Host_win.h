@@ -61,6 +61,7 @@ struct InputPanelHost {
   InputSink sink = SendInputSink;
   void* sinkContext = nullptr;
   std::vector<HWINEVENTHOOK> orderHooks;  // what tells the host that windows changed order
+  int settleLooks = 0;                    // looks at the order still to come after a change
 };
 
 // Window class of the input panel button.
@@ -84,7 +85,11 @@ void KeepPanelOnTop(InputPanelHost& host);
 
 // Calls KeepPanelOnTop whenever the focus, the activation or the order of windows
 // changes on the desktop. One host per process is watched.
+// Each change is followed by a few more looks on the host window's timer kSettleTimer,
+// whose ticks go to SettlePanelOrder.
 bool WatchPanelOrder(InputPanelHost& host);
+constexpr UINT_PTR kSettleTimer = 1;
+void SettlePanelOrder(InputPanelHost& host);
 void StopWatchingPanelOrder(InputPanelHost& host);
 
 // Draws the input panel button (its window's WM_PAINT).

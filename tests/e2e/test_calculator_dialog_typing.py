@@ -118,7 +118,9 @@ class DialogTypingTest(unittest.TestCase):
         left, top, right, bottom, shown = self.device.wait_window(cls=CLIENT_CLASS)
         self.assertEqual(shown, 1)
         under = self.device.probe("at", (left + right) // 2, (top + bottom) // 2)[1]
-        self.assertEqual(under, f"{CLIENT_CLASS} {CLIENT_CLASS}")
+        self.assertEqual(under.split()[-1], CLIENT_CLASS, self.device.probe("order")[1])
+        # Above every other window, the keyboard right over its panel.
+        self.assertEqual(self.device.probe("order")[1].split()[:2], [CLIENT_CLASS, PANEL_CLASS])
         return Keyboard((left, top), KEYBOARD_SIZE[self.size])
 
     def type_with_keyboard(self, letters, digit):
@@ -186,7 +188,7 @@ class DialogTypingTest(unittest.TestCase):
     def new_category(self, name_letters, digit):
         self.tools(ADD_UNIT_ITEM)
         self.panel_up()  # the combo box's text has the focus
-        self.device.tap(*right_end(self.control(CATEGORY_BOX)))
+        self.device.tap(*centre(self.control(CATEGORY_BOX)))  # the empty text, away from the arrow
         time.sleep(0.5)
         self.assertEqual(self.field_text(), "")
         self.type_with_keyboard(name_letters, digit)

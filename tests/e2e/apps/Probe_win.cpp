@@ -6,6 +6,7 @@
 //   text <class> [<child class>]           the window's (or its child's) text
 //   focus                                  class of the focused window and of its top-level window
 //   focustext                              the text of the focused window
+//   order                                  classes of the visible top-level windows, topmost first
 //   at <x> <y>                             class of the window at that point and of its top-level window
 //   sipinfo                                SipGetInfo: flags, visible desktop, panel rectangle
 //   sipshow <0|1>                          SipShowIM result
@@ -223,6 +224,14 @@ int FocusText() {
   return 0;
 }
 
+int Order() {
+  std::wstring line;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
+    if (IsWindowVisible(w)) line += (line.empty() ? L"" : L" ") + ClassOf(w);
+  PrintLine(line);
+  return 0;
+}
+
 int At(int x, int y) {
   HWND w = WindowFromPoint(POINT{x, y});
   if (!w) return 1;
@@ -325,6 +334,7 @@ int Run(int argc, wchar_t** argv) {
   if (command == L"count" && argc == 3) return Count(argv[2]);
   if (command == L"focus") return Focus();
   if (command == L"focustext") return FocusText();
+  if (command == L"order") return Order();
   if (command == L"menubarvalue") return MenuBarValue();
   if (command == L"hold") return Hold();
   if (command == L"sipinfo") return SipInfo();

@@ -80,13 +80,12 @@ void ShowPanel(InputPanelHost& host, bool on);
 
 // The raised panel goes back above every other window, with the windows that lie over
 // it without ever taking the activation (the input method's keyboard) above it in
-// their own order; nothing happens while nothing else is above it.
+// their own order; nothing happens while that order holds.
 void KeepPanelOnTop(InputPanelHost& host);
 
 // Calls KeepPanelOnTop whenever the focus, the activation or the order of windows
-// changes on the desktop. One host per process is watched.
-// Each change is followed by a few more looks on the host window's timer kSettleTimer,
-// whose ticks go to SettlePanelOrder.
+// changes on the desktop, and again on each tick of the host window's timer
+// kSettleTimer (SettlePanelOrder) for a moment afterwards. One host per process.
 bool WatchPanelOrder(InputPanelHost& host);
 constexpr UINT_PTR kSettleTimer = 1;
 void SettlePanelOrder(InputPanelHost& host);

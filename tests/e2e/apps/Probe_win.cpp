@@ -189,15 +189,20 @@ int Count(const wchar_t* cls) {
   return 0;
 }
 
-int Text(const wchar_t* cls, const wchar_t* child) {
-  HWND w = FindWindowW(cls, nullptr);
-  if (w && child) w = FindWindowExW(w, nullptr, child, nullptr);
+// Prints a window's text; 1 when there is no window.
+int PrintText(HWND w) {
   if (!w) return 1;
   wchar_t text[1024] = {};
   SendMessageTimeoutW(w, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, nullptr);
   text[1023] = 0;
   PrintLine(text);
   return 0;
+}
+
+int Text(const wchar_t* cls, const wchar_t* child) {
+  HWND w = FindWindowW(cls, nullptr);
+  if (w && child) w = FindWindowExW(w, nullptr, child, nullptr);
+  return PrintText(w);
 }
 
 // The focused window of the foreground window's thread.
@@ -215,13 +220,7 @@ int Focus() {
 }
 
 int FocusText() {
-  HWND focus = FocusedWindow();
-  if (!focus) return 1;
-  wchar_t text[1024] = {};
-  SendMessageTimeoutW(focus, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, nullptr);
-  text[1023] = 0;
-  PrintLine(text);
-  return 0;
+  return PrintText(FocusedWindow());
 }
 
 int Order() {

@@ -43,6 +43,10 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   }
   InputPanelHost* host = HostOf(window);
   if (host && message == WM_COPYDATA) return OnCopyData(*host, reinterpret_cast<COPYDATASTRUCT*>(lParam));
+  if (host && message == WM_TIMER && wParam == kSettleTimer) {
+    SettlePanelOrder(*host);
+    return 0;
+  }
   if (message == WM_CLOSE) {
     DestroyWindow(window);
     return 0;
@@ -180,7 +184,7 @@ bool CreateHost(InputPanelHost& host, HINSTANCE instance) {
   const panel::Rect b = panel::PanelButton(host.panel);
   host.buttonWindow = CreateWindowExW(kPanelExStyle, kPanelButtonClass, kButtonTitle, WS_POPUP, b.left, b.top,
                                       b.right - b.left, b.bottom - b.top, nullptr, nullptr, instance, &host);
-  if (!host.hostWindow || !host.panelWindow || !host.buttonWindow || !CreateInfoBlock(host)) {
+  if (!host.hostWindow || !host.panelWindow || !host.buttonWindow || !CreateInfoBlock(host) || !WatchPanelOrder(host)) {
     DestroyHost(host);
     return false;
   }
@@ -190,6 +194,7 @@ bool CreateHost(InputPanelHost& host, HINSTANCE instance) {
 }
 
 void DestroyHost(InputPanelHost& host) {
+  StopWatchingPanelOrder(host);
   DetachInputMethod(host);
   if (host.panelWindow) DestroyWindow(host.panelWindow);
   if (host.buttonWindow) {

@@ -60,6 +60,8 @@ struct InputPanelHost {
   hostlink::PanelInfo* info = nullptr;
   InputSink sink = SendInputSink;
   void* sinkContext = nullptr;
+  std::vector<HWINEVENTHOOK> orderHooks;  // what tells the host that windows changed order
+  int settleLooks = 0;                    // looks at the order still to come after a change
 };
 
 // Window class of the input panel button.
@@ -75,6 +77,19 @@ void DestroyHost(InputPanelHost& host);
 // Shows or hides the panel, telling the input method and every top-level window; the
 // panel button shows the new state.
 void ShowPanel(InputPanelHost& host, bool on);
+
+// The raised panel goes back above every other window, with the windows that lie over
+// it without ever taking the activation (the input method's keyboard) above it in
+// their own order; nothing happens while that order holds.
+void KeepPanelOnTop(InputPanelHost& host);
+
+// Calls KeepPanelOnTop whenever the focus, the activation or the order of windows
+// changes on the desktop, and again on each tick of the host window's timer
+// kSettleTimer (SettlePanelOrder) for a moment afterwards. One host per process.
+bool WatchPanelOrder(InputPanelHost& host);
+constexpr UINT_PTR kSettleTimer = 1;
+void SettlePanelOrder(InputPanelHost& host);
+void StopWatchingPanelOrder(InputPanelHost& host);
 
 // Draws the input panel button (its window's WM_PAINT).
 void PaintPanelButton(InputPanelHost& host);

@@ -76,6 +76,39 @@ void Activated(HWND window, SHACTIVATEINFO& info, bool minimized, bool inputDial
   if (!IsWithin(window, GetFocus())) SetFocus(window);
 }
 
+bool HasClass(HWND window, const wchar_t* name) {
+  wchar_t found[16] = {};
+  return window && GetClassNameW(window, found, 16) && lstrcmpiW(found, name) == 0;
+}
+
+// A window the user types into: an edit control, or the edit part of a combo box.
+bool IsTextField(HWND window) {
+  return HasClass(window, L"Edit");
+}
+
+// What a control's focus notification means for the input panel: +1 it took the
+// focus, -1 it lost it, 0 neither (or not a text field).
+int TextFieldFocus(HWND control, WORD code) {
+  if (HasClass(control, L"Edit")) return code == EN_SETFOCUS ? 1 : code == EN_KILLFOCUS ? -1 : 0;
+  if (!HasClass(control, L"ComboBox")) return 0;
+  // Only a combo box with an edit part takes typing; a drop-down list does not.
+  const LONG kind = GetWindowLongW(control, GWL_STYLE) & 3;
+  if (kind != CBS_SIMPLE && kind != CBS_DROPDOWN) return 0;
+  return code == CBN_SETFOCUS ? 1 : code == CBN_KILLFOCUS ? -1 : 0;
+}
+
+// The panel comes up while a text field of the dialog has the focus and goes down
+// when the focus leaves the dialog's text fields.
+void FollowTextFocus(HWND dialog, WPARAM wParam) {
+  const int change = TextFieldFocus(GetDlgItem(dialog, LOWORD(wParam)), HIWORD(wParam));
+  if (change > 0 && !PanelIsUp()) SipShowIM(SIPF_ON);
+  if (change >= 0) return;
+  HWND focus = GetFocus();
+  // Focus moving on to another text field of the same dialog keeps the panel up.
+  if (focus && IsChild(dialog, focus) && IsTextField(focus)) return;
+  if (PanelIsUp()) SipShowIM(SIPF_OFF);
+}
+
 }  // namespace
 
 BOOL SHHandleWMActivate(HWND window, WPARAM wParam, LPARAM, SHACTIVATEINFO* info, DWORD flags) {
@@ -99,6 +132,11 @@ void SHInputDialog(HWND dialog, UINT message, WPARAM wParam) {
     ForgetDialog(dialog);
     return;
   }
-  if (message != WM_ACTIVATE || !IsWindow(dialog)) return;
+  if (!IsWindow(dialog)) return;
+  if (message == WM_COMMAND) {
+    FollowTextFocus(dialog, wParam);
+    return;
+  }
+  if (message != WM_ACTIVATE) return;
   SHHandleWMActivate(dialog, wParam, 0, &RecordFor(dialog), SHA_INPUTDIALOG);
 }

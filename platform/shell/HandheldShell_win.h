@@ -117,7 +117,9 @@ BOOL SHHandleWMActivate(HWND window, WPARAM wParam, LPARAM lParam, SHACTIVATEINF
 // or a reset; TRUE when the change was one.
 BOOL SHHandleWMSettingChange(HWND window, WPARAM wParam, LPARAM lParam, SHACTIVATEINFO* info);
 
-// Every message of a dialog with text fields: keeps its activation record itself.
+// Every message of a dialog with text fields: keeps its activation record itself, and
+// raises the input panel while one of the dialog's edit controls (or the edit part of
+// a combo box) has the focus, lowering it when the focus leaves them.
 void SHInputDialog(HWND dialog, UINT message, WPARAM wParam);
 
 // Decodes a PNG, BMP, GIF or JPEG file into a bitmap compatible with the screen;

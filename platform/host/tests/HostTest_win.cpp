@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host/Host_win.h"
+#include "platform/shell/HandheldShell_win.h"
 #include "platform/sip/InputPanel_win.h"
 #include "platform/sip/tests/TestRegistry_win.h"
 
@@ -285,6 +286,127 @@ TEST_F(HostTest, CallbackAnswersAsACallback) {
   im.callback->Release();
   EXPECT_EQ(im.callback->QueryInterface(IID_IInputMethod, &out), E_NOINTERFACE);
   EXPECT_EQ(out, nullptr);
+}
+
+// Lets the out-of-context window events reach the host.
+void Pump() {
+  for (int i = 0; i < 5; ++i) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(20);
+  }
+}
+
+// True when `upper` is above `lower` in the order of top-level windows.
+bool Above(HWND upper, HWND lower) {
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (w == upper) return true;
+    if (w == lower) return false;
+  }
+  return false;
+}
+
+// Every message of this window goes through SHInputDialog, as an input dialog's do.
+LRESULT CALLBACK InputDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  SHInputDialog(window, message, wParam);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A full-screen topmost window with the controls of the calculator's dialogs.
+class FullScreenDialog {
+ public:
+  enum : int { kEdit = 100, kCombo, kDropList, kButton };
+  FullScreenDialog(int width, int height) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = InputDialogProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"HostTestFullScreen";
+    RegisterClassW(&wc);
+    window = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr,
+                             nullptr, wc.hInstance, nullptr);
+    Control(L"EDIT", WS_BORDER, kEdit, 10);
+    Control(L"COMBOBOX", CBS_DROPDOWN, kCombo, 40);
+    Control(L"COMBOBOX", CBS_DROPDOWNLIST, kDropList, 70);
+    Control(L"BUTTON", BS_PUSHBUTTON, kButton, 100);
+  }
+  ~FullScreenDialog() { DestroyWindow(window); }
+  HWND Item(int id) const { return GetDlgItem(window, id); }
+  // The edit part of the combo box, which takes the focus when the box is tapped.
+  HWND ComboEdit() const { return FindWindowExW(Item(kCombo), nullptr, L"Edit", nullptr); }
+
+  HWND window = nullptr;
+
+ private:
+  void Control(const wchar_t* cls, DWORD style, int id, int top) {
+    CreateWindowExW(0, cls, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 10, top, 100, id == kButton ? 20 : 100,
+                    window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+  }
+};
+
+// The keyboard of an input method: a topmost window over the panel that is never activated.
+HWND KeyboardOver(HWND panel) {
+  RECT r{};
+  GetWindowRect(panel, &r);
+  return CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE,
+                         r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST_F(HostTest, RaisedPanelStaysAboveAFullScreenTopmostWindowWhateverTakesTheFocus) {
+  Attach();
+  ASSERT_TRUE(SipShowIM(SIPF_ON));
+  HWND keyboard = KeyboardOver(host.panelWindow);
+  FullScreenDialog dialog(screenWidth, screenHeight);
+  ASSERT_TRUE(dialog.window && keyboard);
+  SetForegroundWindow(dialog.window);
+  // The edit last: leaving it for a control that takes no typing would lower the panel.
+  const int focused[] = {FullScreenDialog::kDropList, FullScreenDialog::kButton, FullScreenDialog::kEdit};
+  for (int id : focused) {
+    SetFocus(dialog.Item(id));
+    // Whatever else moves the dialog up: activation, a new place in the order.
+    SetWindowPos(dialog.window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetActiveWindow(dialog.window);
+    Pump();
+    EXPECT_TRUE(Above(host.panelWindow, dialog.window)) << id;
+    EXPECT_TRUE(Above(keyboard, host.panelWindow)) << id;  // the keyboard stays over its panel
+    EXPECT_EQ(GetFocus(), dialog.Item(id)) << id;          // and neither takes the focus
+    EXPECT_EQ(GetActiveWindow(), dialog.window) << id;
+  }
+  // A lowered panel is left where it is.
+  ASSERT_TRUE(SipShowIM(SIPF_OFF));
+  SetWindowPos(dialog.window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  Pump();
+  EXPECT_TRUE(Above(dialog.window, host.panelWindow));
+  DestroyWindow(keyboard);
+}
+
+TEST_F(HostTest, InputDialogRaisesThePanelWhileATextFieldHasTheFocus) {
+  Attach();
+  FullScreenDialog dialog(screenWidth, screenHeight);
+  SetForegroundWindow(dialog.window);
+  struct Step {
+    HWND focus;
+    bool panelUp;
+  } steps[] = {
+      {dialog.Item(FullScreenDialog::kEdit), true},
+      {dialog.ComboEdit(), true},
+      {dialog.Item(FullScreenDialog::kButton), false},
+      {dialog.ComboEdit(), true},
+      {dialog.Item(FullScreenDialog::kDropList), false},
+      {dialog.Item(FullScreenDialog::kEdit), true},
+      {dialog.window, false},
+  };
+  int step = 0;
+  for (const Step& s : steps) {
+    ASSERT_TRUE(s.focus) << step;
+    SetFocus(s.focus);
+    EXPECT_EQ(host.panel.visible, s.panelUp) << step;
+    ++step;
+  }
+  // From one text field to the next the panel stays up: it is never lowered on the way.
+  SetFocus(dialog.Item(FullScreenDialog::kEdit));
+  im.calls.clear();
+  SetFocus(dialog.ComboEdit());
+  EXPECT_TRUE(im.calls.empty());
 }
 
 }  // namespace

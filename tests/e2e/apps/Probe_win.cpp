@@ -5,6 +5,8 @@
 //   count <class>                          how many top-level windows have that class
 //   text <class> [<child class>]           the window's (or its child's) text
 //   focus                                  class of the focused window and of its top-level window
+//   focustext                              the text of the focused window
+//   order                                  classes of the visible top-level windows, topmost first
 //   at <x> <y>                             class of the window at that point and of its top-level window
 //   sipinfo                                SipGetInfo: flags, visible desktop, panel rectangle
 //   sipshow <0|1>                          SipShowIM result
@@ -187,9 +189,8 @@ int Count(const wchar_t* cls) {
   return 0;
 }
 
-int Text(const wchar_t* cls, const wchar_t* child) {
-  HWND w = FindWindowW(cls, nullptr);
-  if (w && child) w = FindWindowExW(w, nullptr, child, nullptr);
+// Prints a window's text; 1 when there is no window.
+int PrintText(HWND w) {
   if (!w) return 1;
   DWORD_PTR length = 0;
   SendMessageTimeoutW(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length);
@@ -201,13 +202,35 @@ int Text(const wchar_t* cls, const wchar_t* child) {
   return 0;
 }
 
-int Focus() {
+int Text(const wchar_t* cls, const wchar_t* child) {
+  HWND w = FindWindowW(cls, nullptr);
+  if (w && child) w = FindWindowExW(w, nullptr, child, nullptr);
+  return PrintText(w);
+}
+
+// The focused window of the foreground window's thread.
+HWND FocusedWindow() {
   GUITHREADINFO info{};
   info.cbSize = sizeof(info);
   HWND foreground = GetForegroundWindow();
   DWORD thread = foreground ? GetWindowThreadProcessId(foreground, nullptr) : 0;
-  HWND focus = thread && GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
-  PrintLine(ClassOf(focus) + L" " + ClassOf(foreground));
+  return thread && GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+}
+
+int Focus() {
+  PrintLine(ClassOf(FocusedWindow()) + L" " + ClassOf(GetForegroundWindow()));
+  return 0;
+}
+
+int FocusText() {
+  return PrintText(FocusedWindow());
+}
+
+int Order() {
+  std::wstring line;
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
+    if (IsWindowVisible(w)) line += (line.empty() ? L"" : L" ") + ClassOf(w);
+  PrintLine(line);
   return 0;
 }
 
@@ -312,6 +335,8 @@ int Run(int argc, wchar_t** argv) {
   if (command == L"text" && argc >= 3) return Text(argv[2], argc > 3 ? argv[3] : nullptr);
   if (command == L"count" && argc == 3) return Count(argv[2]);
   if (command == L"focus") return Focus();
+  if (command == L"focustext") return FocusText();
+  if (command == L"order") return Order();
   if (command == L"menubarvalue") return MenuBarValue();
   if (command == L"hold") return Hold();
   if (command == L"sipinfo") return SipInfo();

@@ -117,7 +117,8 @@ void Paint(HWND dialog) {
   HBRUSH band = CreateSolidBrush(static_cast<COLORREF>(kGroupSelectHeaderColour));
   FillRect(dc, &header, band);
   DeleteObject(band);
-  HFONT font = CreateScaledFont(kSmallTextFont, FW_NORMAL, c.layout.screenHeight);
+  // This dialog is laid out in screen pixels on every screen; so is its text.
+  HFONT font = CreateDisplayFont(kSmallTextFont, FW_NORMAL);
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, static_cast<COLORREF>(c.skin.dialogTextColour));

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kNameFontWidth = 10;
 constexpr int kNameFontHeight = 24;
-constexpr int kNameMargin = 4;  // between a name and its box's frame
+constexpr int kNameMargin = 4;     // between a name and its box's frame
 constexpr int kDropMarkWidth = 8;  // the drop-down mark at the right of a name box picture
 constexpr int kDisplayBackColour = 0;
 constexpr int kDisplayTextColour = 2;

@@ -15,32 +15,46 @@ LONG LogicalWidth(FontCell cell) {
   return cell.width != 0 ? -cell.width : -(cell.height / 2 - 1);
 }
 
+// The fonts a fit tries, one at a time: the last one made is kept, so measuring its em and
+// its width and drawing with it take one font, not three.
 struct MeasureContext {
   HDC dc;
   int weight;
   int screenHeight;
+  FontCell cell;
+  HFONT font;
+
+  HFONT FontFor(FontCell wanted) {
+    if (font && cell == wanted) return font;
+    if (font) DeleteObject(font);
+    cell = wanted;
+    font = CreateScaledFont(wanted, weight, screenHeight);
+    return font;
+  }
+  // The font for wanted, now the caller's.
+  HFONT Release(FontCell wanted) {
+    HFONT kept = FontFor(wanted);
+    font = nullptr;
+    return kept;
+  }
 };
 
 int32_t MeasureInCell(void* context, std::u16string_view text, FontCell cell) {
-  const auto& m = *static_cast<MeasureContext*>(context);
-  HFONT font = CreateScaledFont(cell, m.weight, m.screenHeight);
-  HGDIOBJ old = SelectObject(m.dc, font);
+  auto& m = *static_cast<MeasureContext*>(context);
+  HGDIOBJ old = SelectObject(m.dc, m.FontFor(cell));
   std::wstring wide = wide::toWide(text);
   SIZE size{};
   GetTextExtentPoint32W(m.dc, wide.c_str(), static_cast<int>(wide.size()), &size);
   SelectObject(m.dc, old);
-  DeleteObject(font);
   return size.cx;
 }
 
 int32_t EmInCell(void* context, FontCell cell) {
-  const auto& m = *static_cast<MeasureContext*>(context);
-  HFONT font = CreateScaledFont(cell, m.weight, m.screenHeight);
-  HGDIOBJ old = SelectObject(m.dc, font);
+  auto& m = *static_cast<MeasureContext*>(context);
+  HGDIOBJ old = SelectObject(m.dc, m.FontFor(cell));
   TEXTMETRICW metrics{};
   GetTextMetricsW(m.dc, &metrics);
   SelectObject(m.dc, old);
-  DeleteObject(font);
   return metrics.tmHeight - metrics.tmInternalLeading;
 }
 
@@ -62,10 +76,10 @@ HFONT CreateScaledFont(FontCell designCell, int weight, int screenHeight) {
 
 FittedFont CreateFittedFont(HDC dc, std::u16string_view text, int available, int roomHeight, FontCell start, int weight,
                             int screenHeight) {
-  MeasureContext context{dc, weight, screenHeight};
+  MeasureContext context{dc, weight, screenHeight, FontCell{}, nullptr};
   const FontCell tallest = NoTallerThan(start, roomHeight, FontHeightMeasure{&context, EmInCell});
   FittedText fitted = FitText(text, available, tallest, kSmallestTextHeight, FontMeasure{&context, MeasureInCell});
-  return FittedFont{CreateScaledFont(fitted.font, weight, screenHeight), wide::toWide(fitted.text)};
+  return FittedFont{context.Release(fitted.font), wide::toWide(fitted.text)};
 }
 
 }  // namespace abacine

@@ -73,4 +73,9 @@ constexpr Rect ScaleRect(const Rect& src, int32_t screenHeight) {
               ScaleY(src.bottom, screenHeight)};
 }
 
+// A rectangle laid out in screen pixels, enlarged with the text on the large screens.
+constexpr Rect ScaleUpRect(const Rect& src, int32_t screenHeight) {
+  return screenHeight > kScreenHeightDesign ? ScaleRect(src, screenHeight) : src;
+}
+
 }  // namespace abacine

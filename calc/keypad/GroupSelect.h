@@ -15,7 +15,7 @@ namespace abacine {
 constexpr int32_t kGroupNameMaxChars = kGroupNameChars - 1;  // 19 characters and the terminator
 constexpr uint32_t kGroupSelectHeaderColour = 0xDAAAA4;      // 0x00BBGGRR
 
-// Screen pixels, not scaled.
+// Screen pixels on the small screens; the large ones enlarge them (ScaleUpRect).
 constexpr Rect kGroupListRect{20, 15, 120, 75};
 constexpr Rect kGroupNameEditRect{20, 90, 120, 110};
 constexpr Rect kGroupSelectOkRect{150, 20, 220, 40};

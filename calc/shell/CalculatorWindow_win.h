@@ -153,7 +153,7 @@ INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 INT_PTR CALLBACK TextDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK PictureDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK PlainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// A dialog from its template, owned by the main window.
-INT_PTR RunDialog(int templateId, DLGPROC procedure, LPARAM parameter = 0);
+// A dialog from its template, owned by the main window or the given owner.
+INT_PTR RunDialog(int templateId, DLGPROC procedure, LPARAM parameter = 0, HWND owner = nullptr);
 
 }  // namespace abacine

@@ -263,12 +263,7 @@ INT_PTR ControlCommand(HWND dialog, int id, int code) {
       GroupDialogWindow& w = Of(dialog);
       GroupSelectWindow select{};
       select.group = &w;
-      HINSTANCE instance = Calculator().window.instance;
-      HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(IDD_SELECT_GROUP), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
-      HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-      auto* resource = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
-      if (resource)
-        DialogBoxIndirectParamW(instance, resource, dialog, GroupSelectDialogProc, reinterpret_cast<LPARAM>(&select));
+      RunDialog(IDD_SELECT_GROUP, GroupSelectDialogProc, reinterpret_cast<LPARAM>(&select), dialog);
       FollowCurrentGroup(w.state, Calculator().dynamic);
       Redraw(dialog);
       SetTimer(dialog, kRedrawTimer, kTimerPeriodMs, nullptr);

@@ -24,7 +24,7 @@ constexpr INT_PTR kResultCancel = 2;
 
 struct PlacedControl {
   int id;
-  Rect place;  // screen pixels
+  Rect place;  // screen pixels, enlarged on the large screens
 };
 constexpr PlacedControl kControls[] = {
     {IDC_GROUP_LIST, kGroupListRect},   {IDC_GROUP_NAME, kGroupNameEditRect},           {IDOK, kGroupSelectOkRect},
@@ -87,8 +87,9 @@ void FillAndShow(HWND dialog) {
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide::toWide(GroupListText(g)).c_str()));
   SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(w.select.selectedGroup), 0);
   ShowName(dialog, w.select.selectedGroup);
+  const int32_t screenHeight = Calculator().layout.screenHeight;
   for (const PlacedControl& control : kControls) {
-    const Rect& r = control.place;
+    const Rect r = ScaleUpRect(control.place, screenHeight);
     SetWindowPos(GetDlgItem(dialog, control.id), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOACTIVATE);
   }
@@ -98,7 +99,7 @@ void FillAndShow(HWND dialog) {
 }
 
 void Text(HDC dc, const Rect& r, std::u16string_view text) {
-  RECT area = ToRect(r);
+  RECT area = ToRect(ScaleUpRect(r, Calculator().layout.screenHeight));
   std::wstring w = wide::toWide(text);
   DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
@@ -113,12 +114,12 @@ void Paint(HWND dialog) {
   HBRUSH back = CreateSolidBrush(c.drawing.dialogBackground);
   FillRect(dc, &all, back);
   DeleteObject(back);
-  RECT header = ToRect(kGroupSelectHeaderRect);
+  RECT header = ToRect(ScaleUpRect(kGroupSelectHeaderRect, c.layout.screenHeight));
   HBRUSH band = CreateSolidBrush(static_cast<COLORREF>(kGroupSelectHeaderColour));
   FillRect(dc, &header, band);
   DeleteObject(band);
-  // This dialog is laid out in screen pixels on every screen; so is its text.
-  HFONT font = CreateDisplayFont(kSmallTextFont, FW_NORMAL);
+  // Laid out in screen pixels, enlarged with its text on the large screens.
+  HFONT font = CreateScaledFont(kSmallTextFont, FW_NORMAL, c.layout.screenHeight);
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, static_cast<COLORREF>(c.skin.dialogTextColour));

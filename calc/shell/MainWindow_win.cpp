@@ -3,11 +3,14 @@
 // shut-down.
 #include <windows.h>
 
+#include <vector>
+
 #include "calc/engine/Evaluate.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/GroupDialogs_win.h"
 #include "calc/shell/WindowEffects_win.h"
+#include "platform/shell/DialogTemplateFont.h"
 #include "platform/shell/MessageBox_win.h"
 #include "resources/abacine/AbacineResources.h"
 
@@ -263,13 +266,19 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-INT_PTR RunDialog(int templateId, DLGPROC procedure, LPARAM parameter) {
+// The template's font grows with the text on the large screens, and with it every size
+// the template gives in dialog units.
+INT_PTR RunDialog(int templateId, DLGPROC procedure, LPARAM parameter, HWND owner) {
   HINSTANCE instance = Calculator().window.instance;
   HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
   HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-  auto* dialog = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
-  if (!dialog) return -1;
-  return DialogBoxIndirectParamW(instance, dialog, Calculator().window.mainWindow, procedure, parameter);
+  auto* resource = loaded ? static_cast<const uint8_t*>(LockResource(loaded)) : nullptr;
+  if (!resource) return -1;
+  std::vector<uint8_t> bytes(resource, resource + SizeofResource(instance, found));
+  if (auto size = dialogs::FontSize(bytes))
+    dialogs::SetFontSize(bytes, static_cast<uint16_t>(ScaleText(*size, Calculator().layout.screenHeight)));
+  return DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE*>(bytes.data()),
+                                 owner ? owner : Calculator().window.mainWindow, procedure, parameter);
 }
 
 HWND CreateMainWindow(HINSTANCE instance, int showCommand) {

@@ -6,7 +6,8 @@
 # its coverage has not grown for S CPU seconds. Prints one line per target: CPU seconds,
 # executions, coverage (edges), corpus size, findings and why it stopped; the log and the
 # input of a finding are kept in <build>/fuzz-runs/<target>/ (findings/), to fix and add to
-# the corpus as a regression case. The long run: HH_FUZZ_PLATEAU=1200 tools/fuzz.sh 3600
+# the corpus as a regression case. HH_FUZZ_TIMEOUT sets the wall seconds one input may take
+# (default 10; a paused or starved run needs more). The long run: HH_FUZZ_PLATEAU=1200 tools/fuzz.sh 3600
 #   tools/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +17,7 @@ shift $(( $# > 0 ? 1 : 0 ))
 rss_mb=${HH_FUZZ_RSS_MB:-1024}
 malloc_mb=${HH_FUZZ_MALLOC_MB:-256}
 plateau=${HH_FUZZ_PLATEAU:-0}
+timeout=${HH_FUZZ_TIMEOUT:-10}  # wall seconds for one input: a machine this busy needs more
 poll=${HH_FUZZ_POLL:-10}
 
 (cd "$top" && cmake --preset fuzz -B "$root/fuzz" >/dev/null)
@@ -63,13 +65,14 @@ for name in "${targets[@]}"; do
   for seed in ${seeds:-}; do cp "$seed" "$work/corpus/"; done
   # The wall-clock limit is only a backstop for a starved run; the CPU budget rules.
   options=(-max_total_time=$(( seconds * 4 + 60 )) -rss_limit_mb="$rss_mb" -malloc_limit_mb="$malloc_mb"
-           -timeout=10 -print_final_stats=1 -artifact_prefix="$work/findings/")
+           -timeout="$timeout" -print_final_stats=1 -artifact_prefix="$work/findings/")
   [ "$dict" != "-" ] && options+=(-dict="$dict")
   cd "$work" && watch_target "$work/log.txt" "$binary" "${options[@]}" corpus && cd "$top"
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log.txt" | awk '{print $2}')
   coverage=$(coverage_of "$work/log.txt")
   units=$(find "$work/corpus" -type f | wc -l)
-  findings=$(find "$work/findings" -type f | wc -l)
+  # Slow inputs are reported beside the findings but do not stop a run.
+  findings=$(find "$work/findings" -type f ! -name 'slow-unit-*' | wc -l)
   [ "$findings" -gt 0 ] && stopped_by=finding
   printf '%-26s %7s %12s %9s %8s %9s  %s\n' "$name" "$cpu_used" "${execs:-0}" "${coverage:-?}" "$units" \
     "$findings" "$stopped_by"

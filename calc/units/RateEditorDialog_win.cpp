@@ -171,6 +171,26 @@ void MoveControl(HWND dialog, const RateEditor& editor, int id, const Rect& desi
   SetWindowPos(GetDlgItem(dialog, id), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_SHOWWINDOW);
 }
 
+// A field over a row lower than its font's line grows about the row's middle, so that
+// what is typed shows whole.
+void TallEnoughForItsFont(HWND field) {
+  HDC dc = GetDC(field);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(field, dc);
+  RECT text{};
+  SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+  const int missing = metrics.tmHeight - (text.bottom - text.top);
+  if (missing <= 0) return;
+  RECT place{};
+  GetWindowRect(field, &place);
+  MapWindowPoints(nullptr, GetParent(field), reinterpret_cast<POINT*>(&place), 2);
+  SetWindowPos(field, nullptr, place.left, place.top - missing / 2, place.right - place.left,
+               place.bottom - place.top + missing, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void PlaceEditField(HWND dialog, UnitsDialogContext& c) {
   int32_t cell = PlaceEditCell(c.rateTable.editor) - 1;
   std::optional<Rect> r = RateCellRect(c.rateTable.editor, cell);
@@ -180,6 +200,7 @@ void PlaceEditField(HWND dialog, UnitsDialogContext& c) {
     return;
   }
   SetWindowPos(field, HWND_TOP, r->left, r->top, r->right - r->left, r->bottom - r->top, SWP_SHOWWINDOW);
+  TallEnoughForItsFont(field);
   SetWindowTextW(field, wide::toWide(CellText(c, cell)).c_str());
   // The cell's text selected, so that what is typed replaces it.
   SetFocus(field);

@@ -51,9 +51,9 @@ std::optional<size_t> FontSizeOffset(const std::vector<uint8_t>& dialogTemplate)
   auto style = extended ? r.Dword(12) : r.Dword(0);
   if (!style || (*style & kSetFontStyles) == 0) return std::nullopt;
   std::optional<size_t> at = extended ? kExtendedHeader : kClassicHeader;
-  at = r.SkipNameOrOrdinal(*at);             // menu
-  if (at) at = r.SkipNameOrOrdinal(*at);     // window class
-  if (at) at = r.SkipString(*at);            // title
+  at = r.SkipNameOrOrdinal(*at);          // menu
+  if (at) at = r.SkipNameOrOrdinal(*at);  // window class
+  if (at) at = r.SkipString(*at);         // title
   if (!at || !r.Word(*at)) return std::nullopt;
   return at;
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -512,6 +513,208 @@ TEST_F(WindowTest, LayoutAuditEveryTextOfTheFaceFitsItsPlaceOnEveryScreen) {
     }
   }
   c.engine.errorCode = 0;
+}
+
+// ---- the dialogs' audit ----
+
+std::wstring ClassOf(HWND w) {
+  wchar_t name[32] = {};
+  GetClassNameW(w, name, 32);
+  return name;
+}
+
+std::wstring TextOf(HWND w) {
+  wchar_t text[512] = {};
+  GetWindowTextW(w, text, 512);
+  return text;
+}
+
+// The size a text takes in the control's own font, wrapped at `wrapWidth` (0: one line).
+SIZE TextSize(HWND control, const std::wstring& text, int wrapWidth) {
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  RECT r{0, 0, wrapWidth, 0};
+  const UINT flags = DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+// The room a control leaves its text: a button's frame, a check mark's box, a group's
+// indent, an edit's format rectangle.
+RECT TextRoom(HWND control) {
+  RECT r{};
+  GetClientRect(control, &r);
+  const std::wstring name = ClassOf(control);
+  const LONG style = GetWindowLongW(control, GWL_STYLE);
+  if (name == L"Edit") {
+    SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+  } else if (name == L"Button") {
+    switch (style & BS_TYPEMASK) {
+      case BS_CHECKBOX:
+      case BS_AUTOCHECKBOX:
+      case BS_RADIOBUTTON:
+      case BS_AUTORADIOBUTTON:
+        r.left += GetSystemMetrics(SM_CXMENUCHECK) + 2;
+        break;
+      case BS_GROUPBOX:
+        InflateRect(&r, -6, 0);
+        break;
+      default:
+        InflateRect(&r, -2, -2);
+    }
+  }
+  return r;
+}
+
+// Every control lies in the dialog and on the screen; every text a control shows fits it
+// in the control's own font: one line in buttons and single-line fields, wrapped in
+// statics and multi-line fields (a button's text, drawn centred, needs only its em);
+// list and combo items are as tall as their font. Returns each child's line height, 0 for
+// a hidden one.
+std::vector<int> ExpectDialogTextsFit(HWND dialog, ScreenClass screen) {
+  std::vector<int> lineHeights;
+  RECT d{};
+  GetWindowRect(dialog, &d);
+  EXPECT_TRUE(d.left >= 0 && d.top >= 0 && d.right <= screen.width && d.bottom <= screen.height)
+      << "dialog " << d.left << "," << d.top << "," << d.right << "," << d.bottom;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    lineHeights.push_back(0);
+    if (!IsWindowVisible(child)) continue;
+    const std::wstring name = ClassOf(child), text = TextOf(child);
+    const LONG style = GetWindowLongW(child, GWL_STYLE);
+    SCOPED_TRACE(testing::Message() << Narrow(name) << " \"" << Narrow(text) << "\"");
+    RECT c{};
+    GetWindowRect(child, &c);
+    EXPECT_TRUE(c.left >= d.left && c.top >= d.top && c.right <= d.right && c.bottom <= d.bottom)
+        << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+    const RECT room = TextRoom(child);
+    const int width = room.right - room.left, height = room.bottom - room.top;
+    TEXTMETRICW metrics{};
+    {
+      HDC dc = GetDC(child);
+      HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
+      GetTextMetricsW(dc, &metrics);
+      SelectObject(dc, old);
+      ReleaseDC(child, dc);
+    }
+    const bool picture = name == L"Static" && (style & SS_TYPEMASK) > SS_RIGHT;
+    if (!picture) lineHeights.back() = metrics.tmHeight;
+    if (name == L"ListBox") {
+      EXPECT_GE(SendMessageW(child, LB_GETITEMHEIGHT, 0, 0), metrics.tmHeight);
+    } else if (name == L"ComboBox") {
+      EXPECT_GE(SendMessageW(child, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), metrics.tmHeight);
+    } else if (text.empty() || picture) {
+      continue;  // pictures and frames
+    } else if (name == L"Static" || (name == L"Edit" && (style & ES_MULTILINE))) {
+      const SIZE wrapped = TextSize(child, text, width);
+      EXPECT_TRUE(wrapped.cx <= width && wrapped.cy <= height)
+          << wrapped.cx << "x" << wrapped.cy << " in " << width << "x" << height;
+    } else {
+      const SIZE line = TextSize(child, text, 0);
+      const bool scrolls = name == L"Edit" && (style & ES_AUTOHSCROLL);
+      const int tall = name == L"Button" ? metrics.tmHeight - metrics.tmInternalLeading : line.cy;
+      EXPECT_TRUE((scrolls || line.cx <= width) && tall <= height)
+          << line.cx << "x" << tall << " in " << width << "x" << height;
+    }
+  }
+  return lineHeights;
+}
+
+// The visible dialog holding this control, or null.
+HWND DialogWith(int controlId) {
+  HWND found = nullptr;
+  struct Search {
+    int id;
+    HWND* found;
+  } search{controlId, &found};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM p) {
+        auto* s = reinterpret_cast<Search*>(p);
+        if (ClassOf(w) != L"#32770" || !IsWindowVisible(w) || !IsWindowVisible(GetDlgItem(w, s->id))) return TRUE;
+        *s->found = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return found;
+}
+
+// Every dialog of the calculator on every screen class, each opened from the window (the
+// group selection from the group dialog) and audited, then cancelled.
+TEST_F(WindowTest, LayoutAuditEveryDialogTextFitsOnEveryScreen) {
+  WriteText(folder / L"unitList.dat", u";Length;Fuel consumption;");
+  WriteText(folder / L"Length.dat",
+            u";0;0;1;0;Kilometre;1;--;Nautical mile;0.54;--;" + std::u16string(54, u';') + u";");
+  StartWindow(u";1;0;4;2;0;0;0;");
+  struct Opened {
+    const char* what;
+    UINT command;       // on the main window
+    int parentControl;  // or a command to this control's dialog
+    int control;        // a control the dialog shows
+  };
+  const Opened dialogs[] = {
+      {"settings", IDM_SETTINGS, 0, IDC_GROUPING},
+      {"about", IDM_ABOUT_TEXT, 0, IDC_ABOUT_TEXT},
+      {"unit item", IDM_ADD_UNIT_ITEM, 0, IDC_UNIT_CATEGORY},
+      {"rate table", IDM_EDIT_UNIT_VALUE, 0, IDC_RATE_FIELD},
+      {"group buttons", IDM_ASSIGN_BUTTONS, 0, IDC_GROUP_CATEGORIES},
+      {"group selection", IDC_SET_GROUP, IDC_GROUP_CATEGORIES, IDC_GROUP_LIST},
+  };
+  struct Step {
+    size_t screen = 0, dialog = 0;
+    int phase = 0;  // 0 open, 1 audit, 2 wait until closed
+  } at;
+  int audited = 0;
+  HWND cancelled = nullptr;
+  std::map<size_t, std::vector<int>> designHeights;  // the line heights on 240 x 320
+  const size_t dialogCount = std::size(dialogs);
+  RunWatching([&] {
+    if (at.screen == std::size(kScreenClasses)) return true;
+    const ScreenClass screen = kScreenClasses[at.screen];
+    const Opened& o = dialogs[at.dialog];
+    if (at.phase == 0) {
+      if (at.dialog == 0) UseScreen(window, screen);
+      HWND target = o.parentControl ? DialogWith(o.parentControl) : window;
+      if (!target) return false;
+      PostMessageW(target, WM_COMMAND, o.command, 0);
+      at.phase = 1;
+    } else if (at.phase == 1) {
+      HWND dialog = DialogWith(o.control);
+      if (!dialog) return false;
+      SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << o.what);
+      const std::vector<int> heights = ExpectDialogTextsFit(dialog, screen);
+      // The large screens enlarge every text as they enlarge the artwork.
+      std::vector<int>& design = designHeights[at.dialog];
+      if (at.screen == 0) design = heights;
+      for (size_t i = 0; screen.height > kScreenHeightDesign && i < heights.size() && i < design.size(); ++i)
+        EXPECT_GE(heights[i], ScaleText(design[i], screen.height) - 1) << "control " << i;
+      ++audited;
+      // The group dialog stays open for the selection opened from it.
+      const bool keep = at.dialog + 1 < dialogCount && dialogs[at.dialog + 1].parentControl == o.control;
+      if (!keep) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+      at.phase = keep ? 3 : 2;
+    } else if (at.phase == 2) {
+      // The group dialog is left once its selection has closed.
+      HWND open = OpenDialog();
+      if (open && open != cancelled && !DialogWith(o.control)) {
+        PostMessageW(open, WM_COMMAND, IDCANCEL, 0);
+        cancelled = open;
+      }
+      if (open) return false;
+      at.phase = 3;
+    }
+    if (at.phase == 3) {
+      at.phase = 0;
+      if (++at.dialog == dialogCount) {
+        at.dialog = 0;
+        ++at.screen;
+      }
+    }
+    return false;
+  });
+  EXPECT_EQ(audited, static_cast<int>(std::size(kScreenClasses) * dialogCount));
 }
 
 // A number too long for the result line shows in scientific form, never cut.

@@ -65,7 +65,10 @@ LineLayout LayOut(std::u16string_view line, int32_t last, LineRect rect, const T
   for (int32_t i = last; i >= 0; --i) {
     TokenBox t{i, {}, {}, DisplayOf(tokens, i, decimalComma), 0};
     t.textWidth = Measure(measure, t.display.text, t.display.size);
-    int32_t width = t.textWidth + Measure(measure, t.display.raised, FontSize::Half);
+    // A raised text keeps the caret's width clear after it, so the caret never covers it.
+    const int32_t raised =
+        t.display.raised.empty() ? 0 : Measure(measure, t.display.raised, FontSize::Half) + kCaretWidth;
+    int32_t width = t.textWidth + raised;
     t.box = {x - width, rect.top, x, rect.bottom};
     t.clipped = Clip(t.box, rect);
     x -= width;

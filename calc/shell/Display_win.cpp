@@ -192,7 +192,11 @@ void DrawFraction() {
   HDC dc = c.drawing.display.dc;
   const Rect& r = c.layout.ResultRect;
   FractionTextSet texts = FractionTexts(c.engine.fractionResult.value, c.engine.format.fractionDisplay);
-  int smallWidth = BaseWidth() * 2 / 3, smallHeight = BaseHeight() * 2 / 3;
+  // The small numbers at two thirds of the display's size, each within its half of the line.
+  EmContext em{dc, kBold};
+  const FontCell start{kNaturalWidth, BaseHeight() * kFractionFontNumerator / kFractionFontDenominator};
+  const FontCell small = NoTallerThan(start, Height(r) / 2, FontHeightMeasure{&em, EmHeight});
+  const int smallWidth = small.width, smallHeight = small.height;
   SelectFont(dc, smallWidth, smallHeight, kBold);
   int denominator = TextWidth(dc, wide::toWide(texts.text[1]));
   int numerator = TextWidth(dc, wide::toWide(texts.text[2]));
@@ -200,10 +204,13 @@ void DrawFraction() {
   COLORREF fore = Colour(c, kResultText), back = Colour(c, kDisplayBack);
   SelectFont(dc, smallWidth, smallHeight, kNormal);
   auto rect = [](const FractionBox& b) { return RECT{b.left, b.top, b.right, b.bottom}; };
-  DrawTextIn(dc, wide::toWide(texts.text[2]), rect(f.numerator), fore, back, DT_CENTER | DT_VCENTER);
-  DrawTextIn(dc, wide::toWide(texts.text[1]), rect(f.denominator), fore, back, DT_CENTER | DT_VCENTER);
-  SelectFont(dc, BaseWidth(), BaseHeight(), kNormal);
-  DrawTextIn(dc, wide::toWide(texts.text[0]), rect(f.whole), fore, back, DT_RIGHT | DT_VCENTER);
+  DrawTextIn(dc, wide::toWide(texts.text[2]), rect(f.numerator), fore, back, DT_CENTER | DT_VCENTER, TextKind::Number);
+  DrawTextIn(dc, wide::toWide(texts.text[1]), rect(f.denominator), fore, back, DT_CENTER | DT_VCENTER,
+             TextKind::Number);
+  em.weight = kNormal;
+  const FontCell whole = NoTallerThan(FontCell{BaseWidth(), BaseHeight()}, Height(r), FontHeightMeasure{&em, EmHeight});
+  SelectFont(dc, whole.width, whole.height, kNormal);
+  DrawTextIn(dc, wide::toWide(texts.text[0]), rect(f.whole), fore, back, DT_RIGHT | DT_VCENTER, TextKind::Number);
 }
 
 // The result text in the largest font that fits the result line; a number too long for

@@ -66,7 +66,7 @@ void DrawLineBoxes(const LineDrawing& drawing, const LineLayout& layout, int ori
     if (!t.display.raised.empty()) {
       RECT raised{text.right, text.top, t.box.right - originX, text.bottom};
       SelectLineFont(drawing, FontSize::Half);
-      DrawIn(dc, t.display.raised, raised, fore, back, DT_CENTER | DT_TOP);
+      DrawIn(dc, t.display.raised, raised, fore, back, DT_LEFT | DT_TOP);
     }
     SelectClipRgn(dc, nullptr);
   }

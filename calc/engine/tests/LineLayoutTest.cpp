@@ -76,9 +76,10 @@ TEST_F(LineLayoutTest, ExponentTokensAreRaisedAndBoxesRunFromTheRight) {
   EXPECT_EQ(state.line.lineLeftX, 195);
 }
 
+// The raised "^" keeps the caret's width clear after it: a caret there covers no part of it.
 TEST_F(LineLayoutTest, TenPowerTakesTextPlusRaisedCaret) {
   LineLayout layout = Lay(u":O18:D2");
-  EXPECT_EQ(layout.boxes[1].box.left, 215 - 25);
+  EXPECT_EQ(layout.boxes[1].box.left, 215 - 25 - kCaretWidth);
   EXPECT_EQ(layout.boxes[1].textWidth, 20);
 }
 

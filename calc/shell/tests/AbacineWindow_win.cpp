@@ -443,6 +443,10 @@ TEST_F(WindowTest, RateTableSavesOnOkAndDiscardsOnCancel) {
 
 // ---- the layout audit ----
 
+// The smallest a fraction's digits may be on the small screens (the smallest legible text's
+// digits).
+constexpr int kFractionDigitsHeight = 8;
+
 struct ScreenClass {
   int width, height;
 };
@@ -511,8 +515,23 @@ TEST_F(WindowTest, LayoutAuditEveryTextOfTheFaceFitsItsPlaceOnEveryScreen) {
       c.engine.errorCode = code;
       ExpectEveryTextFits(DrawFace(window), screen);
     }
+    c.engine.errorCode = 0;
+    // A mixed and an improper fraction: the small numbers as legible as the smallest text.
+    c.engine.fractionResult.value = 1000.0 / 7;
+    for (int32_t form : {kFractionMixed, kFractionImproper}) {
+      c.engine.format.fractionDisplay = form;
+      const std::vector<DrawnText> log = DrawFace(window);
+      ExpectEveryTextFits(log, screen);
+      int numbers = 0;
+      for (const DrawnText& t : log) {
+        if (t.text != L"142" && t.text != L"1000" && t.text != L"6" && t.text != L"7") continue;
+        ++numbers;
+        EXPECT_GE(t.height, ScaleText(kFractionDigitsHeight, screen.height)) << Narrow(t.text);
+      }
+      EXPECT_EQ(numbers, form == kFractionMixed ? 3 : 2);
+    }
+    c.engine.format.fractionDisplay = kFractionOff;
   }
-  c.engine.errorCode = 0;
 }
 
 // ---- the dialogs' audit ----

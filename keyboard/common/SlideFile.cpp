@@ -87,13 +87,14 @@ struct DecodedLine {
   bool decodedLineFeed = false;  // an LF came from a reference, not only from the end
 };
 
-// The bytes that stand for themselves: all but the line ends, '&', the pilcrow and NUL.
+// The bytes that don't stand for themselves: the line ends, '&', the pilcrow and NUL.
+constexpr unsigned char kSpecialBytes[] = {'\n', '\r', '&', static_cast<unsigned char>(kPilcrow), 0};
+
+// For each byte, whether it stands for itself.
 constexpr std::array<bool, 256> kPlainBytes = [] {
   std::array<bool, 256> plain{};
   for (std::size_t b = 0; b < plain.size(); ++b) plain[b] = true;
-  for (const std::size_t b :
-       {std::size_t{'\n'}, std::size_t{'\r'}, std::size_t{'&'}, std::size_t{kPilcrow}, std::size_t{0}})
-    plain[b] = false;
+  for (const unsigned char b : kSpecialBytes) plain[b] = false;
   return plain;
 }();
 
@@ -130,6 +131,7 @@ bool ReadLine(std::string_view bytes, std::size_t& pos, std::u16string& buffer, 
 
 // The direction of a header token, or kDirectionNone.
 std::uint32_t HeaderDirection(std::u16string_view token) {
+  if (token.empty() || token[0] != u'[') return kDirectionNone;  // every header begins so
   for (const Header& h : kHeaders) {
     if (StartsWithNoCase(token, h.text)) return h.direction;
   }

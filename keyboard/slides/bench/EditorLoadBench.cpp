@@ -100,8 +100,14 @@ BENCHMARK(BM_ReadLinesOnly)->Unit(benchmark::kMillisecond);
 
 constexpr double kTargetRatio = 3.0;
 
-// The console report, keeping each benchmark's wall time per iteration: the median
-// when there is one, else the last run.
+// A benchmark's times per iteration.
+struct Times {
+  double wall = 0.0;
+  double cpu = 0.0;
+};
+
+// The console report, keeping each benchmark's times: the median when there is one,
+// else the last run.
 class RowReporter : public benchmark::ConsoleReporter {
  public:
   explicit RowReporter(bool colour) : benchmark::ConsoleReporter(colour ? OO_Defaults : OO_Tabular) {}
@@ -109,32 +115,34 @@ class RowReporter : public benchmark::ConsoleReporter {
     benchmark::ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       const std::string& name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Iteration && !medians_.count(name)) {
-        times_[name] = run.GetAdjustedRealTime();
-      } else if (run.aggregate_name == "median") {
-        times_[name] = run.GetAdjustedRealTime();
-        medians_[name] = true;
+      const bool median = run.aggregate_name == "median";
+      if (median || (run.run_type == Run::RT_Iteration && !medians_.count(name))) {
+        times_[name] = Times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
       }
+      if (median) medians_[name] = true;
     }
   }
-  double Time(const std::string& name) const {
+  Times Of(const std::string& name) const {
     const auto found = times_.find(name);
-    return found == times_.end() ? 0.0 : found->second;
+    return found == times_.end() ? Times{} : found->second;
   }
 
  private:
-  std::map<std::string, double> times_;
+  std::map<std::string, Times> times_;
   std::map<std::string, bool> medians_;
 };
 
+// The ratio is of CPU times: the load is single-threaded and the file cached, so on an
+// idle machine they are the wall times, and on a busy one the longer run is not the one
+// that loses more time slices.
 void PrintRow(const RowReporter& report) {
-  const double open = report.Time("BM_OpenStoreAndBusiestLetterList");
-  const double lines = report.Time("BM_ReadLinesOnly");
-  if (open <= 0.0 || lines <= 0.0) return;
+  const Times open = report.Of("BM_OpenStoreAndBusiestLetterList");
+  const Times lines = report.Of("BM_ReadLinesOnly");
+  if (open.cpu <= 0.0 || lines.cpu <= 0.0) return;
   std::printf(
-      "| slides editor: open 100 000 slides / read the file line by line | - | %.1f ms / %.1f ms | %.2f | \u2264 %.0f "
-      "|\n",
-      open, lines, open / lines, kTargetRatio);
+      "| slides editor: open 100 000 slides / read the file line by line | - | %.1f ms / %.1f ms CPU (wall %.1f / "
+      "%.1f ms) | %.2f | \u2264 %.0f |\n",
+      open.cpu, lines.cpu, open.wall, lines.wall, open.cpu / lines.cpu, kTargetRatio);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // line; lines are read 1999 characters at most.
 #include "keyboard/common/SlideFile.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "keyboard/common/KeyNames.h"
@@ -19,7 +21,7 @@ constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 
 // Headers in the order they are tested, with their directions.
 struct Header {
-  const char16_t* text;
+  std::u16string_view text;  // a literal, so also NUL-terminated
   std::uint32_t direction;
 };
 const Header kHeaders[] = {
@@ -32,10 +34,6 @@ const char16_t* const kSlideFileNames[] = {kCustomSlidesFile, kCapsOnlySlidesFil
 
 bool IsDelimiter(char16_t c) {
   return c == u' ' || c == u'\t' || c == kLineFeed;
-}
-
-bool IsDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
 }
 
 char16_t FoldAscii(char16_t c) {
@@ -51,52 +49,89 @@ bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
   return true;
 }
 
-// Reads the next line: at most kMaxLineRead characters, through its end if that comes
-// first; the end (CR, LF or CR LF) is given as one LF. False at the end of the bytes.
-bool ReadLine(std::string_view bytes, std::size_t& pos, std::u16string& line) {
-  line.clear();
-  if (pos >= bytes.size()) return false;
-  while (pos < bytes.size() && line.size() < kMaxLineRead) {
-    const unsigned char b = static_cast<unsigned char>(bytes[pos++]);
-    if (b == '\r' && pos < bytes.size() && bytes[pos] == '\n') continue;
-    line.push_back(b == '\r' ? kLineFeed : static_cast<char16_t>(b));
-    if (b == '\n' || b == '\r') break;
-  }
-  return true;
-}
-
 std::u16string FileNameOf(std::u16string_view path) {
   const std::size_t slash = path.find_last_of(u"\\/");
   return std::u16string(slash == std::u16string_view::npos ? path : path.substr(slash + 1));
 }
 
-// Texts end at their first NUL, as C strings do.
-void CutAtNul(std::u16string& line) {
-  const std::size_t nul = line.find(char16_t{0});
-  if (nul != std::u16string::npos) line.resize(nul);
+// The "&#digits;" reference that begins at text[i]: its length, 0 when none begins there.
+template <typename Char>
+std::size_t ReferenceAt(std::basic_string_view<Char> text, std::size_t i, std::uint32_t* value) {
+  if (i + 1 >= text.size() || text[i] != '&' || text[i + 1] != '#') return 0;
+  std::size_t j = i + 2;
+  std::uint32_t v = 0;
+  while (j < text.size() && text[j] >= '0' && text[j] <= '9') v = v * 10u + static_cast<std::uint32_t>(text[j++] - '0');
+  if (j == i + 2 || j >= text.size() || text[j] != ';') return 0;
+  if (value != nullptr) *value = v;
+  return j + 1 - i;
 }
 
-// Replaces "&#digits;" by the character (value cut to 16 bits); pilcrows become CR first.
-std::u16string DecodeLine(const std::u16string& line) {
-  std::u16string out;
-  out.reserve(line.size());
+// The character that begins at window[i], i moved past it: "&#digits;" the character
+// (value cut to 16 bits), a pilcrow CR, any other byte itself.
+char16_t DecodeAt(std::string_view window, std::size_t& i) {
+  const char16_t c = static_cast<unsigned char>(window[i]);
+  std::uint32_t value = 0;
+  const std::size_t reference = c == u'&' ? ReferenceAt(window, i, &value) : 0;
+  if (reference != 0) {
+    i += reference;
+    return static_cast<char16_t>(value & 0xFFFFu);
+  }
+  ++i;
+  return c == kPilcrow ? kCarriageReturn : c;
+}
+
+// A line as the parser takes it: decoded, its end (CR, LF or CR LF) one LF. The text
+// ends at its first NUL, read or decoded, as C strings do.
+struct DecodedLine {
+  std::u16string_view text;
+  bool decodedLineFeed = false;  // an LF came from a reference, not only from the end
+};
+
+// The bytes that don't stand for themselves: the line ends, '&', the pilcrow and NUL.
+constexpr unsigned char kSpecialBytes[] = {'\n', '\r', '&', static_cast<unsigned char>(kPilcrow), 0};
+
+// For each byte, whether it stands for itself.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (std::size_t b = 0; b < plain.size(); ++b) plain[b] = true;
+  for (const unsigned char b : kSpecialBytes) plain[b] = false;
+  return plain;
+}();
+
+// Reads and decodes the next line (at most kMaxLineRead bytes, through its end if that
+// comes first) into `buffer`, which holds kMaxLineRead + 1 characters. False at the end.
+bool ReadLine(std::string_view bytes, std::size_t& pos, std::u16string& buffer, DecodedLine& line) {
+  if (pos >= bytes.size()) return false;
+  const std::string_view window = bytes.substr(pos, kMaxLineRead);
+  char16_t* to = buffer.data();  // never more characters than bytes read
+  std::size_t n = 0;
+  std::size_t nul = std::u16string_view::npos;
+  line.decodedLineFeed = false;
   std::size_t i = 0;
-  while (i < line.size()) {
-    std::uint32_t value = 0;
-    const std::size_t reference = ReferenceLength(line, i, &value);
-    if (reference != 0) {
-      out.push_back(static_cast<char16_t>(value & 0xFFFFu));
-      i += reference;
-    } else {
-      out.push_back(line[i] == kPilcrow ? kCarriageReturn : line[i]);
+  for (;;) {
+    unsigned char b = 0;
+    while (i < window.size() && kPlainBytes[b = static_cast<unsigned char>(window[i])]) {
+      to[n++] = b;
       ++i;
     }
+    if (i == window.size() || b == '\n' || b == '\r') break;
+    const char16_t c = DecodeAt(window, i);
+    line.decodedLineFeed = line.decodedLineFeed || c == kLineFeed;
+    if (c == 0 && nul == std::u16string_view::npos) nul = n;
+    to[n++] = c;
   }
-  return out;
+  pos += i;
+  if (i < window.size()) {
+    pos += window[i] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n' ? 2 : 1;
+    to[n++] = kLineFeed;
+  }
+  line.text = std::u16string_view(to, std::min(n, nul));
+  return true;
 }
 
 // The direction of a header token, or kDirectionNone.
 std::uint32_t HeaderDirection(std::u16string_view token) {
+  if (token.empty() || token[0] != u'[') return kDirectionNone;  // every header begins so
   for (const Header& h : kHeaders) {
     if (StartsWithNoCase(token, h.text)) return h.direction;
   }
@@ -112,7 +147,8 @@ void Reject(MessageSink& messages, std::u16string_view token) {
 }
 
 // One line of the file, already decoded.
-void ParseLine(SlideParser& parser, SlideStore& store, std::u16string_view line, MessageSink& messages) {
+void ParseLine(SlideParser& parser, SlideStore& store, const DecodedLine& decoded, MessageSink& messages) {
+  const std::u16string_view line = decoded.text;
   std::size_t start = 0;
   while (start < line.size() && IsDelimiter(line[start])) ++start;
   if (start == line.size()) return;
@@ -133,8 +169,9 @@ void ParseLine(SlideParser& parser, SlideStore& store, std::u16string_view line,
 
   std::size_t textStart = end + 1;
   while (textStart < line.size() && (line[textStart] == u' ' || line[textStart] == u'\t')) ++textStart;
-  std::size_t textEnd = line.find(kLineFeed, textStart);
-  if (textEnd == std::u16string_view::npos) textEnd = line.size();
+  // The text ends at the first LF: the line's end, unless a reference gave one before.
+  std::size_t textEnd = line.size() - (line.back() == kLineFeed ? 1 : 0);
+  if (decoded.decodedLineFeed) textEnd = std::min(textEnd, line.find(kLineFeed, textStart));
   AddSlide(store, parser.currentDirection, key.code, key.parameter, line.substr(textStart, textEnd - textStart));
 }
 
@@ -153,12 +190,10 @@ std::u16string NotSlideFileText(std::u16string_view path, SlideFileFault fault) 
 
 void ParseSlideBytes(SlideParser& parser, SlideStore& store, std::string_view bytes, MessageSink& messages) {
   std::size_t pos = bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark ? kUtf8Mark.size() : 0;
-  std::u16string line;
-  while (ReadLine(bytes, pos, line)) {
-    CutAtNul(line);
-    std::u16string decoded = DecodeLine(line);
-    CutAtNul(decoded);
-    ParseLine(parser, store, decoded, messages);
+  std::u16string buffer(kMaxLineRead + 1, u'\0');
+  DecodedLine line;
+  while (ReadLine(bytes, pos, buffer, line)) {
+    ParseLine(parser, store, line, messages);
   }
 }
 
@@ -167,18 +202,12 @@ const char16_t* SlideFileName(std::uint32_t useSlidesFor) {
 }
 
 std::size_t ReferenceLength(std::u16string_view text, std::size_t i, std::uint32_t* value) {
-  if (i + 1 >= text.size() || text[i] != u'&' || text[i + 1] != u'#') return 0;
-  std::size_t j = i + 2;
-  std::uint32_t v = 0;
-  while (j < text.size() && IsDigit(text[j])) v = v * 10u + static_cast<std::uint32_t>(text[j++] - u'0');
-  if (j == i + 2 || j >= text.size() || text[j] != u';') return 0;
-  if (value != nullptr) *value = v;
-  return j + 1 - i;
+  return ReferenceAt(text, i, value);
 }
 
 const char16_t* SlideHeaderOf(std::uint32_t direction) {
   for (const Header& h : kHeaders) {
-    if (h.direction == direction) return h.text;
+    if (h.direction == direction) return h.text.data();
   }
   return nullptr;
 }

@@ -1,6 +1,7 @@
 // Whole-file reads and writes through the platform's OpenFile.
 #include "platform/files/FileIo.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace files {
@@ -13,12 +14,22 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 constexpr std::size_t kChunkBytes = 65536;
 
+// The file's size as its end shows it now (0 when it can't be told), the read position
+// back at the start.
+std::size_t SizeNow(std::FILE* file) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return 0;
+  const long end = std::ftell(file);
+  std::rewind(file);
+  return end > 0 ? static_cast<std::size_t>(end) : 0;
+}
+
 }  // namespace
 
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::size_t limit) {
   bytes.clear();
   File file(OpenFile(path, "rb"));
   if (!file) return false;
+  bytes.reserve(std::min(SizeNow(file.get()), limit));  // one buffer, not one grown as it is read
   char chunk[kChunkBytes];
   std::size_t got = 0;
   while (bytes.size() <= limit && (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {

@@ -48,6 +48,11 @@ void CopyScreenArea(Surface& to, const Surface& from) {
   if (to.dc && from.dc) BitBlt(to.dc, 0, 0, l.screenWidth, l.screenHeight, from.dc, 0, 0, SRCCOPY);
 }
 
+// The height of a skin picture as the layout expects it, before the screen's factor.
+int DesignPictureHeight(bool quPicture) {
+  return quPicture ? kDesignPictureHeight * 3 / 4 : kDesignPictureHeight;
+}
+
 // The cached picture of the current skin index, loaded on first use.
 SkinCacheEntry& CachedPicture(HDC dc, HWND window) {
   CalculatorState& c = Calculator();
@@ -63,8 +68,10 @@ SkinCacheEntry& CachedPicture(HDC dc, HWND window) {
   entry.picture.oldBitmap = SelectObject(entry.picture.dc, bitmap);
   entry.picture.width = width;
   entry.picture.height = height;
-  entry.scaledWidth = width * choice.factor;
-  entry.scaledHeight = height * choice.factor;
+  // A picture of another size than the layout's is stretched to it: every area of the face
+  // then shows a part of the picture, never what the surface held before.
+  entry.scaledWidth = kDesignWidth * choice.factor;
+  entry.scaledHeight = DesignPictureHeight(choice.quPrefix) * choice.factor;
   return entry;
 }
 
@@ -88,7 +95,7 @@ HBITMAP LoadPngBitmap(HWND window, const std::wstring& directory, const std::wst
   }
   HandheldMessageBox(window, path.c_str(), wide::wideView(std::u16string(kPngErrorCaptionText)), 0);
   width = kDesignWidth;
-  height = quPicture ? kDesignPictureHeight * 3 / 4 : kDesignPictureHeight;
+  height = DesignPictureHeight(quPicture);
   return GreyBitmap(width, height);
 }
 

@@ -1,14 +1,18 @@
 # Window tests of Abacine.exe: the program itself, a skin picture drawn at build time for
 # their data folder, and the resources the dialogs are made from.
+# Small.png is half the size the layout expects.
 set(abacine_test_skin ${CMAKE_CURRENT_BINARY_DIR}/test-skin/Skin0.png)
-add_custom_command(OUTPUT ${abacine_test_skin}
+set(abacine_small_skin ${CMAKE_CURRENT_BINARY_DIR}/test-skin/Small.png)
+add_custom_command(OUTPUT ${abacine_test_skin} ${abacine_small_skin}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/test-skin
   COMMAND convert -size 240x320 "xc:#4060a0" -size 240x176 "xc:#808080" -append -type TrueColor
           PNG24:${abacine_test_skin}
+  COMMAND convert -size 120x248 "xc:#4060a0" -type TrueColor PNG24:${abacine_small_skin}
   VERBATIM)
-add_custom_target(abacine_test_skin DEPENDS ${abacine_test_skin})
+add_custom_target(abacine_test_skin DEPENDS ${abacine_test_skin} ${abacine_small_skin})
 
 target_link_libraries(calc_shell_win_tests PRIVATE abacine_resources)
 add_dependencies(calc_shell_win_tests Abacine abacine_test_skin)
 target_compile_definitions(calc_shell_win_tests PRIVATE
-  ABACINE_EXE="$<TARGET_FILE:Abacine>" ABACINE_TEST_SKIN="${abacine_test_skin}")
+  ABACINE_EXE="$<TARGET_FILE:Abacine>" ABACINE_TEST_SKIN="${abacine_test_skin}"
+  ABACINE_SMALL_SKIN="${abacine_small_skin}")

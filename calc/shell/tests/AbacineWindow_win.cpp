@@ -378,6 +378,26 @@ TEST_F(WindowTest, ASkinShownBeforeIsNotReadAgain) {
   EXPECT_EQ(wide::toWide(FileText(L"groupnr.dat")), L";2;0;4;2;0;0;0;");
 }
 
+// A skin picture of another size than the layout's is stretched over the whole face.
+TEST_F(WindowTest, ASkinPictureOfAnotherSizeFillsTheFace) {
+  fs::copy_file(WinePath(ABACINE_SMALL_SKIN), folder / ShownPicture(L"Skin0.png"),
+                fs::copy_options::overwrite_existing);
+  StartWindow(u";1;0;4;2;0;0;0;");
+  int width = 0, height = 0;
+  COLORREF corner = 0;
+  RunWatching([&] {
+    const CalculatorState& c = Calculator();
+    if (!c.drawing.skin.dc) return false;
+    const SkinPicture choice = ChooseSkinPicture(c.layout.screenHeight);
+    width = kDesignWidth * choice.factor;
+    height = (choice.quPrefix ? 496 * 3 / 4 : 496) * choice.factor;  // the sprites' bottom
+    corner = GetPixel(c.drawing.skin.dc, width - 1, height - 1);
+    return true;
+  });
+  EXPECT_TRUE(pngBoxes.empty());
+  EXPECT_EQ(corner, RGB(0x40, 0x60, 0xA0)) << width << "x" << height;
+}
+
 // Which picture each screen shows, and how much it is stretched.
 // ---- unit dialogs ----
 

@@ -70,6 +70,25 @@ void DrawPlainKey(HDC dc, const Panel& panel, std::int32_t cell, const KeySpan& 
   DrawLabel(dc, r, CellLabel(panel, panel.mapA[cell]), DT_CENTER | DT_VCENTER);
 }
 
+// Each latched key of every panel inverted once, however many of its cells are latched.
+void InvertLatchedKeys(HDC dc, const LayoutsState& layouts) {
+  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
+    const Panel& panel = layouts.panels[i];
+    std::uint32_t covered[kMaxPanelCells] = {};
+    const std::int32_t cells = panel.rows * panel.columns;
+    for (std::int32_t cell = 0; cell < cells && cell < kLatchableCells; ++cell) {
+      if (covered[cell] != 0 || (panel.latched & (1u << cell)) == 0) continue;
+      const KeySpan key = KeyExtent(panel, cell);
+      for (std::int32_t row = key.firstRow; row <= key.lastRow; ++row) {
+        for (std::int32_t column = key.firstColumn; column <= key.lastColumn; ++column) {
+          covered[row * panel.columns + column] = 1;
+        }
+      }
+      InvertKeyRect(dc, panel, cell);
+    }
+  }
+}
+
 }  // namespace
 
 const wchar_t* SizeFolder(std::uint32_t keyboardSize) {
@@ -96,12 +115,16 @@ HBITMAP LoadLayoutPictureFrom(const std::wstring& installDir, std::uint32_t keyb
   return nullptr;
 }
 
-HBITMAP LoadLayoutPicture(std::uint32_t keyboardSize, const char16_t* layoutName) {
+std::wstring InstallationDirectory() {
   RegistrySettingsStore store;
   std::u16string dir;
-  if (!ReadInstallationDirectory(store, &dir)) return nullptr;
+  if (!ReadInstallationDirectory(store, &dir)) return std::wstring();
   // The stored string may carry its terminator.
-  return LoadLayoutPictureFrom(wide::toWide(std::u16string_view(dir.c_str())), keyboardSize, layoutName);
+  return wide::toWide(std::u16string_view(dir.c_str()));
+}
+
+HBITMAP LoadLayoutPicture(std::uint32_t keyboardSize, const char16_t* layoutName) {
+  return LoadLayoutPictureFrom(InstallationDirectory(), keyboardSize, layoutName);
 }
 
 void CopyPicture(HDC dc, const Panel& panel, HBITMAP picture) {
@@ -139,41 +162,34 @@ void DrawPanelPlainly(HDC dc, const Panel& panel) {
   SelectObject(dc, oldFont);
 }
 
-void DrawPanelNow(HDC dc, const Panel& panel, std::uint32_t keyboardSize) {
+void DrawPanelNow(HDC dc, const Panel& panel, std::uint32_t keyboardSize, PictureCache* kept) {
+  if (kept) {
+    HBITMAP picture = kept->Find(InstallationDirectory(), keyboardSize, panel.layoutName);
+    return picture ? CopyPicture(dc, panel, picture) : DrawPanelPlainly(dc, panel);
+  }
   HBITMAP picture = LoadLayoutPicture(keyboardSize, panel.layoutName);
   if (!picture) return DrawPanelPlainly(dc, panel);
   CopyPicture(dc, panel, picture);
   DeleteObject(picture);
 }
 
-void PaintPanels(HDC dc, const LayoutsState& layouts, std::uint32_t keyboardSize) {
+void PaintPanels(HDC dc, const LayoutsState& layouts, std::uint32_t keyboardSize, PictureCache* kept) {
+  const std::wstring installDir = InstallationDirectory();
   HBITMAP pictures[kMaxPanels] = {};
   for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
-    pictures[i] = LoadLayoutPicture(keyboardSize, layouts.panels[i].layoutName);
+    const char16_t* name = layouts.panels[i].layoutName;
+    pictures[i] =
+        kept ? kept->Find(installDir, keyboardSize, name) : LoadLayoutPictureFrom(installDir, keyboardSize, name);
   }
   for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
     if (pictures[i]) {
       CopyPicture(dc, layouts.panels[i], pictures[i]);
-      DeleteObject(pictures[i]);
+      if (!kept) DeleteObject(pictures[i]);
     } else {
       DrawPanelPlainly(dc, layouts.panels[i]);
     }
   }
-  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
-    const Panel& panel = layouts.panels[i];
-    std::uint32_t covered[kMaxPanelCells] = {};
-    const std::int32_t cells = panel.rows * panel.columns;
-    for (std::int32_t cell = 0; cell < cells && cell < kLatchableCells; ++cell) {
-      if (covered[cell] != 0 || (panel.latched & (1u << cell)) == 0) continue;
-      const KeySpan key = KeyExtent(panel, cell);
-      for (std::int32_t row = key.firstRow; row <= key.lastRow; ++row) {
-        for (std::int32_t column = key.firstColumn; column <= key.lastColumn; ++column) {
-          covered[row * panel.columns + column] = 1;
-        }
-      }
-      InvertKeyRect(dc, panel, cell);
-    }
-  }
+  InvertLatchedKeys(dc, layouts);
 }
 
 void InvertKeyRect(HDC dc, const Panel& panel, std::int32_t cell) {

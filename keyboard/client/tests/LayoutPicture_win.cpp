@@ -145,11 +145,11 @@ TEST(LayoutPicture, InvertingAKeyTwiceRestoresIt) {
 TEST(LayoutPicture, APaintInvertsEachLatchedKeyOnce) {
   LayoutsState layouts = Keyboard(kSizeSmall);
   Surface plain(240, 81), latched(240, 81);
-  PaintPanels(plain.dc, layouts, kSizeSmall);
+  PaintPanels(plain.dc, layouts, kSizeSmall, nullptr);
   Panel& grid = layouts.panels[layouts.panelOfKind[kKindMainGrid]];
   const std::int32_t space = 2 * grid.columns;
   SetLatched(grid, space, 1);  // both cells of the pair
-  PaintPanels(latched.dc, layouts, kSizeSmall);
+  PaintPanels(latched.dc, layouts, kSizeSmall, nullptr);
   const PixelRect r = KeyRectangle(grid, space);
   for (int x : {r.left + 1, r.right - 1}) {
     EXPECT_EQ(latched.At(x, r.top + 1), (~plain.At(x, r.top + 1)) & 0xFFFFFF) << x;

@@ -98,6 +98,20 @@ void MeasureSize(Report& report, ClientApp& app, std::int32_t size) {
   PictureCache kept;
   PaintPanels(target.dc, app.layouts, size32, &kept);
   const double keptPaint = TimeEach(1, [&] { PaintPanels(target.dc, app.layouts, size32, &kept); });
+  const std::wstring dir = InstallationDirectory();
+  const double dirRead = TimeEach(1, [&] { InstallationDirectory(); });
+  const double checks = TimeEach(1, [&] {
+    for (std::int32_t i = 0; i < app.layouts.panelCount; ++i) kept.Find(dir, size32, app.layouts.panels[i].layoutName);
+  });
+  const double copies = TimeEach(1,
+                                 [&] {
+                                   for (std::int32_t i = 0; i < app.layouts.panelCount; ++i) {
+                                     const Panel& panel = app.layouts.panels[i];
+                                     if (HBITMAP picture = kept.Find(dir, size32, panel.layoutName))
+                                       CopyPicture(target.dc, panel, picture);
+                                   }
+                                 }) -
+                        checks;
   if (SUCCEEDED(com)) CoUninitialize();
   const Panel* grid = PanelOfKind(app.layouts, kKindMainGrid);
   const std::int32_t cell = grid ? CellOf(*grid, kPressedLetter) : 0;
@@ -112,6 +126,9 @@ void MeasureSize(Report& report, ClientApp& app, std::int32_t size) {
   const double kilobytes = static_cast<double>(kept.Bytes()) / kBytesPerKilobyte;
   report.Line("  from the kept pictures: full paint %.3f ms = %.1f blits; %zu pictures kept, %.1f KB", keptPaint,
               blit > 0 ? keptPaint / blit : 0.0, kept.Count(), kilobytes);
+  report.Line(
+      "    of it: the installation directory read %.3f ms, the pictures' file checks %.3f ms, the copies %.3f ms",
+      dirRead, checks, copies);
   report.Row(Format("keyboard paint, %dx%d keyboard: full paint / one blit", w, h).c_str(),
              Format("%.3f / %.4f ms, pictures kept %.0f KB", keptPaint, blit, kilobytes).c_str(),
              blit > 0 ? keptPaint / blit : 0.0, "≤ 20");

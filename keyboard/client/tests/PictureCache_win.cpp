@@ -13,9 +13,12 @@
 #include "keyboard/client/LayoutPicture_win.h"
 #include "keyboard/client/PanelGeometry.h"
 #include "keyboard/client/tests/ClientWindowsSupport_win.h"
+#include "keyboard/client/tests/LayoutTestSupport.h"
 
 namespace zendra {
 namespace {
+
+using testing_support::BuildAtSize;
 
 constexpr const wchar_t* kSizeFolders[] = {L"small", L"medium", L"large"};
 constexpr std::int32_t kSizes[] = {kSizeSmall, kSizeMedium, kSizeLarge};
@@ -68,14 +71,6 @@ std::vector<std::uint32_t> Paint(const LayoutsState& layouts, std::int32_t size,
   return pixels;
 }
 
-LayoutsState Keyboard(std::int32_t size) {
-  LayoutSettings settings;
-  settings.keyboardSize = size;
-  LayoutsState layouts;
-  SelectLayouts(layouts, KeyboardState{}, settings, 1);
-  return layouts;
-}
-
 class PictureCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -114,7 +109,7 @@ class PictureCacheTest : public ::testing::Test {
 TEST_F(PictureCacheTest, APaintFromKeptPicturesHasTheLoadedPaintsPixels) {
   PictureCache kept;
   for (std::int32_t size : kSizes) {
-    const LayoutsState layouts = Keyboard(size);
+    const LayoutsState layouts = BuildAtSize(size);
     const std::vector<std::uint32_t> loaded = Paint(layouts, size, nullptr);
     EXPECT_EQ(Paint(layouts, size, &kept), loaded) << size;  // decoded into the cache
     EXPECT_EQ(Paint(layouts, size, &kept), loaded) << size;  // drawn from it
@@ -125,7 +120,7 @@ TEST_F(PictureCacheTest, APaintFromKeptPicturesHasTheLoadedPaintsPixels) {
 }
 
 TEST_F(PictureCacheTest, AReplacedOrRemovedPictureShowsAtTheNextPaint) {
-  const LayoutsState layouts = Keyboard(kSizeSmall);
+  const LayoutsState layouts = BuildAtSize(kSizeSmall);
   PictureCache kept;
   const std::vector<std::uint32_t> before = Paint(layouts, kSizeSmall, &kept);
   // Another picture of the grid's size, written over the grid's file with a later time.

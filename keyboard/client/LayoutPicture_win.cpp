@@ -70,6 +70,37 @@ void DrawPlainKey(HDC dc, const Panel& panel, std::int32_t cell, const KeySpan& 
   DrawLabel(dc, r, CellLabel(panel, panel.mapA[cell]), DT_CENTER | DT_VCENTER);
 }
 
+// Every panel's picture loaded, then each copied and deleted; a panel without one drawn plainly.
+void CopyLoadedPictures(HDC dc, const LayoutsState& layouts, const std::wstring& installDir,
+                        std::uint32_t keyboardSize) {
+  HBITMAP pictures[kMaxPanels] = {};
+  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
+    pictures[i] = LoadLayoutPictureFrom(installDir, keyboardSize, layouts.panels[i].layoutName);
+  }
+  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
+    if (!pictures[i]) {
+      DrawPanelPlainly(dc, layouts.panels[i]);
+      continue;
+    }
+    CopyPicture(dc, layouts.panels[i], pictures[i]);
+    DeleteObject(pictures[i]);
+  }
+}
+
+// Every panel's kept picture copied; a panel without one drawn plainly.
+void CopyKeptPictures(HDC dc, const LayoutsState& layouts, const std::wstring& installDir, std::uint32_t keyboardSize,
+                      PictureCache& kept) {
+  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
+    const Panel& panel = layouts.panels[i];
+    HDC picture = kept.Find(installDir, keyboardSize, panel.layoutName);
+    if (picture) {
+      CopyPictureFrom(dc, panel, picture);
+    } else {
+      DrawPanelPlainly(dc, panel);
+    }
+  }
+}
+
 // Each latched key of every panel inverted once, however many of its cells are latched.
 void InvertLatchedKeys(HDC dc, const LayoutsState& layouts) {
   for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
@@ -131,9 +162,13 @@ void CopyPicture(HDC dc, const Panel& panel, HBITMAP picture) {
   HDC memory = CreateCompatibleDC(dc);
   if (!memory) return;
   HGDIOBJ old = SelectObject(memory, picture);
-  BitBlt(dc, panel.left, panel.top, PanelWidthOf(panel), PanelHeightOf(panel), memory, 0, 0, SRCCOPY);
+  CopyPictureFrom(dc, panel, memory);
   SelectObject(memory, old);
   DeleteDC(memory);
+}
+
+void CopyPictureFrom(HDC dc, const Panel& panel, HDC picture) {
+  BitBlt(dc, panel.left, panel.top, PanelWidthOf(panel), PanelHeightOf(panel), picture, 0, 0, SRCCOPY);
 }
 
 void DrawPanelPlainly(HDC dc, const Panel& panel) {
@@ -164,8 +199,8 @@ void DrawPanelPlainly(HDC dc, const Panel& panel) {
 
 void DrawPanelNow(HDC dc, const Panel& panel, std::uint32_t keyboardSize, PictureCache* kept) {
   if (kept) {
-    HBITMAP picture = kept->Find(InstallationDirectory(), keyboardSize, panel.layoutName);
-    return picture ? CopyPicture(dc, panel, picture) : DrawPanelPlainly(dc, panel);
+    HDC picture = kept->Find(InstallationDirectory(), keyboardSize, panel.layoutName);
+    return picture ? CopyPictureFrom(dc, panel, picture) : DrawPanelPlainly(dc, panel);
   }
   HBITMAP picture = LoadLayoutPicture(keyboardSize, panel.layoutName);
   if (!picture) return DrawPanelPlainly(dc, panel);
@@ -175,19 +210,10 @@ void DrawPanelNow(HDC dc, const Panel& panel, std::uint32_t keyboardSize, Pictur
 
 void PaintPanels(HDC dc, const LayoutsState& layouts, std::uint32_t keyboardSize, PictureCache* kept) {
   const std::wstring installDir = InstallationDirectory();
-  HBITMAP pictures[kMaxPanels] = {};
-  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
-    const char16_t* name = layouts.panels[i].layoutName;
-    pictures[i] =
-        kept ? kept->Find(installDir, keyboardSize, name) : LoadLayoutPictureFrom(installDir, keyboardSize, name);
-  }
-  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
-    if (pictures[i]) {
-      CopyPicture(dc, layouts.panels[i], pictures[i]);
-      if (!kept) DeleteObject(pictures[i]);
-    } else {
-      DrawPanelPlainly(dc, layouts.panels[i]);
-    }
+  if (kept) {
+    CopyKeptPictures(dc, layouts, installDir, keyboardSize, *kept);
+  } else {
+    CopyLoadedPictures(dc, layouts, installDir, keyboardSize);
   }
   InvertLatchedKeys(dc, layouts);
 }

@@ -41,6 +41,9 @@ HBITMAP LoadLayoutPicture(std::uint32_t keyboardSize, const char16_t* layoutName
 // through a memory context.
 void CopyPicture(HDC dc, const Panel& panel, HBITMAP picture);
 
+// The same from a memory context that holds the picture.
+void CopyPictureFrom(HDC dc, const Panel& panel, HDC picture);
+
 // Draws the panel's cells plainly from its maps: a frame per key and its label.
 void DrawPanelPlainly(HDC dc, const Panel& panel);
 

@@ -32,7 +32,7 @@ std::size_t PixelBytes(HBITMAP picture) {
 
 }  // namespace
 
-HBITMAP PictureCache::Find(const std::wstring& installDir, std::uint32_t keyboardSize, const char16_t* layoutName) {
+HDC PictureCache::Find(const std::wstring& installDir, std::uint32_t keyboardSize, const char16_t* layoutName) {
   if (keyboardSize != keyboardSize_) {
     Clear();
     keyboardSize_ = keyboardSize;
@@ -44,7 +44,7 @@ HBITMAP PictureCache::Find(const std::wstring& installDir, std::uint32_t keyboar
     FileStamp stamp;
     if (path.empty() || !StampOf(path, &stamp.size, &stamp.written)) continue;
     const Entry* kept = Kept(layout);
-    if (kept && kept->path == path && kept->stamp == stamp) return kept->picture;
+    if (kept && kept->path == path && kept->stamp == stamp) return kept->context;
     if (HBITMAP picture = SHLoadImageFile(path.c_str())) return Keep(layout, path, stamp, picture);
   }
   Drop(layout);
@@ -58,8 +58,17 @@ std::size_t PictureCache::Bytes() const {
 }
 
 void PictureCache::Clear() {
-  for (Entry& e : entries_) DeleteObject(e.picture);
+  for (Entry& e : entries_) Release(e);
   entries_.clear();
+}
+
+void PictureCache::Release(Entry& e) {
+  if (e.context) {
+    SelectObject(e.context, e.unselected);
+    DeleteDC(e.context);
+  }
+  if (e.picture) DeleteObject(e.picture);
+  e = Entry{};
 }
 
 PictureCache::Entry* PictureCache::Kept(const std::wstring& layout) {
@@ -69,24 +78,30 @@ PictureCache::Entry* PictureCache::Kept(const std::wstring& layout) {
   return nullptr;
 }
 
-HBITMAP PictureCache::Keep(const std::wstring& layout, const std::wstring& path, FileStamp stamp, HBITMAP picture) {
-  Entry* e = Kept(layout);
-  if (!e) {
-    entries_.push_back(Entry{layout, std::wstring(), FileStamp{}, nullptr, 0});
-    e = &entries_.back();
+// The picture is kept selected in a memory context of its own, so that drawing it is
+// one copy; without a context nothing is kept.
+HDC PictureCache::Keep(const std::wstring& layout, const std::wstring& path, FileStamp stamp, HBITMAP picture) {
+  Drop(layout);
+  Entry e;
+  e.context = CreateCompatibleDC(nullptr);
+  if (!e.context) {
+    DeleteObject(picture);
+    return nullptr;
   }
-  if (e->picture) DeleteObject(e->picture);
-  e->path = path;
-  e->stamp = stamp;
-  e->picture = picture;
-  e->bytes = PixelBytes(picture);
-  return picture;
+  e.layout = layout;
+  e.path = path;
+  e.stamp = stamp;
+  e.picture = picture;
+  e.unselected = SelectObject(e.context, picture);
+  e.bytes = PixelBytes(picture);
+  entries_.push_back(e);
+  return e.context;
 }
 
 void PictureCache::Drop(const std::wstring& layout) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->layout != layout) continue;
-    DeleteObject(it->picture);
+    Release(*it);
     entries_.erase(it);
     return;
   }

@@ -19,10 +19,10 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  // The layout's picture (the first of its files that loads, as LoadLayoutPictureFrom
-  // picks it), owned by the cache: draw it, never delete it. Asking for another size
-  // first drops every kept picture.
-  HBITMAP Find(const std::wstring& installDir, std::uint32_t keyboardSize, const char16_t* layoutName);
+  // A memory context holding the layout's picture (the first of its files that loads,
+  // as LoadLayoutPictureFrom picks it), owned by the cache: copy from it, change nothing
+  // in it. None without a picture. Asking for another size first drops every kept one.
+  HDC Find(const std::wstring& installDir, std::uint32_t keyboardSize, const char16_t* layoutName);
 
   std::size_t Count() const { return entries_.size(); }
   // Bytes of pixels the kept pictures take.
@@ -40,11 +40,14 @@ class PictureCache {
     std::wstring path;
     FileStamp stamp;
     HBITMAP picture = nullptr;
+    HDC context = nullptr;  // holds picture
+    HGDIOBJ unselected = nullptr;
     std::size_t bytes = 0;
   };
 
   Entry* Kept(const std::wstring& layout);
-  HBITMAP Keep(const std::wstring& layout, const std::wstring& path, FileStamp stamp, HBITMAP picture);
+  HDC Keep(const std::wstring& layout, const std::wstring& path, FileStamp stamp, HBITMAP picture);
+  static void Release(Entry& e);
   void Drop(const std::wstring& layout);
 
   std::uint32_t keyboardSize_ = 0;

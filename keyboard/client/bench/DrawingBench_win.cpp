@@ -103,15 +103,13 @@ void MeasureSize(Report& report, ClientApp& app, std::int32_t size) {
   const double checks = TimeEach(1, [&] {
     for (std::int32_t i = 0; i < app.layouts.panelCount; ++i) kept.Find(dir, size32, app.layouts.panels[i].layoutName);
   });
-  const double copies = TimeEach(1,
-                                 [&] {
-                                   for (std::int32_t i = 0; i < app.layouts.panelCount; ++i) {
-                                     const Panel& panel = app.layouts.panels[i];
-                                     if (HBITMAP picture = kept.Find(dir, size32, panel.layoutName))
-                                       CopyPicture(target.dc, panel, picture);
-                                   }
-                                 }) -
-                        checks;
+  const auto copyAll = [&] {
+    for (std::int32_t i = 0; i < app.layouts.panelCount; ++i) {
+      const Panel& panel = app.layouts.panels[i];
+      if (HDC picture = kept.Find(dir, size32, panel.layoutName)) CopyPictureFrom(target.dc, panel, picture);
+    }
+  };
+  const double copies = TimeEach(1, copyAll) - checks;
   if (SUCCEEDED(com)) CoUninitialize();
   const Panel* grid = PanelOfKind(app.layouts, kKindMainGrid);
   const std::int32_t cell = grid ? CellOf(*grid, kPressedLetter) : 0;

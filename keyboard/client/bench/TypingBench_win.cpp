@@ -316,7 +316,7 @@ void MeasureTyping(Report& report, int runs) {
   const double posted = Median(samples[4]);
   report.Line(
       "typing, medians of %d runs: pen down on the key to the character %.3f ms, SendInput of the character "
-      "%.3f ms, ratio %.2f (target <= 1.5)",
+      "%.3f ms, ratio %.2f",
       runs, p, d, d > 0 ? p / d : 0.0);
   const double floor = o + server, client = p - floor;
   report.Line(

@@ -13,6 +13,7 @@
 #include "keyboard/client/LayoutSettings.h"
 #include "keyboard/client/Layouts.h"
 #include "keyboard/client/PenTracker.h"
+#include "keyboard/client/PictureCache_win.h"
 #include "keyboard/common/KeyboardSettings.h"
 #include "keyboard/common/RegistrySettingsStore_win.h"
 #include "keyboard/common/SlideFile.h"
@@ -43,6 +44,7 @@ struct ClientApp {
   HWND listWindow = nullptr;    // the choice list
   HFONT slidesFont = nullptr;
   HDC paintDc = nullptr;  // while the sensor window paints
+  PictureCache pictures;  // the current keyboard size's decoded layout pictures
 
   std::unique_ptr<WindowEffects> effects;
 };

@@ -70,6 +70,56 @@ void DrawPlainKey(HDC dc, const Panel& panel, std::int32_t cell, const KeySpan& 
   DrawLabel(dc, r, CellLabel(panel, panel.mapA[cell]), DT_CENTER | DT_VCENTER);
 }
 
+// Every panel's picture loaded, then each copied and deleted; a panel without one drawn plainly.
+void CopyLoadedPictures(HDC dc, const LayoutsState& layouts, const std::wstring& installDir,
+                        std::uint32_t keyboardSize) {
+  HBITMAP pictures[kMaxPanels] = {};
+  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
+    pictures[i] = LoadLayoutPictureFrom(installDir, keyboardSize, layouts.panels[i].layoutName);
+  }
+  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
+    if (!pictures[i]) {
+      DrawPanelPlainly(dc, layouts.panels[i]);
+      continue;
+    }
+    CopyPicture(dc, layouts.panels[i], pictures[i]);
+    DeleteObject(pictures[i]);
+  }
+}
+
+// Every panel's kept picture copied; a panel without one drawn plainly.
+void CopyKeptPictures(HDC dc, const LayoutsState& layouts, const std::wstring& installDir, std::uint32_t keyboardSize,
+                      PictureCache& kept) {
+  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
+    const Panel& panel = layouts.panels[i];
+    HDC picture = kept.Find(installDir, keyboardSize, panel.layoutName);
+    if (picture) {
+      CopyPictureFrom(dc, panel, picture);
+    } else {
+      DrawPanelPlainly(dc, panel);
+    }
+  }
+}
+
+// Each latched key of every panel inverted once, however many of its cells are latched.
+void InvertLatchedKeys(HDC dc, const LayoutsState& layouts) {
+  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
+    const Panel& panel = layouts.panels[i];
+    std::uint32_t covered[kMaxPanelCells] = {};
+    const std::int32_t cells = panel.rows * panel.columns;
+    for (std::int32_t cell = 0; cell < cells && cell < kLatchableCells; ++cell) {
+      if (covered[cell] != 0 || (panel.latched & (1u << cell)) == 0) continue;
+      const KeySpan key = KeyExtent(panel, cell);
+      for (std::int32_t row = key.firstRow; row <= key.lastRow; ++row) {
+        for (std::int32_t column = key.firstColumn; column <= key.lastColumn; ++column) {
+          covered[row * panel.columns + column] = 1;
+        }
+      }
+      InvertKeyRect(dc, panel, cell);
+    }
+  }
+}
+
 }  // namespace
 
 const wchar_t* SizeFolder(std::uint32_t keyboardSize) {
@@ -96,21 +146,29 @@ HBITMAP LoadLayoutPictureFrom(const std::wstring& installDir, std::uint32_t keyb
   return nullptr;
 }
 
-HBITMAP LoadLayoutPicture(std::uint32_t keyboardSize, const char16_t* layoutName) {
+std::wstring InstallationDirectory() {
   RegistrySettingsStore store;
   std::u16string dir;
-  if (!ReadInstallationDirectory(store, &dir)) return nullptr;
+  if (!ReadInstallationDirectory(store, &dir)) return std::wstring();
   // The stored string may carry its terminator.
-  return LoadLayoutPictureFrom(wide::toWide(std::u16string_view(dir.c_str())), keyboardSize, layoutName);
+  return wide::toWide(std::u16string_view(dir.c_str()));
+}
+
+HBITMAP LoadLayoutPicture(std::uint32_t keyboardSize, const char16_t* layoutName) {
+  return LoadLayoutPictureFrom(InstallationDirectory(), keyboardSize, layoutName);
 }
 
 void CopyPicture(HDC dc, const Panel& panel, HBITMAP picture) {
   HDC memory = CreateCompatibleDC(dc);
   if (!memory) return;
   HGDIOBJ old = SelectObject(memory, picture);
-  BitBlt(dc, panel.left, panel.top, PanelWidthOf(panel), PanelHeightOf(panel), memory, 0, 0, SRCCOPY);
+  CopyPictureFrom(dc, panel, memory);
   SelectObject(memory, old);
   DeleteDC(memory);
+}
+
+void CopyPictureFrom(HDC dc, const Panel& panel, HDC picture) {
+  BitBlt(dc, panel.left, panel.top, PanelWidthOf(panel), PanelHeightOf(panel), picture, 0, 0, SRCCOPY);
 }
 
 void DrawPanelPlainly(HDC dc, const Panel& panel) {
@@ -139,41 +197,25 @@ void DrawPanelPlainly(HDC dc, const Panel& panel) {
   SelectObject(dc, oldFont);
 }
 
-void DrawPanelNow(HDC dc, const Panel& panel, std::uint32_t keyboardSize) {
+void DrawPanelNow(HDC dc, const Panel& panel, std::uint32_t keyboardSize, PictureCache* kept) {
+  if (kept) {
+    HDC picture = kept->Find(InstallationDirectory(), keyboardSize, panel.layoutName);
+    return picture ? CopyPictureFrom(dc, panel, picture) : DrawPanelPlainly(dc, panel);
+  }
   HBITMAP picture = LoadLayoutPicture(keyboardSize, panel.layoutName);
   if (!picture) return DrawPanelPlainly(dc, panel);
   CopyPicture(dc, panel, picture);
   DeleteObject(picture);
 }
 
-void PaintPanels(HDC dc, const LayoutsState& layouts, std::uint32_t keyboardSize) {
-  HBITMAP pictures[kMaxPanels] = {};
-  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
-    pictures[i] = LoadLayoutPicture(keyboardSize, layouts.panels[i].layoutName);
+void PaintPanels(HDC dc, const LayoutsState& layouts, std::uint32_t keyboardSize, PictureCache* kept) {
+  const std::wstring installDir = InstallationDirectory();
+  if (kept) {
+    CopyKeptPictures(dc, layouts, installDir, keyboardSize, *kept);
+  } else {
+    CopyLoadedPictures(dc, layouts, installDir, keyboardSize);
   }
-  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
-    if (pictures[i]) {
-      CopyPicture(dc, layouts.panels[i], pictures[i]);
-      DeleteObject(pictures[i]);
-    } else {
-      DrawPanelPlainly(dc, layouts.panels[i]);
-    }
-  }
-  for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
-    const Panel& panel = layouts.panels[i];
-    std::uint32_t covered[kMaxPanelCells] = {};
-    const std::int32_t cells = panel.rows * panel.columns;
-    for (std::int32_t cell = 0; cell < cells && cell < kLatchableCells; ++cell) {
-      if (covered[cell] != 0 || (panel.latched & (1u << cell)) == 0) continue;
-      const KeySpan key = KeyExtent(panel, cell);
-      for (std::int32_t row = key.firstRow; row <= key.lastRow; ++row) {
-        for (std::int32_t column = key.firstColumn; column <= key.lastColumn; ++column) {
-          covered[row * panel.columns + column] = 1;
-        }
-      }
-      InvertKeyRect(dc, panel, cell);
-    }
-  }
+  InvertLatchedKeys(dc, layouts);
 }
 
 void InvertKeyRect(HDC dc, const Panel& panel, std::int32_t cell) {

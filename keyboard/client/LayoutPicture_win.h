@@ -10,6 +10,7 @@
 
 #include "keyboard/client/Layouts.h"
 #include "keyboard/client/Panel.h"
+#include "keyboard/client/PictureCache_win.h"
 
 namespace zendra {
 
@@ -30,6 +31,9 @@ std::wstring PicturePath(const std::wstring& installDir, std::uint32_t keyboardS
 // The first of the layout's files that loads, or none.
 HBITMAP LoadLayoutPictureFrom(const std::wstring& installDir, std::uint32_t keyboardSize, const char16_t* layoutName);
 
+// The registered installation directory; empty when there is none.
+std::wstring InstallationDirectory();
+
 // The same from the registered installation directory; none when there is none.
 HBITMAP LoadLayoutPicture(std::uint32_t keyboardSize, const char16_t* layoutName);
 
@@ -37,15 +41,20 @@ HBITMAP LoadLayoutPicture(std::uint32_t keyboardSize, const char16_t* layoutName
 // through a memory context.
 void CopyPicture(HDC dc, const Panel& panel, HBITMAP picture);
 
+// The same from a memory context that holds the picture.
+void CopyPictureFrom(HDC dc, const Panel& panel, HDC picture);
+
 // Draws the panel's cells plainly from its maps: a frame per key and its label.
 void DrawPanelPlainly(HDC dc, const Panel& panel);
 
-// Draws a rebuilt panel at once: its picture when one loads, else plainly.
-void DrawPanelNow(HDC dc, const Panel& panel, std::uint32_t keyboardSize);
+// Draws a rebuilt panel at once: its picture when one loads, else plainly. The picture
+// comes from kept when given, else is loaded for this draw and deleted after it.
+void DrawPanelNow(HDC dc, const Panel& panel, std::uint32_t keyboardSize, PictureCache* kept);
 
-// A whole paint: every panel's picture (all loaded, then copied, then deleted), then
-// each latched key inverted once.
-void PaintPanels(HDC dc, const LayoutsState& layouts, std::uint32_t keyboardSize);
+// A whole paint: every panel's picture, then each latched key inverted once. Pictures
+// come from kept when given (decoded again only when their file changed); without it,
+// all are loaded, then copied, then deleted.
+void PaintPanels(HDC dc, const LayoutsState& layouts, std::uint32_t keyboardSize, PictureCache* kept);
 
 // Inverts the pressed rectangle of the key that holds the cell (DSTINVERT).
 void InvertKeyRect(HDC dc, const Panel& panel, std::int32_t cell);

@@ -57,10 +57,14 @@ std::int32_t PenDown(PenContext& c, std::int32_t x, std::int32_t y) {
   c.pen.action = hit.action;
   std::int32_t value = 0;
   c.pen.stateCell = IsStateCode(c.out.keys, hit.action.code, &value);
+  c.pen.producedAtDown = ProducedAtDown(hit.action.code, c.penSettings);
+  // A character goes to the server before its key is drawn pressed, so that the drawing
+  // does not hold it back; nothing a character does changes how the key is drawn.
+  const bool characterFirst = c.pen.producedAtDown && hit.action.code == kActionChar;
+  if (characterFirst) PerformAction(c.out, c.pen.action.code, c.pen.action.parameter);
   // A state key that is on is shown released; everything else pressed.
   ShowKey(c, c.pen.stateCell && value != 0 ? 0 : 1);
-  c.pen.producedAtDown = ProducedAtDown(hit.action.code, c.penSettings);
-  if (c.pen.producedAtDown) {
+  if (c.pen.producedAtDown && !characterFirst) {
     PerformAction(c.out, c.pen.action.code, c.pen.action.parameter);
     if (c.pen.stateCell) RefreshLayouts(c);
   }

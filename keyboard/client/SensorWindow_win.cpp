@@ -32,7 +32,7 @@ void OnPaint(ClientApp& app, HWND window) {
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(window, &paint);
   app.paintDc = dc;
-  PaintPanels(dc, app.layouts, static_cast<std::uint32_t>(app.layoutSettings.keyboardSize));
+  PaintPanels(dc, app.layouts, static_cast<std::uint32_t>(app.layoutSettings.keyboardSize), &app.pictures);
   app.paintDc = nullptr;
   EndPaint(window, &paint);
 }

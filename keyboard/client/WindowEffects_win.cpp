@@ -73,7 +73,8 @@ void WindowEffects::DrawPanel(std::int32_t panel) {
   if (!ValidPanel(app_, panel)) return;
   SensorDc dc(app_);
   if (dc.get())
-    DrawPanelNow(dc.get(), app_.layouts.panels[panel], static_cast<std::uint32_t>(app_.layoutSettings.keyboardSize));
+    DrawPanelNow(dc.get(), app_.layouts.panels[panel], static_cast<std::uint32_t>(app_.layoutSettings.keyboardSize),
+                 &app_.pictures);
 }
 
 void WindowEffects::ShowChoiceList(const ChoiceListState& list) {

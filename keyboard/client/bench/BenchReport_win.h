@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace zendra::bench {
@@ -39,7 +40,23 @@ struct Report {
     std::printf("%s\n", text);
     std::fflush(stdout);
   }
+  // One Markdown table row: | figure | screen | measured | ratio | target |; the target
+  // empty for a figure that is only reported.
+  void Row(const char* figure, const char* measured, double ratio, const char* target) {
+    Line("| %s | %dx%d | %s | %.2f | %s |", figure, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+         measured, ratio, target);
+  }
 };
+
+// printf into a string, for a table row's measured cell.
+inline std::string Format(const char* format, ...) {
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
+}
 
 // Dispatches this thread's messages for the given time.
 inline void Pump(double milliseconds) {

@@ -16,6 +16,7 @@ constexpr int kRuns = 21;           // medians of this many samples
 constexpr int kCheapRepeats = 200;  // operations per sample for the quick ones
 constexpr std::int32_t kSizes[] = {kSizeSmall, kSizeMedium, kSizeLarge};
 constexpr char16_t kPressedLetter = u'a';
+constexpr double kBytesPerKilobyte = 1024;
 
 // An off-screen bitmap of the screen's format selected into a memory context.
 struct OffScreen {
@@ -79,7 +80,7 @@ void MeasureSize(Report& report, ClientApp& app, std::int32_t size) {
     DeleteObject(picture);
   }
   const double blit = TimeEach(kCheapRepeats, [&] { BitBlt(target.dc, 0, 0, w, h, source.dc, 0, 0, SRCCOPY); });
-  const double paint = TimeEach(1, [&] { PaintPanels(target.dc, app.layouts, size32); });
+  const double paint = TimeEach(1, [&] { PaintPanels(target.dc, app.layouts, size32, nullptr); });
   const double loads = TimeEach(1, [&] {
     for (std::int32_t i = 0; i < app.layouts.panelCount; ++i) {
       DeleteObject(LoadLayoutPicture(size32, app.layouts.panels[i].layoutName));
@@ -92,7 +93,23 @@ void MeasureSize(Report& report, ClientApp& app, std::int32_t size) {
       DeleteObject(LoadLayoutPicture(size32, app.layouts.panels[i].layoutName));
     }
   });
-  const double comPaint = TimeEach(1, [&] { PaintPanels(target.dc, app.layouts, size32); });
+  const double comPaint = TimeEach(1, [&] { PaintPanels(target.dc, app.layouts, size32, nullptr); });
+  // As the keyboard paints: the pictures kept from the first paint, each file's time checked.
+  PictureCache kept;
+  PaintPanels(target.dc, app.layouts, size32, &kept);
+  const double keptPaint = TimeEach(1, [&] { PaintPanels(target.dc, app.layouts, size32, &kept); });
+  const std::wstring dir = InstallationDirectory();
+  const double dirRead = TimeEach(1, [&] { InstallationDirectory(); });
+  const double checks = TimeEach(1, [&] {
+    for (std::int32_t i = 0; i < app.layouts.panelCount; ++i) kept.Find(dir, size32, app.layouts.panels[i].layoutName);
+  });
+  const auto copyAll = [&] {
+    for (std::int32_t i = 0; i < app.layouts.panelCount; ++i) {
+      const Panel& panel = app.layouts.panels[i];
+      if (HDC picture = kept.Find(dir, size32, panel.layoutName)) CopyPictureFrom(target.dc, panel, picture);
+    }
+  };
+  const double copies = TimeEach(1, copyAll) - checks;
   if (SUCCEEDED(com)) CoUninitialize();
   const Panel* grid = PanelOfKind(app.layouts, kKindMainGrid);
   const std::int32_t cell = grid ? CellOf(*grid, kPressedLetter) : 0;
@@ -104,6 +121,15 @@ void MeasureSize(Report& report, ClientApp& app, std::int32_t size) {
   report.Line("  with COM kept on the thread: full paint %.3f ms = %.1f blits (picture loads %.3f ms)", comPaint,
               blit > 0 ? comPaint / blit : 0.0, comLoads);
   report.Line("  pressed-key inversion %.4f ms = %.2f blits", invert, blit > 0 ? invert / blit : 0.0);
+  const double kilobytes = static_cast<double>(kept.Bytes()) / kBytesPerKilobyte;
+  report.Line("  from the kept pictures: full paint %.3f ms = %.1f blits; %zu pictures kept, %.1f KB", keptPaint,
+              blit > 0 ? keptPaint / blit : 0.0, kept.Count(), kilobytes);
+  report.Line(
+      "    of it: the installation directory read %.3f ms, the pictures' file checks %.3f ms, the copies %.3f ms",
+      dirRead, checks, copies);
+  report.Row(Format("keyboard paint, %dx%d keyboard: full paint / one blit", w, h).c_str(),
+             Format("%.3f / %.4f ms, pictures kept %.0f KB", keptPaint, blit, kilobytes).c_str(),
+             blit > 0 ? keptPaint / blit : 0.0, "≤ 20");
 }
 
 }  // namespace

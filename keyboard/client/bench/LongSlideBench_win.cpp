@@ -129,6 +129,8 @@ void MeasureLongSlide(Report& report, int runs) {
       text.size(), runs, s, d, d > 0 ? s / d : 0.0);
   report.Line("  the same characters as one command each (as taps send them): %.1f ms; wrong or lost %d",
               Median(oneByOne), lost);
+  report.Row(Format("long slide: %zu characters / one SendInput", text.size()).c_str(),
+             Format("%.1f / %.1f ms", s, d).c_str(), d > 0 ? s / d : 0.0, "≤ 2.0");
   DestroyWindow(t.window);
   Pump(kSettleMs);
 }

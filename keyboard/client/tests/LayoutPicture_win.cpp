@@ -6,9 +6,12 @@
 
 #include "keyboard/client/Keys.h"
 #include "keyboard/client/tests/ClientWindowsSupport_win.h"
+#include "keyboard/client/tests/LayoutTestSupport.h"
 
 namespace zendra {
 namespace {
+
+using testing_support::BuildAtSize;
 
 using test::InstallDir;
 
@@ -43,14 +46,6 @@ struct Surface {
   HGDIOBJ old;
 };
 
-LayoutsState Keyboard(std::int32_t size) {
-  LayoutSettings settings;
-  settings.keyboardSize = size;
-  LayoutsState layouts;
-  SelectLayouts(layouts, KeyboardState{}, settings, 1);
-  return layouts;
-}
-
 TEST(LayoutPicture, SizeFoldersAndPathLimit) {
   const std::pair<std::uint32_t, const wchar_t*> rows[] = {
       {1, L"small\\"}, {2, L"medium\\"}, {3, L"large\\"}, {0, L"small\\"}, {7, L"small\\"}};
@@ -81,7 +76,7 @@ TEST(LayoutPicture, TakesTheFirstExtensionThatLoads) {
 }
 
 TEST(LayoutPicture, APanelIsCopiedAtItsOwnSize) {
-  const LayoutsState layouts = Keyboard(kSizeLarge);
+  const LayoutsState layouts = BuildAtSize(kSizeLarge);
   const Panel& grid = *PanelOfKind(layouts, kKindMainGrid);                   // 55..295 x 0..159
   HBITMAP picture = LoadLayoutPictureFrom(InstallDir(), 3, u"LetterNormal");  // 300 x 200 blue
   ASSERT_NE(picture, nullptr);
@@ -106,7 +101,7 @@ int MarkedPixels(const Surface& s, const Panel& p) {
 }
 
 TEST(LayoutPicture, WithoutPicturesEveryPanelIsDrawnFromItsTables) {
-  const LayoutsState layouts = Keyboard(kSizeSmall);
+  const LayoutsState layouts = BuildAtSize(kSizeSmall);
   Surface s(240, 81);
   for (std::int32_t i = 0; i < layouts.panelCount; ++i) {
     const Panel& p = layouts.panels[i];
@@ -125,7 +120,7 @@ TEST(LayoutPicture, WithoutPicturesEveryPanelIsDrawnFromItsTables) {
 }
 
 TEST(LayoutPicture, InvertingAKeyTwiceRestoresIt) {
-  const LayoutsState layouts = Keyboard(kSizeSmall);
+  const LayoutsState layouts = BuildAtSize(kSizeSmall);
   const Panel& grid = *PanelOfKind(layouts, kKindMainGrid);
   Surface s(240, 81);
   DrawPanelPlainly(s.dc, grid);
@@ -143,13 +138,13 @@ TEST(LayoutPicture, InvertingAKeyTwiceRestoresIt) {
 }
 
 TEST(LayoutPicture, APaintInvertsEachLatchedKeyOnce) {
-  LayoutsState layouts = Keyboard(kSizeSmall);
+  LayoutsState layouts = BuildAtSize(kSizeSmall);
   Surface plain(240, 81), latched(240, 81);
-  PaintPanels(plain.dc, layouts, kSizeSmall);
+  PaintPanels(plain.dc, layouts, kSizeSmall, nullptr);
   Panel& grid = layouts.panels[layouts.panelOfKind[kKindMainGrid]];
   const std::int32_t space = 2 * grid.columns;
   SetLatched(grid, space, 1);  // both cells of the pair
-  PaintPanels(latched.dc, layouts, kSizeSmall);
+  PaintPanels(latched.dc, layouts, kSizeSmall, nullptr);
   const PixelRect r = KeyRectangle(grid, space);
   for (int x : {r.left + 1, r.right - 1}) {
     EXPECT_EQ(latched.At(x, r.top + 1), (~plain.At(x, r.top + 1)) & 0xFFFFFF) << x;

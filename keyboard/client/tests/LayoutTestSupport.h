@@ -22,6 +22,13 @@ inline LayoutsState Build(const LayoutSettings& settings, const KeyboardState& s
   return layouts;
 }
 
+// The keyboard with default settings at a "Keyboard size".
+inline LayoutsState BuildAtSize(std::int32_t keyboardSize) {
+  LayoutSettings settings;
+  settings.keyboardSize = keyboardSize;
+  return Build(settings);
+}
+
 inline std::string Narrow(const char16_t* text) {
   std::string out;
   for (; text != nullptr && *text != 0; ++text) out += static_cast<char>(*text);

@@ -53,7 +53,8 @@ using Calls = Lines;
 
 TEST_F(PenFixture, TapProducesAtDownOrAtUpAsTheOptionSays) {
   EXPECT_EQ(PenDown(context, 71, 40), 1);
-  EXPECT_EQ(Take(), (Calls{"invert 0/14", "server 7 101", "capture"}));
+  // The character leaves before its key is drawn pressed.
+  EXPECT_EQ(Take(), (Calls{"server 7 101", "invert 0/14", "capture"}));
   EXPECT_EQ(layouts.panels[0].latched, 1u << 14);
   PenUp(context, 72, 41);
   EXPECT_EQ(Take(), (Calls{"invert 0/14", "release"}));

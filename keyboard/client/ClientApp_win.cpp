@@ -12,12 +12,14 @@ ClientApp& App() {
   return app;
 }
 
-// A stored size the screen cannot hold shows as the largest that fits.
+// A stored size the screen cannot hold shows as the largest that fits. The installation
+// directory is read again at the next paint.
 void LoadClientSettings(ClientApp& app) {
   LoadKeyboardSettings(app.store, app.settings);
   app.layoutSettings = LayoutSettingsFrom(app.settings);
   app.layoutSettings.keyboardSize = SizeInUse(GetSystemMetrics(SM_CXSCREEN), app.layoutSettings.keyboardSize);
   app.penSettings = PenSettingsFrom(app.settings);
+  app.pictures.ForgetInstallDir();
 }
 
 KeyOutput OutputOf(ClientApp& app) {

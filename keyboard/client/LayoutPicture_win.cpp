@@ -199,7 +199,7 @@ void DrawPanelPlainly(HDC dc, const Panel& panel) {
 
 void DrawPanelNow(HDC dc, const Panel& panel, std::uint32_t keyboardSize, PictureCache* kept) {
   if (kept) {
-    HDC picture = kept->Find(InstallationDirectory(), keyboardSize, panel.layoutName);
+    HDC picture = kept->Find(kept->InstallDir(), keyboardSize, panel.layoutName);
     return picture ? CopyPictureFrom(dc, panel, picture) : DrawPanelPlainly(dc, panel);
   }
   HBITMAP picture = LoadLayoutPicture(keyboardSize, panel.layoutName);
@@ -209,11 +209,10 @@ void DrawPanelNow(HDC dc, const Panel& panel, std::uint32_t keyboardSize, Pictur
 }
 
 void PaintPanels(HDC dc, const LayoutsState& layouts, std::uint32_t keyboardSize, PictureCache* kept) {
-  const std::wstring installDir = InstallationDirectory();
   if (kept) {
-    CopyKeptPictures(dc, layouts, installDir, keyboardSize, *kept);
+    CopyKeptPictures(dc, layouts, kept->InstallDir(), keyboardSize, *kept);
   } else {
-    CopyLoadedPictures(dc, layouts, installDir, keyboardSize);
+    CopyLoadedPictures(dc, layouts, InstallationDirectory(), keyboardSize);
   }
   InvertLatchedKeys(dc, layouts);
 }

@@ -57,6 +57,12 @@ std::size_t PictureCache::Bytes() const {
   return total;
 }
 
+const std::wstring& PictureCache::InstallDir() {
+  if (!installDirRead_) installDir_ = InstallationDirectory();
+  installDirRead_ = true;
+  return installDir_;
+}
+
 void PictureCache::Clear() {
   for (Entry& e : entries_) Release(e);
   entries_.clear();

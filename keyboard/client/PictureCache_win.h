@@ -24,6 +24,11 @@ class PictureCache {
   // in it. None without a picture. Asking for another size first drops every kept one.
   HDC Find(const std::wstring& installDir, std::uint32_t keyboardSize, const char16_t* layoutName);
 
+  // The installation directory as read at the first paint after the settings were last
+  // loaded (ForgetInstallDir): a paint reads no registry value.
+  const std::wstring& InstallDir();
+  void ForgetInstallDir() { installDirRead_ = false; }
+
   std::size_t Count() const { return entries_.size(); }
   // Bytes of pixels the kept pictures take.
   std::size_t Bytes() const;
@@ -52,6 +57,8 @@ class PictureCache {
 
   std::uint32_t keyboardSize_ = 0;
   std::vector<Entry> entries_;
+  std::wstring installDir_;
+  bool installDirRead_ = false;
 };
 
 }  // namespace zendra

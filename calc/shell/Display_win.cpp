@@ -10,6 +10,7 @@
 #include "calc/engine/NumberFormat.h"
 #include "calc/keypad/DisplayFont_win.h"
 #include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/KeptFace_win.h"
 #include "calc/shell/LineDrawing_win.h"
 #include "platform/WideText.h"
 
@@ -363,6 +364,17 @@ void RedrawAll(HDC dc, HWND window) {
   DrawingState& d = c.drawing;
   if (!d.backBuffer.dc) return;
   if (!d.skin.dc) LoadSkin(window);
+  if (!DrawKeptFace()) {
+    ComposeFace(window);
+    KeepFace();
+  }
+  const KeypadLayout& l = c.layout;
+  BitBlt(dc, 0, 0, l.screenWidth, l.screenHeight, d.backBuffer.dc, 0, 0, SRCCOPY);
+}
+
+void ComposeFace(HWND window) {
+  CalculatorState& c = Calculator();
+  DrawingState& d = c.drawing;
   const KeypadLayout& l = c.layout;
   BitBlt(d.backBuffer.dc, 0, 0, l.screenWidth, l.screenHeight, d.skin.dc, 0, 0, SRCCOPY);
   FillBesideFace();
@@ -377,7 +389,6 @@ void RedrawAll(HDC dc, HWND window) {
   DrawDisplayContents();
   DrawAngleAndGroup();
   if (c.popup.open) DrawPopupList(window, d.backBuffer.dc);
-  BitBlt(dc, 0, 0, l.screenWidth, l.screenHeight, d.backBuffer.dc, 0, 0, SRCCOPY);
 }
 
 void BlinkCaret(HWND window) {
@@ -413,8 +424,9 @@ void RedrawInputLine(HWND window) {
 
 void ReleaseDrawing() {
   DrawingState& d = Calculator().drawing;
-  for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupFrame, &d.popupBox, &d.popupItems})
+  for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupFrame, &d.popupBox, &d.popupItems, &d.kept})
     ReleaseSurface(*s);
+  ForgetKeptFace();
   ClearFonts(d.fonts, ReleaseFont);
   d.resultFit = ResultFitMemo{};
   ReleaseRateTable(Calculator().rateTable);

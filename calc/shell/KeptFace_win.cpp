@@ -1,62 +1,104 @@
 #include "calc/shell/KeptFace_win.h"
 
-#include <utility>
-
 #include "calc/shell/CalculatorWindow_win.h"
 
 namespace abacine {
 namespace {
 
-// Everything the full redraw reads besides the surfaces it fills itself. The redraw
-// writes back into some of it (the caret's place, the hit areas of the memory labels,
-// the converted value), so the inputs are taken after it.
-void NoteInputs(const CalculatorState& c, FaceInputs& inputs) {
-  const DrawingState& d = c.drawing;
+using NoteInputs = void (*)(const CalculatorState& c, FaceInputs& inputs);
+
+void NoteBackgroundInputs(const CalculatorState& c, FaceInputs& inputs) {
   ClearInputs(inputs);
-  AddValue(inputs, d.skinGeneration);
-  AddValue(inputs, d.dialogBackground);
+  AddValue(inputs, c.drawing.skinGeneration);
+  AddValue(inputs, c.drawing.dialogBackground);
   AddValue(inputs, c.layout);
-  AddValue(inputs, c.engine);
   AddValue(inputs, c.skin);
   AddValue(inputs, c.dynamic);
+  AddValue(inputs, c.engine.unitsMode);
+  AddValue(inputs, c.engine.memory.buttons.activeButton);
+  AddValue(inputs, c.engine.format.decimalComma);
   AddValue(inputs, c.units.record);
   AddValue(inputs, c.units.on);
-  AddText(inputs, c.units.convertedText);
   AddText(inputs, c.units.categoryName);
 }
 
-// A popup list is drawn from surfaces of its own, and a text log must see every text.
-bool MayKeep(const CalculatorState& c) {
-  return !c.popup.open && !c.drawing.textLog;
+// Everything the full redraw reads besides the surfaces it fills itself. The redraw
+// writes back into some of it (the caret's place, the hit areas of the memory labels,
+// the converted value), so the inputs are taken after it.
+void NoteFaceInputs(const CalculatorState& c, FaceInputs& inputs) {
+  NoteBackgroundInputs(c, inputs);
+  AddValue(inputs, c.engine);
+  AddText(inputs, c.units.convertedText);
+}
+
+// A text log must see every text drawn.
+bool MayKeepBackground(const CalculatorState& c) {
+  return !c.drawing.textLog;
+}
+// A popup list is drawn from surfaces of its own.
+bool MayKeepFace(const CalculatorState& c) {
+  return MayKeepBackground(c) && !c.popup.open;
+}
+
+bool DrawKept(KeptLayer& layer, NoteInputs note) {
+  CalculatorState& c = Calculator();
+  DrawingState& d = c.drawing;
+  if (!layer.surface.dc || layer.inputs.bytes.empty()) return false;
+  note(c, d.nextInputs);
+  if (!SameInputs(d.nextInputs, layer.inputs)) return false;
+  BitBlt(d.backBuffer.dc, 0, 0, layer.surface.width, layer.surface.height, layer.surface.dc, 0, 0, SRCCOPY);
+  return true;
+}
+
+void Keep(KeptLayer& layer, NoteInputs note) {
+  CalculatorState& c = Calculator();
+  DrawingState& d = c.drawing;
+  ClearInputs(layer.inputs);
+  const int w = c.layout.screenWidth, h = c.layout.screenHeight;
+  if (layer.surface.dc && (layer.surface.width != w || layer.surface.height != h)) ReleaseSurface(layer.surface);
+  if (!layer.surface.dc) CreateSurface(layer.surface, d.backBuffer.dc, w, h);
+  if (!layer.surface.dc) return;
+  BitBlt(layer.surface.dc, 0, 0, w, h, d.backBuffer.dc, 0, 0, SRCCOPY);
+  note(c, layer.inputs);
 }
 
 }  // namespace
 
 bool DrawKeptFace() {
-  CalculatorState& c = Calculator();
-  DrawingState& d = c.drawing;
-  if (!MayKeep(c) || !d.kept.dc || d.keptInputs.bytes.empty()) return false;
-  NoteInputs(c, d.nextInputs);
-  if (!SameInputs(d.nextInputs, d.keptInputs)) return false;
-  BitBlt(d.backBuffer.dc, 0, 0, d.kept.width, d.kept.height, d.kept.dc, 0, 0, SRCCOPY);
-  return true;
+  return MayKeepFace(Calculator()) && DrawKept(Calculator().drawing.keptFace, NoteFaceInputs);
 }
 
 void KeepFace() {
-  CalculatorState& c = Calculator();
-  DrawingState& d = c.drawing;
-  ForgetKeptFace();
-  if (!MayKeep(c)) return;
-  const int w = c.layout.screenWidth, h = c.layout.screenHeight;
-  if (d.kept.dc && (d.kept.width != w || d.kept.height != h)) ReleaseSurface(d.kept);
-  if (!d.kept.dc) CreateSurface(d.kept, d.backBuffer.dc, w, h);
-  if (!d.kept.dc) return;
-  BitBlt(d.kept.dc, 0, 0, w, h, d.backBuffer.dc, 0, 0, SRCCOPY);
-  NoteInputs(c, d.keptInputs);
+  KeptLayer& face = Calculator().drawing.keptFace;
+  if (MayKeepFace(Calculator()))
+    Keep(face, NoteFaceInputs);
+  else
+    ClearInputs(face.inputs);
+}
+
+bool DrawKeptBackground() {
+  return MayKeepBackground(Calculator()) && DrawKept(Calculator().drawing.keptBackground, NoteBackgroundInputs);
+}
+
+void KeepBackground() {
+  KeptLayer& background = Calculator().drawing.keptBackground;
+  if (MayKeepBackground(Calculator()))
+    Keep(background, NoteBackgroundInputs);
+  else
+    ClearInputs(background.inputs);
 }
 
 void ForgetKeptFace() {
-  ClearInputs(Calculator().drawing.keptInputs);
+  DrawingState& d = Calculator().drawing;
+  ClearInputs(d.keptFace.inputs);
+  ClearInputs(d.keptBackground.inputs);
+}
+
+void ReleaseKeptFace() {
+  DrawingState& d = Calculator().drawing;
+  ForgetKeptFace();
+  ReleaseSurface(d.keptFace.surface);
+  ReleaseSurface(d.keptBackground.surface);
 }
 
 }  // namespace abacine

@@ -40,52 +40,53 @@ bool MayKeepFace(const CalculatorState& c) {
   return MayKeepBackground(c) && !c.popup.open;
 }
 
-bool DrawKept(KeptLayer& layer, NoteInputs note) {
+// A kept layer, what it is drawn from and when it may be kept.
+struct LayerRule {
+  KeptLayer DrawingState::*layer;
+  NoteInputs note;
+  bool (*mayKeep)(const CalculatorState& c);
+};
+constexpr LayerRule kFace{&DrawingState::keptFace, NoteFaceInputs, MayKeepFace};
+constexpr LayerRule kBackground{&DrawingState::keptBackground, NoteBackgroundInputs, MayKeepBackground};
+
+bool DrawKept(const LayerRule& rule) {
   CalculatorState& c = Calculator();
   DrawingState& d = c.drawing;
-  if (!layer.surface.dc || layer.inputs.bytes.empty()) return false;
-  note(c, d.nextInputs);
+  const KeptLayer& layer = d.*rule.layer;
+  if (!rule.mayKeep(c) || !layer.surface.dc || layer.inputs.bytes.empty()) return false;
+  rule.note(c, d.nextInputs);
   if (!SameInputs(d.nextInputs, layer.inputs)) return false;
   BitBlt(d.backBuffer.dc, 0, 0, layer.surface.width, layer.surface.height, layer.surface.dc, 0, 0, SRCCOPY);
   return true;
 }
 
-void Keep(KeptLayer& layer, NoteInputs note) {
+void Keep(const LayerRule& rule) {
   CalculatorState& c = Calculator();
   DrawingState& d = c.drawing;
+  KeptLayer& layer = d.*rule.layer;
   ClearInputs(layer.inputs);
+  if (!rule.mayKeep(c)) return;
   const int w = c.layout.screenWidth, h = c.layout.screenHeight;
   if (layer.surface.dc && (layer.surface.width != w || layer.surface.height != h)) ReleaseSurface(layer.surface);
   if (!layer.surface.dc) CreateSurface(layer.surface, d.backBuffer.dc, w, h);
   if (!layer.surface.dc) return;
   BitBlt(layer.surface.dc, 0, 0, w, h, d.backBuffer.dc, 0, 0, SRCCOPY);
-  note(c, layer.inputs);
+  rule.note(c, layer.inputs);
 }
 
 }  // namespace
 
 bool DrawKeptFace() {
-  return MayKeepFace(Calculator()) && DrawKept(Calculator().drawing.keptFace, NoteFaceInputs);
+  return DrawKept(kFace);
 }
-
 void KeepFace() {
-  KeptLayer& face = Calculator().drawing.keptFace;
-  if (MayKeepFace(Calculator()))
-    Keep(face, NoteFaceInputs);
-  else
-    ClearInputs(face.inputs);
+  Keep(kFace);
 }
-
 bool DrawKeptBackground() {
-  return MayKeepBackground(Calculator()) && DrawKept(Calculator().drawing.keptBackground, NoteBackgroundInputs);
+  return DrawKept(kBackground);
 }
-
 void KeepBackground() {
-  KeptLayer& background = Calculator().drawing.keptBackground;
-  if (MayKeepBackground(Calculator()))
-    Keep(background, NoteBackgroundInputs);
-  else
-    ClearInputs(background.inputs);
+  Keep(kBackground);
 }
 
 void ForgetKeptFace() {

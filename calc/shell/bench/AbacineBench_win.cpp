@@ -2,14 +2,14 @@
 //   AbacineBench.exe <installed Abacine.exe> <report file> [<folder for face pictures>]
 // Run it on a device with the calculator installed (tools/bench-calculator.sh runs it at
 // every screen class). It times Abacine's start to its first idle message loop (after
-// the first paint) against notepad's, the full redraw (of an unchanged face, and drawn in full
-// as after a change) against one full-screen copy, counts
-// the pixels the caret blink, the auto-repeat and popup scrolling copy to the window, and
-// the PNG files a skin switch opens. Copies and file opens are counted by replacing the
-// program's own import entries for BitBlt and _wfopen; the redraw's time per drawing call
-// is taken the same way. Each fixed face's pixel checksum is printed, and every face is
-// drawn again in reverse order and must come out the same. The redraw figures end in
-// Markdown table rows.
+// the first paint) against notepad's, the full redraw (of an unchanged face, with the
+// display drawn again as after a key, and all drawn as after a skin switch) against one
+// full-screen copy, counts the pixels the caret blink, the auto-repeat and popup scrolling
+// copy to the window, and the PNG files a skin switch opens. Copies and file opens are
+// counted by replacing the program's own import entries for BitBlt and _wfopen; the
+// redraw's time per drawing call is taken the same way. Each fixed face's pixel checksum
+// is printed, and every face is drawn again in reverse order and must come out the same.
+// The redraw figures end in Markdown table rows.
 #include <windows.h>
 
 #include <algorithm>
@@ -259,7 +259,10 @@ double TimeDraws(Draw draw) {
 }
 
 struct RedrawFigures {
-  double redraw, full, copy;  // ms: RedrawAll unchanged, the face drawn in full, one copy
+  double redraw;   // ms: RedrawAll of an unchanged face
+  double display;  // the display drawn again, as after a key (the background kept)
+  double full;     // all of the face drawn, as after a skin switch
+  double copy;     // one full-screen copy
 };
 
 RedrawFigures MeasureRedraw(Report& report, HWND window, const char* face) {
@@ -268,7 +271,10 @@ RedrawFigures MeasureRedraw(Report& report, HWND window, const char* face) {
   HDC dc = GetDC(window);
   RedrawFigures f{};
   f.redraw = TimeDraws([&] { abacine::RedrawAll(dc, window); });
-  // As after a change: nothing of the face kept.
+  f.display = TimeDraws([&] {
+    abacine::ClearInputs(Calculator().drawing.keptFace.inputs);
+    abacine::RedrawAll(dc, window);
+  });
   f.full = TimeDraws([&] {
     abacine::ForgetKeptFace();
     abacine::RedrawAll(dc, window);
@@ -276,23 +282,31 @@ RedrawFigures MeasureRedraw(Report& report, HWND window, const char* face) {
   f.copy = TimeDraws([&] { BitBlt(dc, 0, 0, w, h, Calculator().drawing.backBuffer.dc, 0, 0, SRCCOPY); });
   ReleaseDC(window, dc);
   report.Line(
-      "RedrawAll %dx%d, %s: %.3f ms (drawn in full %.3f ms), full-screen BitBlt %.3f ms, ratio %.2f (target <= 8)", w,
-      h, face, f.redraw, f.full, f.copy, f.copy > 0 ? f.redraw / f.copy : 0.0);
+      "RedrawAll %dx%d, %s: %.3f ms (display drawn %.3f ms, all drawn %.3f ms), full-screen BitBlt %.3f ms, "
+      "ratio %.2f (target <= 8)",
+      w, h, face, f.redraw, f.display, f.full, f.copy, f.copy > 0 ? f.redraw / f.copy : 0.0);
   return f;
 }
 
-// The table rows of the slower face: the redraw, and the face drawn in full after a change.
-void RedrawRows(Report& report, const RedrawFigures& a, const RedrawFigures& b) {
+double Ratio(double part, double copy) {
+  return copy > 0 ? part / copy : 0.0;
+}
+
+// One table row of the face with the larger ratio of part to its copy.
+void RedrawRow(Report& report, const char* figure, const char* target, const RedrawFigures& a, const RedrawFigures& b,
+               double RedrawFigures::*part) {
   const abacine::KeypadLayout& layout = Calculator().layout;
-  auto ratio = [](double part, double copy) { return copy > 0 ? part / copy : 0.0; };
-  const RedrawFigures& f = ratio(a.redraw, a.copy) >= ratio(b.redraw, b.copy) ? a : b;
-  report.Line("| calculator redraw: RedrawAll / one full-screen BitBlt | %dx%d | %.3f / %.3f ms | %.2f | \u2264 8 |",
-              layout.screenWidth, layout.screenHeight, f.redraw, f.copy, ratio(f.redraw, f.copy));
-  const RedrawFigures& g = ratio(a.full, a.copy) >= ratio(b.full, b.copy) ? a : b;
-  report.Line(
-      "| calculator redraw after a change: face drawn in full / one full-screen BitBlt | %dx%d | %.3f / %.3f ms | "
-      "%.2f | |",
-      layout.screenWidth, layout.screenHeight, g.full, g.copy, ratio(g.full, g.copy));
+  const RedrawFigures& f = Ratio(a.*part, a.copy) >= Ratio(b.*part, b.copy) ? a : b;
+  report.Line("| %s | %dx%d | %.3f / %.3f ms | %.2f | %s |", figure, layout.screenWidth, layout.screenHeight, f.*part,
+              f.copy, Ratio(f.*part, f.copy), target);
+}
+
+void RedrawRows(Report& report, const RedrawFigures& a, const RedrawFigures& b) {
+  RedrawRow(report, "calculator redraw: RedrawAll / one full-screen BitBlt", "\u2264 8", a, b, &RedrawFigures::redraw);
+  RedrawRow(report, "calculator redraw after a key: display drawn / one full-screen BitBlt", "", a, b,
+            &RedrawFigures::display);
+  RedrawRow(report, "calculator redraw after a skin switch: all drawn / one full-screen BitBlt", "", a, b,
+            &RedrawFigures::full);
 }
 
 // Where a redraw's time goes: the drawing calls it makes, per redraw, and the rest.

@@ -247,15 +247,18 @@ void Tap(HWND window, LPARAM at) {
   SendMessageW(window, WM_LBUTTONUP, 0, at);
 }
 
-// Milliseconds per call of draw, GdiFlush included.
+// Milliseconds of one call of draw, GdiFlush included: the median of the runs, so that
+// another process taking the processor for a while does not count.
 template <typename Draw>
 double TimeDraws(Draw draw) {
-  Clock::time_point t0 = Clock::now();
+  std::vector<double> runs;
   for (int i = 0; i < kRedrawRuns; ++i) {
+    Clock::time_point t0 = Clock::now();
     draw();
     GdiFlush();
+    runs.push_back(Seconds(t0) * 1e3);
   }
-  return Seconds(t0) / kRedrawRuns * 1e3;
+  return Median(runs);
 }
 
 struct RedrawFigures {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds AbacineBench.exe and the setup program, installs the calculator into a Wine
-# prefix of its own ($HH_BUILD_ROOT/bench-wine) and runs the benchmark on a 480x640 and
-# on a 240x320 device desktop (or the sizes given), each on its own Xvfb. Prints the reports (also saved as
-# $HH_BUILD_ROOT/bench-wine/abacine-bench-<size>.txt).
+# prefix of its own ($HH_BUILD_ROOT/bench-wine) and runs the benchmark on a device desktop
+# of every screen class (or the sizes given), each on its own Xvfb. Prints the reports (also
+# saved as $HH_BUILD_ROOT/bench-wine/abacine-bench-<size>.txt); the redraw figures end in
+# Markdown table rows ("| figure | screen | measured | ratio | target |").
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 root="${HH_BUILD_ROOT:-$top/build}"
@@ -17,7 +18,7 @@ mkdir -p "$WINEPREFIX"
 DISPLAY= wine "$root/win/resources/setup/HandheldSetup.exe" /S /D='C:\AbacineBench'
 bench=$(winepath -w "$root/win/calc/shell/bench/AbacineBench.exe")
 export bench
-sizes=("$@"); [ ${#sizes[@]} -gt 0 ] || sizes=(480x640 240x320)
+sizes=("$@"); [ ${#sizes[@]} -gt 0 ] || sizes=(240x320 240x240 320x240 480x640 640x480)
 for size in "${sizes[@]}"; do
   report="$WINEPREFIX/abacine-bench-$size.txt"
   rm -f "$report"

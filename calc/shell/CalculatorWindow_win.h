@@ -21,6 +21,7 @@
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/FontCache.h"
 #include "calc/shell/GroupDialogs_win.h"
+#include "calc/shell/KeptFace_win.h"
 #include "calc/shell/ResultFit.h"
 #include "calc/shell/WindowEffects_win.h"
 #include "calc/units/UnitsPen.h"
@@ -57,17 +58,21 @@ struct DrawnText {
 };
 
 struct DrawingState {
-  Surface backBuffer;       // the composed frame, the only surface copied to the window
-  Surface skin;             // SkinDC: the scaled skin
-  Surface display;          // display contents, ANDed onto the back buffer
-  Surface line;             // formula items of the popup list
-  Surface result;           // scratch line of the input-line renderer
-  Surface about;            // copy of the skin for the picture dialog
-  Surface popupFrame;       // the open popup list
-  Surface popupBox;         // its scroll box
-  Surface popupItems;       // its items
-  FontCache fonts;          // display fonts, kept until shut-down
-  ResultFitMemo resultFit;  // the result line's last fitted size
+  Surface backBuffer;        // the composed frame, the only surface copied to the window
+  Surface skin;              // SkinDC: the scaled skin
+  Surface display;           // display contents, ANDed onto the back buffer
+  Surface line;              // formula items of the popup list
+  Surface result;            // scratch line of the input-line renderer
+  Surface about;             // copy of the skin for the picture dialog
+  Surface popupFrame;        // the open popup list
+  Surface popupBox;          // its scroll box
+  Surface popupItems;        // its items
+  KeptLayer keptFace;        // the last composed face
+  KeptLayer keptBackground;  // and its background
+  FaceInputs nextInputs;     // scratch: the inputs of the face about to be drawn
+  uint32_t skinGeneration;   // counts the scaled skins drawn into skin
+  FontCache fonts;           // display fonts, kept until shut-down
+  ResultFitMemo resultFit;   // the result line's last fitted size
   SkinCacheEntry cache[kMaxSkins];
   COLORREF dialogBackground;
   std::vector<DrawnText>* textLog;  // when set, every text of the face is noted in it
@@ -114,7 +119,11 @@ int RunMessageLoop(HINSTANCE instance);
 void ResetCalculator(HINSTANCE instance);
 
 // ---- display ----
+// The face on the back buffer, copied from the kept face when nothing it shows changed,
+// then the back buffer onto dc.
 void RedrawAll(HDC dc, HWND window);
+// Draws the whole face onto the back buffer (the skin is loaded).
+void ComposeFace(HWND window);
 void DrawResultArea();
 void BlinkCaret(HWND window);
 void RedrawInputLine(HWND window);

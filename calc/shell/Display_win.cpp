@@ -286,14 +286,18 @@ void DrawDisplayContents() {
          display, l.DisplayRect.left, l.DisplayRect.top, SRCAND);
 }
 
-void DrawAngleAndGroup() {
+void DrawAngle() {
+  CalculatorState& c = Calculator();
+  if (c.engine.unitsMode) return;
+  DrawFittedText(c.drawing.backBuffer.dc, c.engine.angleUnit == kAngleRadians ? u"Rad" : u"Deg",
+                 c.layout.AngleButtonRect, SmallTextFont(), kNormal, Colour(c, kAngleText), Colour(c, kDisplayBack),
+                 DT_CENTER | DT_VCENTER);
+}
+
+void DrawGroup() {
   CalculatorState& c = Calculator();
   const KeypadLayout& l = c.layout;
   HDC back = c.drawing.backBuffer.dc;
-  if (!c.engine.unitsMode) {
-    DrawFittedText(back, c.engine.angleUnit == kAngleRadians ? u"Rad" : u"Deg", l.AngleButtonRect, SmallTextFont(),
-                   kNormal, Colour(c, kAngleText), Colour(c, kDisplayBack), DT_CENTER | DT_VCENTER);
-  }
   RECT group = ToRect(l.ButtonRects[kButtonGroup]);
   // On the small screens the inset gives way so that the name keeps a legible size.
   const int room = ScaleText(kSmallestTextHeight, l.screenHeight) + kGroupNameLeading;
@@ -326,6 +330,25 @@ void ReleaseDisplayFonts(DrawingState& d) {
   for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupFrame, &d.popupItems})
     if (s->dc) SelectObject(s->dc, stock);
   ClearFonts(d.fonts, ReleaseFont);
+}
+
+// What changes only with the skin, the screen, the mode and the keypad's settings: the
+// skin, the display's white (or the units boxes), the keys' overlays, the tab and group
+// names. The group button lies outside the display.
+void DrawBackground() {
+  CalculatorState& c = Calculator();
+  DrawingState& d = c.drawing;
+  const KeypadLayout& l = c.layout;
+  BitBlt(d.backBuffer.dc, 0, 0, l.screenWidth, l.screenHeight, d.skin.dc, 0, 0, SRCCOPY);
+  FillBesideFace();
+  if (c.engine.unitsMode)
+    DrawUnitsFrame(UnitsCanvasOf(c, nullptr), l, c.skin, c.units);
+  else
+    Fill(d.backBuffer.dc, ToRect(l.DisplayRect), kWhite);
+  DrawKeypadOverlays();
+  DrawFittedText(d.backBuffer.dc, c.units.categoryName, l.TabRects[kUnitsTab], SmallTextFont(), kNormal, kBlack, kWhite,
+                 DT_CENTER | DT_VCENTER);
+  DrawGroup();
 }
 
 }  // namespace
@@ -370,21 +393,25 @@ void RedrawAll(HDC dc, HWND window) {
   DrawingState& d = c.drawing;
   if (!d.backBuffer.dc) return;
   if (!d.skin.dc) LoadSkin(window);
+  if (!DrawKeptFace()) {
+    ComposeFace(window);
+    KeepFace();
+  }
   const KeypadLayout& l = c.layout;
-  BitBlt(d.backBuffer.dc, 0, 0, l.screenWidth, l.screenHeight, d.skin.dc, 0, 0, SRCCOPY);
-  FillBesideFace();
-  EnsureSurfaces(d.backBuffer.dc);
-  if (c.engine.unitsMode)
-    DrawUnitsFrame(UnitsCanvasOf(c, nullptr), l, c.skin, c.units);
-  else
-    Fill(d.backBuffer.dc, ToRect(l.DisplayRect), kWhite);
-  DrawKeypadOverlays();
-  DrawFittedText(d.backBuffer.dc, c.units.categoryName, l.TabRects[kUnitsTab], SmallTextFont(), kNormal, kBlack, kWhite,
-                 DT_CENTER | DT_VCENTER);
-  DrawDisplayContents();
-  DrawAngleAndGroup();
-  if (c.popup.open) DrawPopupList(window, d.backBuffer.dc);
   BitBlt(dc, 0, 0, l.screenWidth, l.screenHeight, d.backBuffer.dc, 0, 0, SRCCOPY);
+}
+
+void ComposeFace(HWND window) {
+  CalculatorState& c = Calculator();
+  DrawingState& d = c.drawing;
+  EnsureSurfaces(d.backBuffer.dc);
+  if (!DrawKeptBackground()) {
+    DrawBackground();
+    KeepBackground();
+  }
+  DrawDisplayContents();
+  DrawAngle();
+  if (c.popup.open) DrawPopupList(window, d.backBuffer.dc);
 }
 
 void BlinkCaret(HWND window) {
@@ -422,6 +449,7 @@ void ReleaseDrawing() {
   DrawingState& d = Calculator().drawing;
   for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupFrame, &d.popupBox, &d.popupItems})
     ReleaseSurface(*s);
+  ReleaseKeptFace();
   ClearFonts(d.fonts, ReleaseFont);
   d.resultFit = ResultFitMemo{};
   ReleaseRateTable(Calculator().rateTable);

@@ -110,6 +110,7 @@ void LoadSkinImage(HDC dc, HWND window) {
   SetStretchBltMode(d.skin.dc, COLORONCOLOR);
   StretchBlt(d.skin.dc, 0, 0, entry.scaledWidth, entry.scaledHeight, entry.picture.dc, 0, 0, entry.picture.width,
              entry.picture.height, SRCCOPY);
+  ++d.skinGeneration;
   CopyScreenArea(d.backBuffer, d.skin);
   CopyScreenArea(d.display, d.skin);
   CopyScreenArea(d.about, d.skin);

@@ -137,6 +137,21 @@ TEST(HitButtonTest, EveryButtonCentreHitsItselfOnEveryScreen) {
   }
 }
 
+// The redraw draws the group button with the face's background, before the display is
+// laid over it: the two never overlap.
+TEST(ComputeLayoutTest, TheGroupButtonLiesOutsideTheDisplayOnEveryScreen) {
+  const int32_t screens[][2] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}};
+  for (const auto& s : screens) {
+    const KeypadLayout layout = ComputeLayout(s[0], s[1]);
+    const Rect& group = layout.ButtonRects[kButtonGroup];
+    const Rect& display = layout.DisplayRect;
+    EXPECT_GT(group.right, group.left);
+    const bool apart = group.right <= display.left || display.right <= group.left || group.bottom <= display.top ||
+                       display.bottom <= group.top;
+    EXPECT_TRUE(apart) << s[0] << "x" << s[1];
+  }
+}
+
 TEST(HitButtonTest, EdgesAndOutsideHitNothing) {
   const KeypadLayout portrait = ComputeLayout(240, 320);
   const struct {

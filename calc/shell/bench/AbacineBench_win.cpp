@@ -1,13 +1,15 @@
 // Drawing and start-up figures of the calculator window, measured under Wine:
 //   AbacineBench.exe <installed Abacine.exe> <report file> [<folder for face pictures>]
 // Run it on a device with the calculator installed (tools/bench-calculator.sh runs it at
-// 480 x 640 and at 240 x 320). It times Abacine's start to its first idle message loop (after
-// the first paint) against notepad's, the full redraw against one full-screen copy, counts
-// the pixels the caret blink, the auto-repeat and popup scrolling copy to the window, and
-// the PNG files a skin switch opens. Copies and file opens are counted by replacing the
-// program's own import entries for BitBlt and _wfopen; the redraw's time per drawing call
-// is taken the same way. Each fixed face's pixel checksum is printed, and every face is
-// drawn again in reverse order and must come out the same.
+// every screen class). It times Abacine's start to its first idle message loop (after
+// the first paint) against notepad's, the full redraw (of an unchanged face, with the
+// display drawn again as after a key, and all drawn as after a skin switch) against one
+// full-screen copy, counts the pixels the caret blink, the auto-repeat and popup scrolling
+// copy to the window, and the PNG files a skin switch opens. Copies and file opens are
+// counted by replacing the program's own import entries for BitBlt and _wfopen; the
+// redraw's time per drawing call is taken the same way. Each fixed face's pixel checksum
+// is printed, and every face is drawn again in reverse order and must come out the same.
+// The redraw figures end in Markdown table rows.
 #include <windows.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/KeptFace_win.h"
 #include "calc/shell/bench/FaceStates_win.h"
 #include "platform/ImportHook_win.h"
 
@@ -244,25 +247,69 @@ void Tap(HWND window, LPARAM at) {
   SendMessageW(window, WM_LBUTTONUP, 0, at);
 }
 
-void MeasureRedraw(Report& report, HWND window, const char* face) {
+// Milliseconds of one call of draw, GdiFlush included: the median of the runs, so that
+// another process taking the processor for a while does not count.
+template <typename Draw>
+double TimeDraws(Draw draw) {
+  std::vector<double> runs;
+  for (int i = 0; i < kRedrawRuns; ++i) {
+    Clock::time_point t0 = Clock::now();
+    draw();
+    GdiFlush();
+    runs.push_back(Seconds(t0) * 1e3);
+  }
+  return Median(runs);
+}
+
+struct RedrawFigures {
+  double redraw;   // ms: RedrawAll of an unchanged face
+  double display;  // the display drawn again, as after a key (the background kept)
+  double full;     // all of the face drawn, as after a skin switch
+  double copy;     // one full-screen copy
+};
+
+RedrawFigures MeasureRedraw(Report& report, HWND window, const char* face) {
   const abacine::KeypadLayout& layout = Calculator().layout;
   int w = layout.screenWidth, h = layout.screenHeight;
   HDC dc = GetDC(window);
-  Clock::time_point t0 = Clock::now();
-  for (int i = 0; i < kRedrawRuns; ++i) {
+  RedrawFigures f{};
+  f.redraw = TimeDraws([&] { abacine::RedrawAll(dc, window); });
+  f.display = TimeDraws([&] {
+    abacine::ClearInputs(Calculator().drawing.keptFace.inputs);
     abacine::RedrawAll(dc, window);
-    GdiFlush();
-  }
-  double redraw = Seconds(t0) / kRedrawRuns;
-  t0 = Clock::now();
-  for (int i = 0; i < kRedrawRuns; ++i) {
-    BitBlt(dc, 0, 0, w, h, Calculator().drawing.backBuffer.dc, 0, 0, SRCCOPY);
-    GdiFlush();
-  }
-  double copy = Seconds(t0) / kRedrawRuns;
+  });
+  f.full = TimeDraws([&] {
+    abacine::ForgetKeptFace();
+    abacine::RedrawAll(dc, window);
+  });
+  f.copy = TimeDraws([&] { BitBlt(dc, 0, 0, w, h, Calculator().drawing.backBuffer.dc, 0, 0, SRCCOPY); });
   ReleaseDC(window, dc);
-  report.Line("RedrawAll %dx%d, %s: %.3f ms, full-screen BitBlt %.3f ms, ratio %.2f (target <= 8)", w, h, face,
-              redraw * 1e3, copy * 1e3, copy > 0 ? redraw / copy : 0.0);
+  report.Line(
+      "RedrawAll %dx%d, %s: %.3f ms (display drawn %.3f ms, all drawn %.3f ms), full-screen BitBlt %.3f ms, "
+      "ratio %.2f (target <= 8)",
+      w, h, face, f.redraw, f.display, f.full, f.copy, f.copy > 0 ? f.redraw / f.copy : 0.0);
+  return f;
+}
+
+double Ratio(double part, double copy) {
+  return copy > 0 ? part / copy : 0.0;
+}
+
+// One table row of the face with the larger ratio of part to its copy.
+void RedrawRow(Report& report, const char* figure, const char* target, const RedrawFigures& a, const RedrawFigures& b,
+               double RedrawFigures::*part) {
+  const abacine::KeypadLayout& layout = Calculator().layout;
+  const RedrawFigures& f = Ratio(a.*part, a.copy) >= Ratio(b.*part, b.copy) ? a : b;
+  report.Line("| %s | %dx%d | %.3f / %.3f ms | %.2f | %s |", figure, layout.screenWidth, layout.screenHeight, f.*part,
+              f.copy, Ratio(f.*part, f.copy), target);
+}
+
+void RedrawRows(Report& report, const RedrawFigures& a, const RedrawFigures& b) {
+  RedrawRow(report, "calculator redraw: RedrawAll / one full-screen BitBlt", "\u2264 8", a, b, &RedrawFigures::redraw);
+  RedrawRow(report, "calculator redraw after a key: display drawn / one full-screen BitBlt", "", a, b,
+            &RedrawFigures::display);
+  RedrawRow(report, "calculator redraw after a skin switch: all drawn / one full-screen BitBlt", "", a, b,
+            &RedrawFigures::full);
 }
 
 // Where a redraw's time goes: the drawing calls it makes, per redraw, and the rest.
@@ -417,12 +464,13 @@ int wmain(int argc, wchar_t** argv) {
   Pump();
   const abacine::KeypadLayout& layout = Calculator().layout;
   report.Line("screen %dx%d", layout.screenWidth, layout.screenHeight);
-  MeasureRedraw(report, window, "start face");
+  RedrawFigures start = MeasureRedraw(report, window, "start face");
   ProfileRedraw(report, window, "start face");
   const abacine::FaceState& longResult = abacine::FaceStates()[kLongResultFace];
   longResult.apply(window);
-  MeasureRedraw(report, window, longResult.name);
+  RedrawFigures longFace = MeasureRedraw(report, window, longResult.name);
   ProfileRedraw(report, window, longResult.name);
+  RedrawRows(report, start, longFace);
   CheckFaces(report, window, argc == 4 ? argv[3] : nullptr);
 
   gRealBitBlt = reinterpret_cast<BitBltFn>(HookImport("BitBlt", reinterpret_cast<void*>(&CountingBitBlt)));

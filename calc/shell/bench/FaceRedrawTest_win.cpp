@@ -1,6 +1,7 @@
-// The full redraw keeps fonts, fitted sizes and surfaces across redraws: every fixed face
-// must come out pixel for pixel as a new window with nothing measured draws it, also after
-// all the other faces were drawn in between.
+// The full redraw keeps fonts, fitted sizes, surfaces and the last composed face across
+// redraws: every fixed face must come out pixel for pixel as a new window with nothing
+// measured draws it, also after all the other faces were drawn in between, and a face
+// copied from the kept one as the full drawing of it.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/KeptFace_win.h"
 #include "calc/shell/bench/FaceStates_win.h"
 #include "calc/shell/tests/TestDataFolder_win.h"
 
@@ -18,6 +20,19 @@ namespace abacine {
 namespace {
 
 namespace fs = std::filesystem;
+
+struct Screen {
+  int width, height;
+};
+// Every screen class the calculator lays out.
+constexpr Screen kScreens[] = {{240, 320}, {240, 240}, {320, 240}, {480, 640}, {640, 480}};
+
+std::size_t DifferentPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  if (a.size() != b.size()) return a.size() + b.size();
+  std::size_t differ = 0;
+  for (std::size_t p = 0; p < a.size(); ++p) differ += a[p] != b[p];
+  return differ;
+}
 
 // A copy of the installed data folder, named by the registry value "path" for the test.
 class FaceRedrawTest : public ::testing::Test {
@@ -70,11 +85,8 @@ class FaceRedrawTest : public ::testing::Test {
 };
 
 TEST_F(FaceRedrawTest, EveryFaceIsDrawnAsByANewWindowAfterAllTheOthers) {
-  struct Screen {
-    int width, height;
-  } screens[] = {{240, 320}, {240, 240}};
   const std::vector<FaceState>& faces = FaceStates();
-  for (const Screen& screen : screens) {
+  for (const Screen& screen : kScreens) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
     std::vector<std::vector<uint32_t>> fresh;
     for (const FaceState& face : faces) {
@@ -95,15 +107,59 @@ TEST_F(FaceRedrawTest, EveryFaceIsDrawnAsByANewWindowAfterAllTheOthers) {
       for (std::size_t i = faces.size(); i-- > 0;) {
         SCOPED_TRACE(faces[i].name);
         faces[i].apply(window);
-        std::vector<uint32_t> again = RenderFace(window);
-        ASSERT_EQ(again.size(), fresh[i].size());
-        std::size_t differ = 0;
-        for (std::size_t p = 0; p < again.size(); ++p) differ += again[p] != fresh[i][p];
-        EXPECT_EQ(differ, 0u) << "pixels differ in round " << round;
+        EXPECT_EQ(DifferentPixels(RenderFace(window), fresh[i]), 0u) << "pixels differ in round " << round;
       }
     }
     CloseWindow();
   }
+}
+
+// Each face after another one, then again unchanged (copied from the kept face), equals
+// the face drawn in full with nothing kept.
+void ExpectKeptFacesAsDrawn(HWND window, const std::vector<FaceState>& faces) {
+  for (const FaceState& face : faces) {
+    SCOPED_TRACE(face.name);
+    face.apply(window);
+    std::vector<uint32_t> changed = RenderFace(window);
+    std::vector<uint32_t> unchanged = RenderFace(window);
+    ForgetKeptFace();
+    std::vector<uint32_t> drawn = RenderFace(window);
+    EXPECT_EQ(DifferentPixels(changed, drawn), 0u) << "after the face before";
+    EXPECT_EQ(DifferentPixels(unchanged, drawn), 0u) << "copied from the kept face";
+  }
+}
+
+TEST_F(FaceRedrawTest, AKeptFaceIsTheFaceDrawnInFull) {
+  const std::vector<FaceState>& faces = FaceStates();
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    OpenWindow(screen.width, screen.height);
+    ExpectKeptFacesAsDrawn(window, faces);
+    CloseWindow();
+  }
+}
+
+TEST_F(FaceRedrawTest, ASkinSwitchOrANewScreenSizeIsNeverCopiedFromTheKeptFace) {
+  const std::vector<FaceState>& faces = FaceStates();
+  OpenWindow(240, 320);
+  faces[0].apply(window);
+  const std::vector<uint32_t> first = RenderFace(window);
+  StepSkin(window, true);
+  const std::vector<uint32_t> next = RenderFace(window);
+  EXPECT_GT(DifferentPixels(next, first), 0u);
+  ExpectKeptFacesAsDrawn(window, faces);
+  StepSkin(window, false);
+  faces[0].apply(window);
+  EXPECT_EQ(DifferentPixels(RenderFace(window), first), 0u);
+
+  // The same state laid out for another screen (the back buffer stays as large).
+  CalculatorState& c = Calculator();
+  c.layout = ComputeLayout(240, 240);
+  std::vector<uint32_t> smaller = RenderFace(window);
+  ForgetKeptFace();
+  EXPECT_EQ(smaller.size(), 240u * 240u);
+  EXPECT_EQ(DifferentPixels(smaller, RenderFace(window)), 0u);
+  CloseWindow();
 }
 
 }  // namespace

@@ -114,6 +114,10 @@ void OpenToolsList(HWND window) {
   ResetFace(window);
   OpenList(kPopupTools);
 }
+void NextGroup(HWND window) {
+  ResetFace(window);
+  Calculator().dynamic.currentGroup = 1;
+}
 void InUnitsMode(HWND window) {
   ResetFace(window);
   Tap(window, Calculator().layout.TabRects[kUnitsTab]);
@@ -135,6 +139,7 @@ const std::vector<FaceState>& FaceStates() {
       {"error message", Error},
       {"mixed fraction", MixedFraction},
       {"comma, memory b, radians", CommaMemoryBRadians},
+      {"second group", NextGroup},
       {"history list", OpenHistoryList},
       {"tools list", OpenToolsList},
       {"units mode", InUnitsMode},
@@ -155,6 +160,7 @@ void ResetFace(HWND window) {
   e.memory.buttons.activeButton = kMemoryButtonA;
   e.angleUnit = kAngleDegrees;
   e.history = HistoryRing{};  // the history list shows the same entries every time
+  c.dynamic.currentGroup = 0;
   Pump();
 }
 

@@ -73,6 +73,7 @@ struct DrawingState {
   uint32_t skinGeneration;   // counts the scaled skins drawn into skin
   FontCache fonts;           // display fonts, kept until shut-down
   ResultFitMemo resultFit;   // the result line's last fitted size
+  TextFitMemo textFits;      // the small texts' last fits
   SkinCacheEntry cache[kMaxSkins];
   COLORREF dialogBackground;
   std::vector<DrawnText>* textLog;  // when set, every text of the face is noted in it

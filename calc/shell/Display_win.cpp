@@ -157,10 +157,13 @@ int32_t EmHeight(void* context, FontCell font) {
 // with "…" beyond that; the font stays selected. Returns the text as drawn.
 FittedText DrawFittedText(HDC dc, std::u16string_view text, const Rect& r, FontCell start, int weight, COLORREF fore,
                           COLORREF back, UINT flags) {
-  FontMeasure measure{dc, weight == kBold ? MeasureInBoldFont : MeasureInFont};
-  EmContext em{dc, weight};
-  FontCell tallest = NoTallerThan(start, Height(r), FontHeightMeasure{&em, EmHeight});
-  FittedText fitted = FitText(text, Width(r), tallest, kSmallestTextHeight, measure);
+  const TextFitKey key{std::u16string(text), Width(r), Height(r), start, weight, Calculator().layout.screenHeight};
+  const FittedText fitted = FitTextOnce(Calculator().drawing.textFits, key, [&] {
+    FontMeasure measure{dc, weight == kBold ? MeasureInBoldFont : MeasureInFont};
+    EmContext em{dc, weight};
+    FontCell tallest = NoTallerThan(start, Height(r), FontHeightMeasure{&em, EmHeight});
+    return FitText(text, Width(r), tallest, kSmallestTextHeight, measure);
+  });
   SelectFont(dc, fitted.font.width, fitted.font.height, weight);
   DrawTextIn(dc, wide::toWide(fitted.text), ToRect(r), fore, back, flags);
   return fitted;

@@ -47,4 +47,23 @@ const FittedText& FitResultOnce(ResultFitMemo& memo, std::u16string_view fixed, 
   return memo.fitted;
 }
 
+namespace {
+
+bool SameFit(const TextFitKey& a, const TextFitKey& b) {
+  return a.width == b.width && a.height == b.height && a.start == b.start && a.weight == b.weight &&
+         a.screenHeight == b.screenHeight && a.text == b.text;
+}
+
+}  // namespace
+
+const FittedText& FitTextOnce(TextFitMemo& memo, const TextFitKey& key, const std::function<FittedText()>& fit) {
+  for (int32_t i = 0; i < memo.count; ++i)
+    if (SameFit(memo.keys[i], key)) return memo.fits[i];
+  int32_t slot = memo.count < kTextFitMemoSize ? memo.count++ : memo.next;
+  if (memo.count == kTextFitMemoSize) memo.next = (slot + 1) % kTextFitMemoSize;
+  memo.keys[slot] = key;
+  memo.fits[slot] = fit();
+  return memo.fits[slot];
+}
+
 }  // namespace abacine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,5 +49,28 @@ struct ResultFitMemo {
 const FittedText& FitResultOnce(ResultFitMemo& memo, std::u16string_view fixed, std::u16string_view scientific,
                                 int32_t available, FontCell base, const FontMeasure& measure,
                                 int32_t roomHeight = kAnyHeight);
+
+// The fits of the face's small texts (status row, labels), each kept while its text, its
+// room, its start size, its weight and the screen stay the same.
+constexpr int32_t kTextFitMemoSize = 8;
+
+struct TextFitKey {
+  std::u16string text;
+  int32_t width;
+  int32_t height;
+  FontCell start;
+  int32_t weight;
+  int32_t screenHeight;
+};
+
+struct TextFitMemo {
+  TextFitKey keys[kTextFitMemoSize];
+  FittedText fits[kTextFitMemoSize];
+  int32_t count;
+  int32_t next;  // the slot a new fit takes once all are used
+};
+
+// The fit kept for key, or the one `fit` makes, then kept in place of the oldest.
+const FittedText& FitTextOnce(TextFitMemo& memo, const TextFitKey& key, const std::function<FittedText()>& fit);
 
 }  // namespace abacine

@@ -90,5 +90,46 @@ TEST(FontCacheTest, TheResultFitIsMeasuredOnlyWhenTextRoomOrBaseChange) {
   }
 }
 
+// Each small text is fitted once while its text, room, start size, weight and screen stay;
+// a ninth distinct text takes the place of the oldest.
+TEST(FontCacheTest, ASmallTextIsFittedOnlyWhenSomethingItDependsOnChanges) {
+  TextFitMemo memo{};
+  int fits = 0;
+  auto fitOf = [&](const TextFitKey& key) {
+    return FitTextOnce(memo, key, [&] {
+      ++fits;
+      return FittedText{key.text + u"!", key.start};
+    });
+  };
+  const TextFitKey status{u"Ma(0):5", 100, 12, FontCell{kNaturalWidth, 12}, 400, 320};
+  struct Step {
+    const char* what;
+    TextFitKey key;
+    bool fits;
+  } steps[] = {
+      {"first", status, true},
+      {"same again", status, false},
+      {"other text", {u"Ma(0):6", 100, 12, status.start, 400, 320}, true},
+      {"other width", {u"Ma(0):6", 90, 12, status.start, 400, 320}, true},
+      {"other height", {u"Ma(0):6", 90, 9, status.start, 400, 320}, true},
+      {"other start", {u"Ma(0):6", 90, 9, FontCell{5, 12}, 400, 320}, true},
+      {"other weight", {u"Ma(0):6", 90, 9, FontCell{5, 12}, 700, 320}, true},
+      {"other screen", {u"Ma(0):6", 90, 9, FontCell{5, 12}, 700, 640}, true},
+      {"the first is still kept", status, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    fits = 0;
+    const FittedText fitted = fitOf(s.key);
+    EXPECT_EQ(fits > 0, s.fits);
+    EXPECT_EQ(fitted.text, s.key.text + u"!");
+  }
+  // Eight more texts: the first, the oldest, has to be fitted again.
+  for (int i = 0; i < kTextFitMemoSize; ++i) fitOf(TextFitKey{std::u16string(1, u'a' + i), 1, 1, {}, 0, 0});
+  fits = 0;
+  fitOf(status);
+  EXPECT_EQ(fits, 1);
+}
+
 }  // namespace
 }  // namespace abacine

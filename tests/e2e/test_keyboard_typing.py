@@ -150,6 +150,21 @@ class TypingTests(kd.KeyboardDeviceTest):
         except harness.DeviceError:
             self.assertEqual(self.edit_text(), expected)
 
+    def wait_long_text(self, expected, stall=10):
+        """Waits for expected as long as the field's text keeps growing (a long text takes
+        seconds to arrive on a loaded machine); fails once it has stood still for `stall`
+        seconds."""
+        last, since = None, time.time()
+        while True:
+            text = self.edit_text()
+            if text == expected:
+                return
+            if text != last:
+                last, since = text, time.time()
+            elif time.time() - since > stall:
+                self.assertEqual(text, expected)
+            time.sleep(0.2)
+
     def tap(self, point):
         self.device.tap(*point)
         time.sleep(0.15)
@@ -277,7 +292,7 @@ class TypingTests(kd.KeyboardDeviceTest):
     def test_a_long_slide_types_its_whole_text(self):
         kb = self.keyboard()
         self.slide(kb.letter("k"), 30, -30)
-        self.wait_text(LONG_SLIDE)
+        self.wait_long_text(LONG_SLIDE)
         self.tap(kb.letter("e"))  # a tap after it types at once
         self.wait_text(LONG_SLIDE + "e")
 

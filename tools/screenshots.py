@@ -112,7 +112,7 @@ def hold_function_key(device, face):
 
 def calculator_skin(device, face, sheet, skin):
     sheet.add(device, f"{skin}: start")
-    drawn(device, "the result", face.rect(RESULT), lambda: press(device, face, ["1", "0", "0", "0", "/", "7", "="]))
+    drawn(device, "the result", face.display_rect(RESULT), lambda: press(device, face, ["1", "0", "0", "0", "/", "7", "="]))
     sheet.add(device, f"{skin}: 1000/7 =")
 
     function_list = face.popup_rect(FUNCTION_LIST, FUNCTION_ROWS)
@@ -171,7 +171,8 @@ def keyboard(size, installed, work):
         tap(device, (right - MENU_KEY_INSET[0], bottom - MENU_KEY_INSET[1]))
         device.wait_for(lambda: device.probe("count", MENU_CLASS)[1].strip() != "0", what="the keyboard menu")
         sheet.add(device, "keyboard menu")
-        device.key("Escape")
+        tap(device, kd.EDIT_POINT)  # a tap beside the menu closes it
+        device.wait_for(lambda: device.probe("count", MENU_CLASS)[1].strip() == "0", what="the menu to close")
 
         device.run(installed / "ZendraSlides.exe")
         device.wait_window(cls=DIALOG_CLASS, title=SLIDES_TITLE, timeout=START_TIMEOUT)

@@ -82,4 +82,12 @@ FittedFont CreateFittedFont(HDC dc, std::u16string_view text, int available, int
   return FittedFont{context.Release(fitted.font), wide::toWide(fitted.text)};
 }
 
+FittedFont CreateFittedNumber(HDC dc, std::u16string_view fixed, std::u16string_view scientific, int available,
+                              int roomHeight, FontCell base, int screenHeight) {
+  MeasureContext context{dc, FW_NORMAL, screenHeight, FontCell{}, nullptr};
+  FittedText fitted = FitResult(fixed, scientific, available, base, FontMeasure{&context, MeasureInCell},
+                                UnscaleText(roomHeight, screenHeight));
+  return FittedFont{context.Release(fitted.font), wide::toWide(fitted.text)};
+}
+
 }  // namespace abacine

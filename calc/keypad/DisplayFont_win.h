@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/keypad/Geometry.h"
+#include "calc/keypad/ResultFit.h"
 #include "calc/keypad/TextFit.h"
 
 namespace abacine {
@@ -25,5 +27,11 @@ struct FittedFont {
 };
 FittedFont CreateFittedFont(HDC dc, std::u16string_view text, int available, int roomHeight, FontCell start, int weight,
                             int screenHeight);
+
+// A number fitted to `available` x `roomHeight` pixels by the result line's rule from the
+// design cell `base`: the fixed form shrunk, else the scientific form. The caller deletes
+// font.
+FittedFont CreateFittedNumber(HDC dc, std::u16string_view fixed, std::u16string_view scientific, int available,
+                              int roomHeight, FontCell base, int screenHeight);
 
 }  // namespace abacine

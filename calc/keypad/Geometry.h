@@ -68,6 +68,13 @@ constexpr int32_t ScaleText(int32_t v, int32_t screenHeight) {
   return screenHeight > kScreenHeightDesign ? ScaleY(v, screenHeight) : v;
 }
 
+// Screen pixels back in the design's pixels, as ScaleText's sizes count them.
+constexpr int32_t UnscaleText(int32_t screenPixels, int32_t screenHeight) {
+  constexpr int32_t kUnit = 1000;
+  const int32_t scaled = ScaleText(kUnit, screenHeight);
+  return scaled > 0 ? screenPixels * kUnit / scaled : screenPixels;
+}
+
 constexpr Rect ScaleRect(const Rect& src, int32_t screenHeight) {
   return Rect{ScaleX(src.left, screenHeight), ScaleY(src.top, screenHeight), ScaleX(src.right, screenHeight),
               ScaleY(src.bottom, screenHeight)};

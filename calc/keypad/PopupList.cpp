@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "calc/keypad/TextFit.h"
+
 namespace abacine {
 namespace {
 
@@ -76,6 +78,12 @@ Rect RowRect(const PopupListState& list, int32_t r) {
   return {rows.left, top, right, top + list.metrics.rowHeight};
 }
 
+// The "close" row, never lower than its text at the smallest legible size.
+int32_t CloseRowHeight(int32_t screenHeight) {
+  return std::max(ScaleY(kPopupDesignMetrics.closeRowHeight, screenHeight),
+                  ScaleText(kButtonTextFont.height, screenHeight));
+}
+
 }  // namespace
 
 PopupMetrics ScalePopupMetrics(int32_t screenHeight) {
@@ -84,7 +92,7 @@ PopupMetrics ScalePopupMetrics(int32_t screenHeight) {
                       ScaleY(d.marginY, screenHeight),           ScaleX(d.frameBitmapWidth, screenHeight),
                       ScaleX(d.itemSurfaceWidth, screenHeight),  ScaleX(d.scrollWidth, screenHeight),
                       ScaleY(d.arrowHeight, screenHeight),       ScaleX(d.sideWidth, screenHeight),
-                      ScaleY(d.itemSurfaceHeight, screenHeight), ScaleY(d.closeRowHeight, screenHeight)};
+                      ScaleY(d.itemSurfaceHeight, screenHeight), CloseRowHeight(screenHeight)};
 }
 
 void OpenPopupList(PopupListState& list, const PopupOpenRequest& request, int32_t screenHeight, TimerEffects& timers) {

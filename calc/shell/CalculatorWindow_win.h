@@ -17,12 +17,14 @@
 #include "calc/keypad/PopupMenus.h"
 #include "calc/keypad/SkinRecord.h"
 #include "calc/keypad/Surface_win.h"
+#include "calc/keypad/TextFit.h"
+#include "calc/keypad/TextLog_win.h"
 #include "calc/shell/CalculatorSettings.h"
+#include "calc/shell/Caret.h"
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/FontCache.h"
 #include "calc/shell/GroupDialogs_win.h"
 #include "calc/shell/KeptFace_win.h"
-#include "calc/shell/ResultFit.h"
 #include "calc/shell/WindowEffects_win.h"
 #include "calc/units/UnitsPen.h"
 #include "calc/units/UnitsWindow_win.h"
@@ -47,14 +49,6 @@ struct WindowState {
   UINT_PTR caretTimer;
   bool shutDown;  // the files are saved: no more drawing or dialogs
   wchar_t dataDirectory[kDataDirectoryChars];
-};
-
-// A text the face drew: where, and how much room it took (width, and the font's em height).
-struct DrawnText {
-  std::wstring text;
-  RECT rect;
-  int width;
-  int height;
 };
 
 struct DrawingState {
@@ -133,6 +127,10 @@ void RedrawInputLine(HWND window);
 HFONT MakeDisplayFont(int width, int height, int weight);
 // Selects that font into dc unless it is selected there already.
 void SelectDisplayFont(HDC dc, int width, int height, int weight);
+// Text fitted to r in the largest font from start down to the smallest legible size, cut
+// with "…" beyond that; the font stays selected. Returns the text as drawn.
+FittedText DrawFittedText(HDC dc, std::u16string_view text, const Rect& r, FontCell start, int weight, COLORREF fore,
+                          COLORREF back, UINT flags);
 void ReleaseDrawing();
 
 // ---- popup list ----

@@ -9,6 +9,7 @@
 #include "calc/engine/Memories.h"
 #include "calc/engine/NumberFormat.h"
 #include "calc/keypad/DisplayFont_win.h"
+#include "calc/keypad/Rect_win.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/LineDrawing_win.h"
 #include "platform/WideText.h"
@@ -26,7 +27,6 @@ constexpr int kResultSurfaceHeight = 50;
 constexpr int kGroupInsetX = 5;
 constexpr int kGroupInsetY = 3;
 constexpr int kGroupNameLeading = 2;  // above and below the name at its smallest
-constexpr int kDesignUnit = 1000;     // converts screen pixels back to font sizes
 
 // Colour indexes of the skin record, by what they paint here.
 enum ColourIndex {
@@ -44,9 +44,6 @@ COLORREF Colour(const CalculatorState& c, ColourIndex i) {
   return static_cast<COLORREF>(c.skin.colours[i]);
 }
 
-RECT ToRect(const Rect& r) {
-  return RECT{r.left, r.top, r.right, r.bottom};
-}
 int Width(const Rect& r) {
   return r.right - r.left;
 }
@@ -65,17 +62,9 @@ int TextWidth(HDC dc, const std::wstring& text) {
   return size.cx;
 }
 
-// Words reach below the baseline; a number's digits do not.
-enum class TextKind { Words, Number };
-
-// Notes a text in the face's text log, when there is one, with the height its letters take.
+// Notes a text in the face's text log, when there is one.
 void LogText(HDC dc, const std::wstring& text, const RECT& r, TextKind kind) {
-  std::vector<DrawnText>* log = Calculator().drawing.textLog;
-  if (!log || text.empty()) return;
-  TEXTMETRICW m{};
-  GetTextMetricsW(dc, &m);
-  const int height = m.tmHeight - m.tmInternalLeading - (kind == TextKind::Number ? m.tmDescent : 0);
-  log->push_back(DrawnText{text, r, TextWidth(dc, text), height});
+  NoteText(Calculator().drawing.textLog, dc, text, r, kind);
 }
 
 // Text in the current font, colours and alignment flags of DrawTextW.
@@ -134,12 +123,6 @@ int32_t MeasureInBoldFont(void* context, std::u16string_view text, FontCell font
   return MeasureIn(context, text, font, kBold);
 }
 
-// Screen pixels as the font sizes count them (before the large screens' text scale).
-int DesignPixels(int screenPixels) {
-  const int scaled = ScaleText(kDesignUnit, Calculator().layout.screenHeight);
-  return scaled > 0 ? screenPixels * kDesignUnit / scaled : screenPixels;
-}
-
 // The letters' height of a font (its em), as the system made it.
 struct EmContext {
   HDC dc;
@@ -151,22 +134,6 @@ int32_t EmHeight(void* context, FontCell font) {
   TEXTMETRICW m{};
   GetTextMetricsW(e.dc, &m);
   return m.tmHeight - m.tmInternalLeading;
-}
-
-// Text fitted to r in the largest font from start down to the smallest legible size, cut
-// with "…" beyond that; the font stays selected. Returns the text as drawn.
-FittedText DrawFittedText(HDC dc, std::u16string_view text, const Rect& r, FontCell start, int weight, COLORREF fore,
-                          COLORREF back, UINT flags) {
-  const TextFitKey key{std::u16string(text), Width(r), Height(r), start, weight, Calculator().layout.screenHeight};
-  const FittedText fitted = FitTextOnce(Calculator().drawing.textFits, key, [&] {
-    FontMeasure measure{dc, weight == kBold ? MeasureInBoldFont : MeasureInFont};
-    EmContext em{dc, weight};
-    FontCell tallest = NoTallerThan(start, Height(r), FontHeightMeasure{&em, EmHeight});
-    return FitText(text, Width(r), tallest, kSmallestTextHeight, measure);
-  });
-  SelectFont(dc, fitted.font.width, fitted.font.height, weight);
-  DrawTextIn(dc, wide::toWide(fitted.text), ToRect(r), fore, back, flags);
-  return fitted;
 }
 
 void DrawMemoryTexts() {
@@ -226,7 +193,7 @@ void DrawFittedResult() {
   std::u16string scientific = FormatForDisplay(c.engine, ScientificResultText(c.engine));
   const FittedText& shown =
       FitResultOnce(c.drawing.resultFit, fixed, scientific, Width(r), FontCell{BaseWidth(), BaseHeight()},
-                    FontMeasure{dc, MeasureInFont}, DesignPixels(Height(r)));
+                    FontMeasure{dc, MeasureInFont}, UnscaleText(Height(r), c.layout.screenHeight));
   SelectFont(dc, shown.font.width, shown.font.height, kNormal);
   DrawTextIn(dc, wide::toWide(shown.text), ToRect(r), Colour(c, kResultText), Colour(c, kDisplayBack),
              DT_RIGHT | DT_VCENTER, TextKind::Number);
@@ -269,9 +236,9 @@ void DrawKeypadOverlays() {
   }
 }
 
-UnitsCanvas UnitsCanvasOf(const CalculatorState& c, HFONT displayFont) {
+UnitsCanvas UnitsCanvasOf(const CalculatorState& c) {
   const DrawingState& d = c.drawing;
-  return UnitsCanvas{d.backBuffer.dc, d.skin.dc, d.line.dc, d.display.dc, displayFont};
+  return UnitsCanvas{d.backBuffer.dc, d.skin.dc, d.line.dc, d.display.dc, d.textLog};
 }
 
 void DrawDisplayContents() {
@@ -280,8 +247,7 @@ void DrawDisplayContents() {
   HDC display = c.drawing.display.dc;
   Fill(display, ToRect(l.DisplayRect), Colour(c, kDisplayBack));
   if (c.engine.unitsMode)
-    DrawConvertedValue(UnitsCanvasOf(c, MakeDisplayFont(l.displayFontWidth, l.displayFontHeight, FW_NORMAL)), l, c.skin,
-                       c.units, c.engine);
+    DrawConvertedValue(UnitsCanvasOf(c), l, c.skin, c.units, c.engine);
   else
     DrawResultArea();
   DrawInputLine();
@@ -345,7 +311,7 @@ void DrawBackground() {
   BitBlt(d.backBuffer.dc, 0, 0, l.screenWidth, l.screenHeight, d.skin.dc, 0, 0, SRCCOPY);
   FillBesideFace();
   if (c.engine.unitsMode)
-    DrawUnitsFrame(UnitsCanvasOf(c, nullptr), l, c.skin, c.units);
+    DrawUnitsFrame(UnitsCanvasOf(c), l, c.skin, c.units);
   else
     Fill(d.backBuffer.dc, ToRect(l.DisplayRect), kWhite);
   DrawKeypadOverlays();
@@ -355,6 +321,20 @@ void DrawBackground() {
 }
 
 }  // namespace
+
+FittedText DrawFittedText(HDC dc, std::u16string_view text, const Rect& r, FontCell start, int weight, COLORREF fore,
+                          COLORREF back, UINT flags) {
+  const TextFitKey key{std::u16string(text), Width(r), Height(r), start, weight, Calculator().layout.screenHeight};
+  const FittedText fitted = FitTextOnce(Calculator().drawing.textFits, key, [&] {
+    FontMeasure measure{dc, weight == kBold ? MeasureInBoldFont : MeasureInFont};
+    EmContext em{dc, weight};
+    FontCell tallest = NoTallerThan(start, Height(r), FontHeightMeasure{&em, EmHeight});
+    return FitText(text, Width(r), tallest, kSmallestTextHeight, measure);
+  });
+  SelectFont(dc, fitted.font.width, fitted.font.height, weight);
+  DrawTextIn(dc, wide::toWide(fitted.text), ToRect(r), fore, back, flags);
+  return fitted;
+}
 
 HFONT MakeDisplayFont(int width, int height, int weight) {
   DrawingState& d = Calculator().drawing;

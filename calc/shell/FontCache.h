@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/shell/ResultFit.h"
+#include "calc/keypad/ResultFit.h"
 
 namespace abacine {
 

@@ -6,6 +6,7 @@
 
 #include "calc/keypad/DisplayFont_win.h"
 #include "calc/keypad/DynaSkinFile.h"
+#include "calc/keypad/Rect_win.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/GroupDialogs_win.h"
@@ -26,10 +27,6 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 // The window's state, stored with it at WM_INITDIALOG.
 GroupDialogWindow& Of(HWND dialog) {
   return *reinterpret_cast<GroupDialogWindow*>(GetWindowLongPtrW(dialog, DWLP_USER));
-}
-
-RECT ToRect(const Rect& r) {
-  return RECT{r.left, r.top, r.right, r.bottom};
 }
 
 HFONT MakeTextFont(int weight) {

@@ -6,6 +6,7 @@
 
 #include "calc/keypad/DisplayFont_win.h"
 #include "calc/keypad/GroupSelect.h"
+#include "calc/keypad/Rect_win.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/GroupDialogs_win.h"
 #include "platform/WideText.h"
@@ -34,10 +35,6 @@ constexpr PlacedControl kControls[] = {
 // The window's state, stored with it at WM_INITDIALOG; null before.
 GroupSelectWindow* Of(HWND dialog) {
   return reinterpret_cast<GroupSelectWindow*>(GetWindowLongPtrW(dialog, DWLP_USER));
-}
-
-RECT ToRect(const Rect& r) {
-  return RECT{r.left, r.top, r.right, r.bottom};
 }
 
 std::u16string EditText(HWND dialog) {

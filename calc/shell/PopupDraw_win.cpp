@@ -4,6 +4,8 @@
 #include <string>
 
 #include "calc/engine/LineLayout.h"
+#include "calc/keypad/DisplayFont_win.h"
+#include "calc/keypad/Rect_win.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/LineDrawing_win.h"
 #include "platform/WideText.h"
@@ -85,13 +87,10 @@ void DrawFrame() {
   int ox = g.whole.left, oy = g.whole.top;
   Fill(dc, RECT{0, 0, Width(g.whole) + 1, Height(g.whole) + 1}, kPopupBackground);
   RECT close = Local(g.closeRow, ox, oy);
-  SelectDisplayFont(dc, kButtonTextFont.width, kButtonTextFont.height, FW_BOLD);
-  SetTextColor(dc, RGB(0, 0, 0));
-  SetBkColor(dc, kPopupBackground);
-  SetBkMode(dc, OPAQUE);
   RECT closeText = close;
   closeText.right -= 2;
-  DrawTextW(dc, kCloseText, -1, &closeText, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DrawFittedText(dc, wide::fromWide(kCloseText), FromRect(closeText), kButtonTextFont, FW_BOLD, RGB(0, 0, 0),
+                 kPopupBackground, DT_RIGHT | DT_VCENTER);
   Edge3D(dc, close, true);
   Edge3D(dc, Local(g.rowArea, ox, oy), false);
   if (!HasScrollBar(p)) return;
@@ -113,13 +112,18 @@ void DrawScrollBox() {
   Edge3D(dc, box, true);
 }
 
+// The plain items' font: half the display text.
+FontCell ItemFont() {
+  return FontCell{kNaturalWidth, Calculator().layout.displayFontHeight / 2};
+}
+
+// An item too wide for its row is drawn smaller, down to the smallest legible size, then
+// ends in "…".
 void DrawPlainItem(HDC dc, int index, RECT row) {
   const PopupListState& p = Calculator().popup;
-  std::wstring text = wide::toWide(PopupItemText(p, index));
-  if (PopupItemMarked(p, index)) text.insert(0, L"*");
-  SetTextColor(dc, RGB(0, 0, 0));
-  SetBkColor(dc, kPopupBackground);
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &row, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  std::u16string text(PopupItemText(p, index));
+  if (PopupItemMarked(p, index)) text.insert(0, u"*");
+  DrawFittedText(dc, text, FromRect(row), ItemFont(), FW_NORMAL, RGB(0, 0, 0), kPopupBackground, DT_LEFT | DT_VCENTER);
 }
 
 // A history formula laid out on the white line surface and ANDed into the row.
@@ -143,7 +147,6 @@ void DrawItems() {
   const PopupListState& p = c.popup;
   HDC dc = c.drawing.popupItems.dc;
   Fill(dc, RECT{0, 0, c.drawing.popupItems.width, c.drawing.popupItems.height}, kPopupBackground);
-  SelectDisplayFont(dc, kNaturalWidth, c.layout.displayFontHeight / 2, FW_NORMAL);
   int rows = std::min(p.count, PopupSurfaceRows(p));
   for (int i = 0; i < rows; ++i) {
     RECT row{0, i * p.metrics.rowHeight, p.itemWidth, (i + 1) * p.metrics.rowHeight};
@@ -160,9 +163,15 @@ void PreparePopupList(HWND) {
   CalculatorState& c = Calculator();
   if (!c.drawing.backBuffer.dc || !c.popup.open) return;
   EnsurePopupSurfaces(c.drawing.backBuffer.dc);
+  const PopupListState& p = c.popup;
+  std::vector<DrawnText>* log = c.drawing.textLog;
+  const size_t first = log ? log->size() : 0;
   DrawFrame();
+  MoveNotes(log, first, p.geometry.whole.left, p.geometry.whole.top);
   DrawScrollBox();
+  const size_t items = log ? log->size() : 0;
   DrawItems();
+  MoveNotes(log, items, p.geometry.rowArea.left + 1, p.geometry.rowArea.top + 1 - p.pixelOffset);
 }
 
 void DrawPopupList(HWND, HDC dc) {

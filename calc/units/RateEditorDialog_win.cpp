@@ -6,6 +6,7 @@
 
 #include "calc/engine/NumberFormat.h"
 #include "calc/keypad/DisplayFont_win.h"
+#include "calc/keypad/Rect_win.h"
 #include "calc/keypad/TextFit.h"
 #include "calc/units/RateEditor.h"
 #include "calc/units/UnitConversion.h"
@@ -28,10 +29,6 @@ constexpr int kFieldChars = 90;  // 89 characters and the terminator
 constexpr int kRateDialogWorkingPrecision = 14;
 constexpr int kFirstGreyLabel = 5;
 constexpr int kCellMargin = 2;  // between a text and its cell's outline
-
-RECT ToRect(const Rect& r) {
-  return RECT{r.left, r.top, r.right, r.bottom};
-}
 
 void Box(HDC dc, const Rect& r, COLORREF fill) {
   RECT area = ToRect(r);

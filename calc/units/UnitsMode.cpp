@@ -59,6 +59,10 @@ const std::u16string& UpdateConvertedText(UnitsState& units, EngineState& engine
   return units.convertedText;
 }
 
+std::u16string ScientificConvertedText(const UnitsState& units, const EngineState& engine) {
+  return FormatNumber(ConvertedValue(units.record, UnitsInput(engine)), engine.format.workingPrecision, true);
+}
+
 bool ChooseInputBox(UnitsState& units, KeypadLayout& layout, EngineState& engine, int32_t box) {
   const int32_t input = box == kLowerValueBox ? 1 : 0;
   const bool changed = input != units.record.inputBox;

@@ -47,6 +47,10 @@ double UnitsInput(const EngineState& engine);
 // The converted value as plain text (fixed, at the working precision), kept in units.
 const std::u16string& UpdateConvertedText(UnitsState& units, EngineState& engine);
 
+// The same converted value in scientific form at the working precision, for a box too
+// narrow for the fixed form (the display only; convertedText stays fixed).
+std::u16string ScientificConvertedText(const UnitsState& units, const EngineState& engine);
+
 // Pen up on value box 0 or 1: that box becomes the input. When the input moved, the
 // converted value becomes the new input line, one digit token per character as typed.
 // Returns whether the input box changed.

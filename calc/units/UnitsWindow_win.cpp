@@ -36,6 +36,11 @@ COLORREF SkinRecordColour(const SkinRecord& skin, int index) {
   return static_cast<COLORREF>(skin.colours[index]);
 }
 
+RECT OffsetBy(RECT r, int dx, int dy) {
+  OffsetRect(&r, dx, dy);
+  return r;
+}
+
 // A unit name centred in a name box: drawn on the line surface, copied into the box, then
 // the box picture ANDed over it. The display's own colours keep the name readable on
 // every skin (the display's picture is ANDed over the whole display afterwards).
@@ -58,6 +63,7 @@ void DrawNameBox(const UnitsCanvas& canvas, const KeypadLayout& layout, const Sk
   SetBkColor(canvas.line, SkinRecordColour(skin, kDisplayBackColour));
   DrawTextW(canvas.line, text.c_str(), static_cast<int>(text.size()), &room,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  NoteText(canvas.textLog, canvas.line, text, OffsetBy(room, box.left, box.top));
   SelectObject(canvas.line, old);
   DeleteObject(fitted.font);
   BitBlt(canvas.backBuffer, box.left, box.top, w, h, canvas.line, 0, 0, SRCCOPY);
@@ -102,15 +108,23 @@ void DrawConvertedValue(const UnitsCanvas& canvas, const KeypadLayout& layout, c
   HDC dc = canvas.display;
   if (!dc) return;
   KeepNameBoxes(dc, layout);
-  std::wstring text = wide::toWide(FormatForDisplay(engine, UpdateConvertedText(units, engine)));
-  SelectObject(dc, canvas.displayFont);
+  const std::u16string fixed = FormatForDisplay(engine, UpdateConvertedText(units, engine));
+  const std::u16string scientific = FormatForDisplay(engine, ScientificConvertedText(units, engine));
+  const Rect& r = layout.ResultRect;
+  // A value too long for its box shows smaller, then in scientific form, never cut.
+  FittedFont fitted =
+      CreateFittedNumber(dc, fixed, scientific, Width(r), Height(r),
+                         FontCell{layout.displayFontWidth, layout.displayFontHeight}, layout.screenHeight);
+  HGDIOBJ old = SelectObject(dc, fitted.font);
   SetTextColor(dc, SkinRecordColour(skin, kResultTextColour));
   SetBkColor(dc, SkinRecordColour(skin, kDisplayBackColour));
   SetBkMode(dc, OPAQUE);
-  const Rect& r = layout.ResultRect;
   RECT area{r.left, r.top, r.right, r.bottom};
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+  NoteText(canvas.textLog, dc, fitted.text, area, TextKind::Number);
+  DrawTextW(dc, fitted.text.c_str(), static_cast<int>(fitted.text.size()), &area,
             DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+  DeleteObject(fitted.font);
 }
 
 UnitsDialogContext* DialogContext(HWND dialog, UINT message, LPARAM lParam) {

@@ -5,24 +5,26 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/engine/EngineState.h"
 #include "calc/keypad/DisplayFont_win.h"
 #include "calc/keypad/KeypadLayout.h"
 #include "calc/keypad/SkinRecord.h"
 #include "calc/keypad/Surface_win.h"
+#include "calc/keypad/TextLog_win.h"
 #include "calc/units/RateEditor.h"
 #include "calc/units/UnitFiles.h"
 
 namespace abacine {
 
-// The face's surfaces the units display is drawn on, and its display font.
+// The face's surfaces the units display is drawn on, and the layout audit's log (or null).
 struct UnitsCanvas {
   HDC backBuffer;
   HDC skin;
   HDC line;
   HDC display;
-  HFONT displayFont;
+  std::vector<DrawnText>* textLog;
 };
 
 // Full redraw in units mode: the box pictures and unit names on the back buffer.

@@ -218,6 +218,8 @@ TEST_F(PopupListTest, MetricsFollowTheScreen) {
   EXPECT_EQ(ScalePopupMetrics(240).scrollWidth, 15);
   EXPECT_EQ(ScalePopupMetrics(640).rowHeight, 40);
   EXPECT_EQ(ScalePopupMetrics(480).closeRowHeight, 18);
+  EXPECT_EQ(ScalePopupMetrics(320).closeRowHeight, 12);
+  EXPECT_EQ(ScalePopupMetrics(240).closeRowHeight, 10);  // no lower than its text
   EXPECT_EQ(ScalePopupMetrics(480).marginX, 8);
 
   Open(20, 640);
@@ -229,7 +231,7 @@ TEST_F(PopupListTest, MetricsFollowTheScreen) {
 TEST_F(PopupListTest, AListTallerThanTheRoomBelowMovesUpOntoTheScreen) {
   const struct {
     int32_t screenHeight, y, top;
-  } cases[] = {{320, 100, 100}, {320, 200, 100}, {240, 150, 75}, {240, 0, 0}};
+  } cases[] = {{320, 100, 100}, {320, 200, 100}, {240, 150, 74}, {240, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.screenHeight << " at " << c.y);
     Open(20, c.screenHeight, 0, c.y);

@@ -18,8 +18,11 @@
 #include "calc/engine/MemoryFile.h"
 #include "calc/engine/MemoryState.h"
 #include "calc/keypad/DataText.h"
+#include "calc/keypad/PopupActions.h"
+#include "calc/keypad/PopupMenus.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/tests/TestDataFolder_win.h"
+#include "calc/units/UnitsMode.h"
 #include "platform/Utf8Text.h"
 #include "platform/WideText.h"
 #include "resources/abacine/AbacineResources.h"
@@ -502,15 +505,74 @@ std::string Narrow(const std::wstring& text) {
   return utf8::Utf8FromUtf16(wide::fromWide(text));
 }
 
+bool FitsItsRect(const DrawnText& t) {
+  return t.width <= t.rect.right - t.rect.left && t.height <= t.rect.bottom - t.rect.top;
+}
+bool OnScreen(const RECT& r, ScreenClass screen) {
+  return r.left >= 0 && r.top >= 0 && r.right <= screen.width && r.bottom <= screen.height;
+}
+std::string Described(const DrawnText& t, ScreenClass screen) {
+  const RECT& r = t.rect;
+  return testing::PrintToString(screen.width) + "x" + testing::PrintToString(screen.height) + " \"" + Narrow(t.text) +
+         "\" " + testing::PrintToString(t.width) + "x" + testing::PrintToString(t.height) + " in " +
+         testing::PrintToString(r.left) + "," + testing::PrintToString(r.top) + "," + testing::PrintToString(r.right) +
+         "," + testing::PrintToString(r.bottom);
+}
+
 // Every text lies on the screen, no wider than its rectangle and no taller.
 void ExpectEveryTextFits(const std::vector<DrawnText>& log, ScreenClass screen) {
   EXPECT_FALSE(log.empty());
-  for (const DrawnText& t : log) {
-    const RECT& r = t.rect;
-    const bool fits = t.width <= r.right - r.left && t.height <= r.bottom - r.top && r.left >= 0 && r.top >= 0 &&
-                      r.right <= screen.width && r.bottom <= screen.height;
-    EXPECT_TRUE(fits) << screen.width << "x" << screen.height << " \"" << Narrow(t.text) << "\" " << t.width << "x"
-                      << t.height << " in " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+  for (const DrawnText& t : log) EXPECT_TRUE(FitsItsRect(t) && OnScreen(t.rect, screen)) << Described(t, screen);
+}
+
+// Units mode with the longest unit names and a value too long for its box: the names fit
+// their boxes and the value shows whole, in scientific form where it must.
+void ExpectUnitsModeFits(HWND window, ScreenClass screen) {
+  CalculatorState& c = Calculator();
+  UnitCategory& record = c.units.record;
+  CopyBounded(record.unitNames[0], kUnitNameChars, u"Nautical miles of the admiralty");
+  CopyBounded(record.unitNames[1], kUnitNameChars, u"W");
+  record.factors[0] = 1853.184;
+  record.factors[1] = 1;
+  record.fromUnit = 0;
+  record.toUnit = 1;
+  record.inputBox = 0;
+  SetUnitsMode(c.units, c.layout, c.engine);
+  c.engine.memory.slots[kUnitsSlot].value = 1e55;
+  const std::vector<DrawnText> log = DrawFace(window);
+  ExpectEveryTextFits(log, screen);
+  bool value = false;
+  for (const DrawnText& t : log) value = value || t.text.find(L"e+") != std::wstring::npos;
+  EXPECT_TRUE(value) << "the converted value in scientific form";
+  SetUnitsMode(c.units, c.layout, c.engine);
+}
+
+// The popup lists with the longest items: each list on the screen, each item in its row.
+void ExpectPopupsFit(HWND window, ScreenClass screen) {
+  CalculatorState& c = Calculator();
+  UnitCategories& list = c.units.list;
+  list.count = 3;
+  CopyBounded(list.names[0], kCategoryNameChars, u"Length");
+  CopyBounded(list.names[1], kCategoryNameChars, std::u16string(kCategoryNameChars - 1, u'W'));
+  CopyBounded(list.names[2], kCategoryNameChars, u"Fuel consumption and economy of a vehicle");
+  for (int32_t popup : {kPopupCategories, kPopupFunctions, kPopupTools}) {
+    SCOPED_TRACE(testing::Message() << "popup " << popup);
+    std::vector<DrawnText> log;
+    c.drawing.textLog = &log;
+    KeypadContext context = PenContext();
+    OpenPopup(context, popup);
+    c.drawing.textLog = nullptr;
+    EXPECT_GE(log.size(), 2u);  // "close" and the items
+    const Rect& whole = c.popup.geometry.whole;
+    // Rows scrolled out of the list are off it, yet as wide as the rest.
+    for (const DrawnText& t : log) {
+      const bool shown = t.rect.top < whole.bottom;
+      EXPECT_TRUE(FitsItsRect(t) && (!shown || OnScreen(t.rect, screen))) << Described(t, screen);
+    }
+    EXPECT_TRUE(whole.left >= 0 && whole.top >= 0 && whole.right <= screen.width && whole.bottom <= screen.height)
+        << whole.left << "," << whole.top << "," << whole.right << "," << whole.bottom;
+    ExpectEveryTextFits(DrawFace(window), screen);
+    ClosePopup(context);
   }
 }
 
@@ -551,6 +613,8 @@ TEST_F(WindowTest, LayoutAuditEveryTextOfTheFaceFitsItsPlaceOnEveryScreen) {
       EXPECT_EQ(numbers, form == kFractionMixed ? 3 : 2);
     }
     c.engine.format.fractionDisplay = kFractionOff;
+    ExpectUnitsModeFits(window, screen);
+    ExpectPopupsFit(window, screen);
   }
 }
 

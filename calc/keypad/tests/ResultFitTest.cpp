@@ -1,4 +1,4 @@
-#include "calc/shell/ResultFit.h"
+#include "calc/keypad/ResultFit.h"
 
 #include <gtest/gtest.h>
 
@@ -70,24 +70,6 @@ TEST(ResultFitTest, TooLongForTheSmallestSizeShowsScientificForm) {
     EXPECT_EQ(fitted.text, c.expected.text);
     EXPECT_EQ(fitted.font, c.expected.font);
   }
-}
-
-TEST(ResultFitTest, CaretAtTheEndAndElsewhere) {
-  LineState line{};
-  const Rect inputLine{10, 54, 230, 88};
-  line.cursorFromEnd = 0;
-  EXPECT_EQ(CaretRect(line, inputLine), (Rect{228, 54, 230, 88}));
-  line.cursorFromEnd = 2;
-  line.caretLeft = 188;
-  line.caretRight = 190;
-  line.caretTop = 54;
-  line.caretBottom = 88;
-  EXPECT_EQ(CaretRect(line, inputLine), (Rect{188, 54, 190, 88}));
-
-  CaretBlink caret{};
-  EXPECT_TRUE(ToggleCaret(caret));
-  EXPECT_FALSE(ToggleCaret(caret));
-  EXPECT_TRUE(ToggleCaret(caret));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-// Shrink-to-fit of the result line and the caret rectangle.
-#include "calc/shell/ResultFit.h"
+// Shrink-to-fit of a number.
+#include "calc/keypad/ResultFit.h"
 
 #include <cstdint>
 
-#include "calc/engine/LineLayout.h"
 
 namespace abacine {
 namespace {
@@ -60,16 +59,6 @@ FittedText FitResult(std::u16string_view fixed, std::u16string_view scientific, 
   }
   const FontCell smallest = FitResultFont(scientific, available, base, measure, roomHeight);
   return FittedText{CutWithEllipsis(scientific, available, smallest, measure), smallest};
-}
-
-Rect CaretRect(const LineState& line, const Rect& inputLine) {
-  if (line.cursorFromEnd == 0) return {inputLine.right - kCaretWidth, inputLine.top, inputLine.right, inputLine.bottom};
-  return {line.caretLeft, line.caretTop, line.caretRight, line.caretBottom};
-}
-
-bool ToggleCaret(CaretBlink& caret) {
-  caret.visible = !caret.visible;
-  return caret.visible;
 }
 
 }  // namespace abacine

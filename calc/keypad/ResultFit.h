@@ -1,11 +1,10 @@
-// The result line's shrink-to-fit text and font size, and the input line's caret.
+// A number's shrink-to-fit text and font size: the result line's rule, also used for the
+// converted value of units mode.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "calc/engine/EngineState.h"
-#include "calc/keypad/Geometry.h"
 #include "calc/keypad/TextFit.h"
 
 namespace abacine {
@@ -31,17 +30,5 @@ FittedText FitResult(std::u16string_view fixed, std::u16string_view scientific, 
 
 // The sizes FitResultFont tries for a base size, largest first (at most `max`).
 int32_t ResultFontSizes(FontCell base, FontCell* sizes, int32_t max);
-
-// The caret after a layout: at the end of the line two pixels left of the text's end
-// over the text band; elsewhere the rectangle the line layout set.
-Rect CaretRect(const LineState& line, const Rect& inputLine);
-
-// The blinking caret; toggled by TIMER_CARET.
-struct CaretBlink {
-  bool visible;
-};
-
-// One blink: returns true when the caret becomes visible (the window inverts it).
-bool ToggleCaret(CaretBlink& caret);
 
 }  // namespace abacine

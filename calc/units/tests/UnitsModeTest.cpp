@@ -85,6 +85,18 @@ TEST_F(UnitsModeTest, OneMileIsKilometresAndTheResultBecomesTheInput) {
   EXPECT_EQ(Line(), u":D1:D.:D6:D1");
 }
 
+TEST_F(UnitsModeTest, AHugeConvertedValueHasAScientificFormForTheDisplay) {
+  SetUnitsMode(units, layout, engine);
+  Type(u"1" + std::u16string(50, u'0'));
+  Evaluate(engine);
+  const std::u16string fixed = UpdateConvertedText(units, engine);
+  const std::u16string scientific = ScientificConvertedText(units, engine);
+  EXPECT_GT(fixed.size(), 40u);
+  EXPECT_NE(scientific.find(u"e+"), std::u16string::npos) << std::string(scientific.begin(), scientific.end());
+  EXPECT_LT(scientific.size(), 20u);
+  EXPECT_EQ(units.convertedText, fixed);  // the kept text stays fixed
+}
+
 TEST_F(UnitsModeTest, UnitsComeOnlyFromNamedOnes) {
   EXPECT_TRUE(ChooseUnit(units, true, 1));
   EXPECT_EQ(units.record.fromUnit, 1);

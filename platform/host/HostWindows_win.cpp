@@ -216,9 +216,10 @@ void ShowPanel(InputPanelHost& host, bool on) {
   if (host.panel.visible == on) return;
   host.panel.visible = on;
   if (on) {
-    if (host.im.object) host.im.object->Showing();
+    // The panel first, then the input method, whose windows go above it.
     MovePanelWindow(host);
     ShowWindow(host.panelWindow, SW_SHOWNOACTIVATE);
+    if (host.im.object) host.im.object->Showing();
   } else {
     if (host.im.object) host.im.object->Hiding();
     ShowWindow(host.panelWindow, SW_HIDE);

@@ -151,7 +151,11 @@ class FreshInstallTest(unittest.TestCase):
     def typing_after(self, device, before, letter):
         """A tap on a letter of the small keyboard types it after the text before."""
         left, top = device.wait_window(cls=CLIENT_CLASS)[:2]
-        device.tap(*Keyboard((left, top), 1, SIDE_BAR_RIGHT).letter(letter))
+        key = Keyboard((left, top), 1, SIDE_BAR_RIGHT).letter(letter)
+        # What the pen meets there is the keyboard, not the panel behind it.
+        device.wait_for(lambda: device.probe("at", *key, check=False)[1].startswith("ZendraSensorWindow"),
+                        what="the keyboard on top")
+        device.tap(*key)
         device.wait_for(lambda: device.window_text(EDIT_CLASS, "Edit") == before + letter, timeout=10,
                         what=f"the edit text {before + letter!r}")
 

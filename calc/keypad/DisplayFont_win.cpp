@@ -85,6 +85,9 @@ FittedFont CreateFittedFont(HDC dc, std::u16string_view text, int available, int
 FittedFont CreateFittedNumber(HDC dc, std::u16string_view fixed, std::u16string_view scientific, int available,
                               int roomHeight, FontCell base, int screenHeight) {
   MeasureContext context{dc, FW_NORMAL, screenHeight, FontCell{}, nullptr};
+  // A text that fits keeps the base font itself; the result line's sizes start near it.
+  if (MeasureInCell(&context, fixed, base) <= available && EmInCell(&context, base) <= roomHeight)
+    return FittedFont{context.Release(base), wide::toWide(fixed)};
   FittedText fitted = FitResult(fixed, scientific, available, base, FontMeasure{&context, MeasureInCell},
                                 UnscaleText(roomHeight, screenHeight));
   return FittedFont{context.Release(fitted.font), wide::toWide(fitted.text)};

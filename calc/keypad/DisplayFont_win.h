@@ -28,8 +28,9 @@ struct FittedFont {
 FittedFont CreateFittedFont(HDC dc, std::u16string_view text, int available, int roomHeight, FontCell start, int weight,
                             int screenHeight);
 
-// A number fitted to `available` x `roomHeight` pixels by the result line's rule from the
-// design cell `base`: the fixed form shrunk, else the scientific form. The caller deletes
+// A number fitted to `available` x `roomHeight` pixels: the fixed form in the design cell
+// `base` when it fits, else by the result line's rule (the fixed form shrunk, else the
+// scientific form). The caller deletes
 // font.
 FittedFont CreateFittedNumber(HDC dc, std::u16string_view fixed, std::u16string_view scientific, int available,
                               int roomHeight, FontCell base, int screenHeight);

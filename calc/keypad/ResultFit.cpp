@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-
 namespace abacine {
 namespace {
 

@@ -128,7 +128,9 @@ HFONT MakeDisplayFont(int width, int height, int weight);
 // Selects that font into dc unless it is selected there already.
 void SelectDisplayFont(HDC dc, int width, int height, int weight);
 // Text fitted to r in the largest font from start down to the smallest legible size, cut
-// with "…" beyond that; the font stays selected. Returns the text as drawn.
+// with "…" beyond that, on back or over the picture (kOverPicture); the font stays
+// selected. Returns the text as drawn.
+constexpr COLORREF kOverPicture = CLR_INVALID;
 FittedText DrawFittedText(HDC dc, std::u16string_view text, const Rect& r, FontCell start, int weight, COLORREF fore,
                           COLORREF back, UINT flags);
 void ReleaseDrawing();

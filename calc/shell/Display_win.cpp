@@ -67,14 +67,30 @@ void LogText(HDC dc, const std::wstring& text, const RECT& r, TextKind kind) {
   NoteText(Calculator().drawing.textLog, dc, text, r, kind);
 }
 
-// Text in the current font, colours and alignment flags of DrawTextW.
+// Text in the current font, colours and alignment flags of DrawTextW, on back or, with
+// kOverPicture, over what is drawn there. Words on a line taller than r keep their letters
+// centred in r: DT_VCENTER would centre the whole line, leading included, and cut the
+// descenders (digits have none).
 void DrawTextIn(HDC dc, const std::wstring& text, RECT r, COLORREF fore, COLORREF back, UINT flags,
                 TextKind kind = TextKind::Words) {
   LogText(dc, text, r, kind);
   SetTextColor(dc, fore);
   SetBkColor(dc, back);
-  SetBkMode(dc, OPAQUE);
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags | DT_SINGLELINE | DT_NOPREFIX);
+  SetBkMode(dc, back == kOverPicture ? TRANSPARENT : OPAQUE);
+  flags |= DT_SINGLELINE | DT_NOPREFIX;
+  TEXTMETRICW m{};
+  if (kind == TextKind::Number || !(flags & DT_VCENTER) || !GetTextMetricsW(dc, &m) || m.tmHeight <= r.bottom - r.top) {
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags);
+    return;
+  }
+  const int em = m.tmHeight - m.tmInternalLeading;
+  RECT line = r;
+  line.top = r.top + (r.bottom - r.top - em) / 2 - m.tmInternalLeading;
+  line.bottom = line.top + m.tmHeight;
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &line, (flags & ~DT_VCENTER) | DT_TOP);
+  RestoreDC(dc, saved);
 }
 
 void SelectFont(HDC dc, int width, int height, int weight) {
@@ -281,12 +297,18 @@ void DrawGroup() {
 
 // Beside a face narrower than the screen (landscape) the skin's background colour continues
 // (the display is widened over it by the layout).
+// A screen wider than the face: the background colour beside it, the top strip carried on
+// in its own colour.
 void FillBesideFace() {
   CalculatorState& c = Calculator();
-  const int faceWidth = std::min(c.drawing.skin.width, c.layout.screenWidth);
-  if (faceWidth < c.layout.screenWidth)
-    Fill(c.drawing.backBuffer.dc, RECT{faceWidth, 0, c.layout.screenWidth, c.layout.screenHeight},
-         c.drawing.dialogBackground);
+  DrawingState& d = c.drawing;
+  const int faceWidth = std::min(d.skin.width, c.layout.screenWidth);
+  if (faceWidth >= c.layout.screenWidth) return;
+  Fill(d.backBuffer.dc, RECT{faceWidth, 0, c.layout.screenWidth, c.layout.screenHeight}, d.dialogBackground);
+  int stripBottom = 0;
+  for (const Rect& tab : c.layout.TabRects) stripBottom = std::max(stripBottom, tab.bottom);
+  const COLORREF strip = faceWidth > 0 && d.skin.dc ? GetPixel(d.skin.dc, faceWidth - 1, stripBottom / 2) : CLR_INVALID;
+  if (strip != CLR_INVALID) Fill(d.backBuffer.dc, RECT{faceWidth, 0, c.layout.screenWidth, stripBottom}, strip);
 }
 
 void ReleaseFont(void* font) {
@@ -315,8 +337,9 @@ void DrawBackground() {
   else
     Fill(d.backBuffer.dc, ToRect(l.DisplayRect), kWhite);
   DrawKeypadOverlays();
-  DrawFittedText(d.backBuffer.dc, c.units.categoryName, l.TabRects[kUnitsTab], SmallTextFont(), kNormal, kBlack, kWhite,
-                 DT_CENTER | DT_VCENTER);
+  // On the skin's own white box, which on the short screens is lower than the tab.
+  DrawFittedText(d.backBuffer.dc, c.units.categoryName, l.TabRects[kUnitsTab], SmallTextFont(), kNormal, kBlack,
+                 kOverPicture, DT_CENTER | DT_VCENTER);
   DrawGroup();
 }
 

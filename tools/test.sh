@@ -17,6 +17,6 @@ ctest --test-dir "$root/native" --output-on-failure -j2 "$@" || status=1
 # everything started here is ended before the script exits.
 cleanup() { wineserver -k 2>/dev/null || true; }
 trap cleanup EXIT
-wineserver -p
+wineserver -p || true  # one may be running already
 xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$root/win" --output-on-failure -j2 "$@" || status=1
 exit $status

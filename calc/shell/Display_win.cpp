@@ -295,10 +295,8 @@ void DrawGroup() {
                  Colour(c, kGroupFill), DT_CENTER | DT_VCENTER);
 }
 
-// Beside a face narrower than the screen (landscape) the skin's background colour continues
-// (the display is widened over it by the layout).
-// A screen wider than the face: the background colour beside it, the top strip carried on
-// in its own colour.
+// Beside a face narrower than the screen (landscape, where the layout widens the display
+// over it) the skin's background colour continues, and the top strip in its own colour.
 void FillBesideFace() {
   CalculatorState& c = Calculator();
   DrawingState& d = c.drawing;

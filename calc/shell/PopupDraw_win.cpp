@@ -4,7 +4,6 @@
 #include <string>
 
 #include "calc/engine/LineLayout.h"
-#include "calc/keypad/DisplayFont_win.h"
 #include "calc/keypad/Rect_win.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/LineDrawing_win.h"

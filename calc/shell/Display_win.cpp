@@ -84,13 +84,12 @@ void DrawTextIn(HDC dc, const std::wstring& text, RECT r, COLORREF fore, COLORRE
     return;
   }
   const int em = m.tmHeight - m.tmInternalLeading;
-  RECT line = r;
-  line.top = r.top + (r.bottom - r.top - em) / 2 - m.tmInternalLeading;
-  line.bottom = line.top + m.tmHeight;
-  const int saved = SaveDC(dc);
-  IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &line, (flags & ~DT_VCENTER) | DT_TOP);
-  RestoreDC(dc, saved);
+  const int width = TextWidth(dc, text);
+  const int x = (flags & DT_CENTER)  ? r.left + (r.right - r.left - width) / 2
+                : (flags & DT_RIGHT) ? r.right - width
+                                     : r.left;
+  const int y = r.top + (r.bottom - r.top - em) / 2 - m.tmInternalLeading;
+  ExtTextOutW(dc, x, y, ETO_CLIPPED, &r, text.c_str(), static_cast<UINT>(text.size()), nullptr);
 }
 
 void SelectFont(HDC dc, int width, int height, int weight) {

@@ -7,6 +7,7 @@ Used by the end-to-end tests and by tools/device.sh (python3 harness.py device .
 """
 
 import argparse
+import itertools
 import os
 import signal
 import subprocess
@@ -21,6 +22,26 @@ HOST_EXE = "platform/host/InputPanelHost.exe"
 STARTUP_EXE = "platform/startup/DeviceStartup.exe"  # runs HKLM "Software\\Handheld\\Startup"
 PROBE_EXE = "tests/e2e/Probe.exe"
 WAIT_STEP = 0.1
+# Every wait for a state of the device: long enough for a loaded two-core machine. A wait
+# returns as soon as its state is seen, so a generous limit costs nothing when all is well.
+WAIT_TIMEOUT = 60
+PEN_TAP_HOLD = 0.05  # how long a tap keeps the pen down
+
+
+_DESKTOPS_USED = set()
+
+
+def _new_desktop_name(name):
+    """The name, or with a number after it when a device of this process had it: each
+    device gets a desktop of its own, since one that an earlier device used may still be
+    ending (with its one-per-desktop objects)."""
+    desktop = name
+    for serial in itertools.count(2):
+        if desktop not in _DESKTOPS_USED:
+            break
+        desktop = f"{name}-{serial}"
+    _DESKTOPS_USED.add(desktop)
+    return desktop
 
 
 class DeviceError(Exception):
@@ -105,6 +126,7 @@ class Device:
         self.host = host
         self.xvfb = xvfb
         self.name = name or f"device{os.getpid()}"
+        self.desktop = _new_desktop_name(self.name)
         self.marker = uuid.uuid4().hex
         self.build = win_build()
         self.work = Path(workdir) if workdir else self.build.parent / "devices" / self.name
@@ -140,8 +162,7 @@ class Device:
             self.window = self._wait_desktop_window()
             if self.host:
                 self.run(HOST_EXE, "--show")
-                self.wait_for(lambda: self.wait_window(cls="InputPanel")[4] == 1, timeout=30,
-                              what="the input panel")
+                self.wait_for(lambda: self.wait_window(cls="InputPanel")[4] == 1, what="the input panel")
                 self.run_startup_entries()
         except BaseException:
             self.stop()
@@ -149,8 +170,11 @@ class Device:
 
     def stop(self):
         """Ends every process of this device, then its Xvfb."""
-        for _ in range(3):
-            pids = _pids_with(self.marker, self.name, self._own_server)
+        # Until they are gone: a program that outlived its device would still hold the
+        # desktop's name and its one-per-desktop objects.
+        deadline = time.time() + WAIT_TIMEOUT
+        while time.time() < deadline:
+            pids = _pids_with(self.marker, self.desktop, self._own_server)
             if not pids:
                 break
             for pid in pids:
@@ -158,7 +182,7 @@ class Device:
                     os.kill(pid, signal.SIGKILL)
                 except OSError:
                     pass
-            time.sleep(0.2)
+            time.sleep(WAIT_STEP)
         for proc in self._started:
             try:
                 proc.wait(timeout=5)
@@ -204,8 +228,8 @@ class Device:
         self._started.append(proc)
         return proc
 
-    def _wait_desktop_window(self, timeout=60):
-        title = f"{self.name} - Wine desktop"
+    def _wait_desktop_window(self, timeout=WAIT_TIMEOUT):
+        title = f"{self.desktop} - Wine desktop"
         deadline = time.time() + timeout
         while time.time() < deadline:
             found = self._xdotool("search", "--name", f"^{title}$", check=False).split()
@@ -226,7 +250,7 @@ class Device:
             path = self.build / path
         if not path.exists():
             raise DeviceError(f"no program {path}")
-        argv = ["wine", "explorer", f"/desktop={self.name},{self.width}x{self.height}", windows_path(path)]
+        argv = ["wine", "explorer", f"/desktop={self.desktop},{self.width}x{self.height}", windows_path(path)]
         return self._spawn(argv + [str(a) for a in args], path.stem)
 
     def run_startup_entries(self):
@@ -241,7 +265,7 @@ class Device:
         """How many programs of this device run the image (a file name); the desktop
         launchers that started them are left out."""
         count = 0
-        for pid in _pids_with(self.marker, self.name, True):
+        for pid in _pids_with(self.marker, self.desktop, True):
             try:
                 command = (Path("/proc") / str(pid) / "cmdline").read_bytes()
             except OSError:
@@ -255,7 +279,7 @@ class Device:
         """Runs the probe on the device; returns (exit status, its output line)."""
         out_path = self.work / "probe.out"
         with open(out_path, "wb") as out:
-            proc = subprocess.run(["wine", str(self.build / PROBE_EXE), "--desktop", self.name]
+            proc = subprocess.run(["wine", str(self.build / PROBE_EXE), "--desktop", self.desktop]
                                   + [str(a) for a in args], env=self.env, stdout=out,
                                   stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, timeout=60)
         text = out_path.read_text(encoding="utf-8", errors="replace").strip()
@@ -263,7 +287,7 @@ class Device:
             raise DeviceError(f"probe {' '.join(map(str, args))} failed ({proc.returncode}): {text}")
         return proc.returncode, text
 
-    def wait_window(self, cls=None, title=None, timeout=30):
+    def wait_window(self, cls=None, title=None, timeout=WAIT_TIMEOUT):
         """Waits for a top-level window by class and/or title; returns (left, top, right, bottom, visible)."""
         _, text = self.probe("find", cls or "-", title or "-", int(timeout * 1000))
         fields = text.split()
@@ -273,8 +297,8 @@ class Device:
         args = ["text", cls] + ([child_cls] if child_cls else [])
         return self.probe(*args)[1]
 
-    def wait_for(self, condition, timeout=10, what="condition"):
-        """Polls condition() until it is true."""
+    def wait_for(self, condition, timeout=WAIT_TIMEOUT, what="condition"):
+        """Polls condition() until it is true; returns its value."""
         deadline = time.time() + timeout
         while True:
             value = condition()
@@ -283,6 +307,49 @@ class Device:
             if time.time() > deadline:
                 raise DeviceError(f"timed out waiting for {what}")
             time.sleep(WAIT_STEP * 3)
+
+    def step(self, action, until, what, timeout=WAIT_TIMEOUT):
+        """Does action() and waits until until() holds; a state that holds already before
+        the action could not tell that the action took effect, so it is an error."""
+        if until():
+            raise DeviceError(f"{what} holds before the step that should bring it about")
+        action()
+        return self.wait_for(until, timeout=timeout, what=what)
+
+    def wait_gone(self, cls=None, title=None, timeout=WAIT_TIMEOUT):
+        """Waits until no top-level window has that class and/or title."""
+        self.wait_for(lambda: self.probe("find", cls or "-", title or "-", 0, check=False)[0] != 0,
+                      timeout=timeout, what=f"the window {cls or ''} {title or ''} to close")
+
+    def wait_file(self, path, condition=lambda data: True, timeout=WAIT_TIMEOUT, what=None):
+        """Waits until the file exists and condition(its bytes) holds; returns the bytes."""
+        path = Path(path)
+
+        def read():
+            try:
+                data = path.read_bytes()
+            except OSError:
+                return None
+            return data if condition(data) else None
+
+        return self.wait_for(read, timeout=timeout, what=what or f"the file {path}")
+
+    # ----- the focus -----
+
+    def focus(self):
+        """(control id, class) of the window that holds the focus inside the device."""
+        fields = self.probe("focusid")[1].split()
+        return int(fields[0]), fields[1]
+
+    def wait_focus(self, focus, timeout=WAIT_TIMEOUT):
+        """Waits until the focus is on `focus`: a control id, a class, or (class, id)."""
+        if isinstance(focus, int):
+            matches = lambda held: held[0] == focus  # noqa: E731
+        elif isinstance(focus, str):
+            matches = lambda held: held[1] == focus  # noqa: E731
+        else:
+            matches = lambda held: held == (focus[1], focus[0])  # noqa: E731
+        return self.wait_for(lambda: matches(self.focus()), timeout=timeout, what=f"the focus on {focus}")
 
     # ----- pen, keys, pictures -----
 
@@ -306,26 +373,42 @@ class Device:
     def pen_up(self, x, y):
         self._xdotool("mousemove", *self._screen(x, y), "mouseup", 1)
 
-    def tap(self, x, y, hold=0.05):
+    def tap(self, x, y, hold=PEN_TAP_HOLD):
         self.pen_down(x, y)
-        time.sleep(hold)
+        time.sleep(hold)  # the pen's own timing, not a wait for a state
         self.pen_up(x, y)
 
-    # Keys reach the window that has the focus inside the device. On a bare X server
-    # the device gets the keyboard once the pen has activated one of its windows:
-    # give `at`, a device point to tap first, when nothing has been tapped yet.
-    def type_text(self, text, at=None):
-        self._give_keyboard(at)
+    def stroke(self, points, pace):
+        """Pen down at the first point, through the others, up at the last, `pace` seconds
+        apart: the speed of the hand, which slides and holds are made of."""
+        self.pen_down(*points[0])
+        for point in points[1:-1]:
+            time.sleep(pace)
+            self.pen_move(*point)
+        time.sleep(pace)
+        self.pen_up(*points[-1])
+
+    # Keys reach the window that has the focus inside the device, so every key waits
+    # until the device has been seen to give the focus to `focus` (a control id, a
+    # class, or (class, id): see wait_focus). `at` is a device point to tap first.
+    def type_text(self, text, focus, at=None):
+        self._give_keyboard(at, focus)
         self._xdotool("type", "--delay", 50, text)
 
-    def key(self, *names, at=None):
-        self._give_keyboard(at)
+    def key(self, *names, focus, at=None):
+        self._give_keyboard(at, focus)
         self._xdotool("key", *names)
 
-    def _give_keyboard(self, at):
+    def _give_keyboard(self, at, focus):
         if at:
             self.tap(*at)
-        self._xdotool("windowfocus", "--sync", self.window, check=False)
+        self.wait_focus(focus)
+        # On a bare X server the device gets the keyboard once; focusing its window again
+        # makes Wine activate the foreground window anew, which moves a dialog's focus back
+        # to the control it last saved while the next key is on its way.
+        if self._xdotool("getwindowfocus", check=False).strip() != self.window:
+            self._xdotool("windowfocus", "--sync", self.window, check=False)
+            self.wait_focus(focus)
 
     def screenshot(self, path):
         """Saves the device screen as PNG."""
@@ -410,7 +493,7 @@ def _device_main(argv):
             device.screenshot(shot)
             print(f"device: {args.size} screenshot saved to {shot}")
             return 0
-        print(f"device: {args.size} desktop {device.name!r} on {device.display}; Ctrl+C ends it")
+        print(f"device: {args.size} desktop {device.desktop!r} on {device.display}; Ctrl+C ends it")
         while device.running():
             time.sleep(1)
         return 0

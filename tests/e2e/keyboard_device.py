@@ -19,6 +19,7 @@ EDIT_CLASS = "E2eEditTarget"
 PRODUCT_KEY = r"HKCU\Software\Durnwell Solutions\Zendra"
 OPTIONS_KEY = PRODUCT_KEY + r"\Options"
 EDIT_POINT = (100, 40)  # inside EditTarget's edit control
+EDIT_FOCUS = ("Edit", 100)  # EditTarget's edit control holding the focus
 
 
 def reg(device, *args, check=True):
@@ -77,7 +78,7 @@ def start_panel(device, edit_target=True):
 def clear_edit(device):
     """Empties EditTarget's edit control with the device's own keys, given to it by a tap
     on it (which leaves it the focus)."""
-    device.key("End", "shift+Home", "BackSpace", at=EDIT_POINT)
+    device.key("End", "shift+Home", "BackSpace", focus=EDIT_FOCUS, at=EDIT_POINT)
     device.wait_for(lambda: device.window_text(EDIT_CLASS, "Edit") == "", what="the edit control empty")
 
 

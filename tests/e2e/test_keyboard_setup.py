@@ -171,7 +171,7 @@ class KeyboardSetupTest(unittest.TestCase):
             else:
                 device.wait_window(cls=MISSING_CLIENT_BOX[0], title=MISSING_CLIENT_BOX[1], timeout=60)
                 device.probe("close", MISSING_CLIENT_BOX[0])
-            pids = harness._pids_with(device.marker, device.name, True)
+            pids = harness._pids_with(device.marker, device.desktop, True)
             installed = drive_c(FOLDER) / "ZendraServer.dll"
             built = BUILD / PROGRAMS["ZendraServer.dll"]
             device.wait_for(lambda: mapped_by(pids, installed.resolve()), timeout=30,

@@ -5,6 +5,7 @@
 //   count <class>                          how many top-level windows have that class
 //   text <class> [<child class>]           the window's (or its child's) text
 //   focus                                  class of the focused window and of its top-level window
+//   focusid                                id and class of the focused window, class of the foreground window
 //   focustext                              the text of the focused window
 //   order                                  classes of the visible top-level windows, topmost first
 //   at <x> <y>                             class of the window at that point and of its top-level window
@@ -222,6 +223,15 @@ int Focus() {
   return 0;
 }
 
+// The focused control's id and class, and the foreground window's class.
+int FocusId() {
+  HWND focused = FocusedWindow();
+  wchar_t id[16];
+  swprintf(id, 16, L"%d", focused ? GetDlgCtrlID(focused) : 0);
+  PrintLine(std::wstring(id) + L" " + ClassOf(focused) + L" " + ClassOf(GetForegroundWindow()));
+  return 0;
+}
+
 int FocusText() {
   return PrintText(FocusedWindow());
 }
@@ -335,6 +345,7 @@ int Run(int argc, wchar_t** argv) {
   if (command == L"text" && argc >= 3) return Text(argv[2], argc > 3 ? argv[3] : nullptr);
   if (command == L"count" && argc == 3) return Count(argv[2]);
   if (command == L"focus") return Focus();
+  if (command == L"focusid") return FocusId();
   if (command == L"focustext") return FocusText();
   if (command == L"order") return Order();
   if (command == L"menubarvalue") return MenuBarValue();

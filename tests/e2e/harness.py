@@ -160,6 +160,7 @@ class Device:
             # The desktop lasts while it has windows: a hidden one holds it.
             self.run(PROBE_EXE, "hold")
             self.window = self._wait_desktop_window()
+            self._take_keyboard()
             if self.host:
                 self.run(HOST_EXE, "--show")
                 self.wait_for(lambda: self.wait_window(cls="InputPanel")[4] == 1, what="the input panel")
@@ -403,12 +404,23 @@ class Device:
         if at:
             self.tap(*at)
         self.wait_focus(focus)
-        # On a bare X server the device gets the keyboard once; focusing its window again
-        # makes Wine activate the foreground window anew, which moves a dialog's focus back
-        # to the control it last saved while the next key is on its way.
-        if self._xdotool("getwindowfocus", check=False).strip() != self.window:
-            self._xdotool("windowfocus", "--sync", self.window, check=False)
+        # Focusing the device's X window again would make Wine activate the foreground
+        # window anew, which moves a dialog's focus back to the control it last saved
+        # while the next key is on its way: only when something took the keyboard away.
+        if not self._has_keyboard():
+            self._take_keyboard()
             self.wait_focus(focus)
+
+    def _has_keyboard(self):
+        return self._xdotool("getwindowfocus", check=False).strip() == self.window
+
+    def _take_keyboard(self):
+        """Gives the X keyboard to the device's desktop, once, before anything in it waits
+        for keys (Wine then activates the foreground window anew)."""
+        def focused():
+            self._xdotool("windowfocus", self.window, check=False)
+            return self._has_keyboard()
+        self.wait_for(focused, what="the keyboard focus on the device")
 
     def screenshot(self, path):
         """Saves the device screen as PNG."""

@@ -379,13 +379,16 @@ class Device:
         time.sleep(hold)  # the pen's own timing, not a wait for a state
         self.pen_up(x, y)
 
-    def stroke(self, points, pace):
-        """Pen down at the first point, through the others, up at the last, `pace` seconds
-        apart: the speed of the hand, which slides and holds are made of."""
+    def stroke(self, points, pace, before_up=None):
+        """Pen down at the first point, moved through the others and up at the last,
+        `pace` seconds apart: the speed of a hand, which slides and holds are made of.
+        before_up runs with the pen still down at the end."""
         self.pen_down(*points[0])
-        for point in points[1:-1]:
+        for point in points[1:]:
             time.sleep(pace)
             self.pen_move(*point)
+        if before_up:
+            before_up()
         time.sleep(pace)
         self.pen_up(*points[-1])
 

@@ -5,6 +5,7 @@ KeyboardDeviceTest, which sets such a device up for a test class."""
 
 import shutil
 import subprocess
+import time
 
 import harness
 
@@ -20,12 +21,22 @@ PRODUCT_KEY = r"HKCU\Software\Durnwell Solutions\Zendra"
 OPTIONS_KEY = PRODUCT_KEY + r"\Options"
 EDIT_POINT = (100, 40)  # inside EditTarget's edit control
 EDIT_FOCUS = ("Edit", 100)  # EditTarget's edit control holding the focus
+SLIDE_PACE = 0.15  # seconds between the pen's points in a slide: the speed of a hand
+REG_ATTEMPTS = 5  # "reg" can fail while a loaded machine starts Wine; add and delete are safe to repeat
 
 
 def reg(device, *args, check=True):
-    """Runs "reg" in the device's prefix; the output is in the result's stdout."""
-    return subprocess.run(["wine", "reg"] + list(args), env=device.env, check=check, timeout=60,
-                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+    """Runs "reg" in the device's prefix; the output is in the result's stdout. With check,
+    a command that fails is tried again (adding or deleting twice does no harm) and, when
+    it never succeeds, the error names it with what it printed."""
+    for _ in range(REG_ATTEMPTS if check else 1):
+        result = subprocess.run(["wine", "reg"] + list(args), env=device.env, timeout=harness.WAIT_TIMEOUT,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        if result.returncode == 0 or not check:
+            return result
+        time.sleep(harness.WAIT_STEP * 5)  # the retry's pause: nothing to observe but Wine itself
+    output = result.stdout.decode(errors="replace").strip()
+    raise harness.DeviceError(f"reg {' '.join(args)} failed ({result.returncode}): {output}")
 
 
 def make_installation(device, programs=(CLIENT_EXE,), extra_slides=""):
@@ -80,6 +91,22 @@ def clear_edit(device):
     on it (which leaves it the focus)."""
     device.key("End", "shift+Home", "BackSpace", focus=EDIT_FOCUS, at=EDIT_POINT)
     device.wait_for(lambda: device.window_text(EDIT_CLASS, "Edit") == "", what="the edit control empty")
+
+
+def edit_text(device):
+    return device.window_text(EDIT_CLASS, "Edit")
+
+
+def wait_edit_text(device, expected):
+    """Waits until EditTarget's edit control holds the text."""
+    device.wait_for(lambda: edit_text(device) == expected, what=f"the edit text {expected!r}")
+
+
+def slide(device, start, dx, dy, before_up=None):
+    """A slide from start by (dx, dy) at a hand's pace; before_up runs with the pen still
+    down at the end."""
+    points = [start] + [(start[0] + int(dx * f), start[1] + int(dy * f)) for f in (0.5, 1.0)]
+    device.stroke(points, SLIDE_PACE, before_up)
 
 
 def unregister(device):

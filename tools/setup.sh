@@ -93,6 +93,15 @@ init_wine_prefix() {
   wineserver -w
 }
 
+# Windows of their own on a display without a window manager (the window tests on
+# Xvfb): Wine does not wait two seconds for a manager to withdraw each closed window.
+configure_wine_prefix() {
+  grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null && return 0
+  DISPLAY= wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wineserver -w
+}
+
 install_packages
 build_libpng_win
 init_wine_prefix
+configure_wine_prefix

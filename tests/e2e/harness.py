@@ -433,6 +433,15 @@ class Device:
                        timeout=60)
         return Path(path)
 
+    def pixels(self, rect):
+        """The raw RGB bytes of a device rectangle (left, top, right, bottom), row by row."""
+        left, top, right, bottom = (int(v) for v in rect)
+        shot = self.screenshot(self.work / "pixels.png")
+        proc = subprocess.run(["convert", str(shot), "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
+                               "-depth", "8", "rgb:-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                              check=True, timeout=60)
+        return proc.stdout
+
     def pixel(self, x, y):
         """The (red, green, blue) of a device pixel."""
         shot = self.screenshot(self.work / "pixel.png")

@@ -8,7 +8,6 @@ and slide files, and the server going away while the pen is down."""
 import os
 import shutil
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -101,7 +100,7 @@ class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
         return Keyboard((left, top), size)
 
     def edit_text(self):
-        return self.device.window_text("E2eEditTarget", "Edit")
+        return kd.edit_text(self.device)
 
     def setUp(self):
         if self.count_clients() == 0:  # a test that failed on the way may have ended it
@@ -110,27 +109,32 @@ class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
 
     def wait_text(self, expected):
         try:
-            self.device.wait_for(lambda: self.edit_text() == expected, timeout=10, what=f"edit text {expected!r}")
+            kd.wait_edit_text(self.device, expected)
         except harness.DeviceError:
             self.assertEqual(self.edit_text(), expected)
 
     def tap(self, point):
         self.device.tap(*point)
-        time.sleep(0.15)
 
-    def slide(self, start, dx, dy, shot=None):
-        self.device.pen_down(*start)
-        time.sleep(0.1)
-        for step in (0.5, 1.0):
-            self.device.pen_move(start[0] + int(dx * step), start[1] + int(dy * step))
-            time.sleep(0.15)
-        if shot:
-            self.device.screenshot(self.device.work / shot)
-        self.device.pen_up(start[0] + dx, start[1] + dy)
-        time.sleep(0.3)
+    def type_taps(self, before, keys):
+        """Taps each (point, character) and waits until the character has arrived."""
+        text = before
+        for point, ch in keys:
+            self.tap(point)
+            text += ch
+            self.wait_text(text)
+
+    def tap_redrawn(self, point, what):
+        """Taps a key that types nothing and waits until the keyboard shows its effect."""
+        area = self.client_rect()[:4]
+        before = self.device.pixels(area)
+        self.tap(point)
+        self.device.wait_for(lambda: self.device.pixels(area) != before, what=what)
+
+    def slide(self, start, dx, dy, before_up=None):
+        kd.slide(self.device, start, dx, dy, before_up)
 
     def shot(self, name):
-        time.sleep(0.5)
         path = self.device.screenshot(self.device.work / name)
         print(f"screenshot: {path}", file=sys.stderr)
         return path
@@ -140,10 +144,15 @@ class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
                              and self.client_rect()[3] - self.client_rect()[1] == height,
                              what=f"a {width} x {height} keyboard")
 
+    def shot_choice_list(self):
+        self.device.wait_for(lambda: self.device.probe("find", "ListBox", "-", 0, check=False)[1].endswith(" 1"),
+                             what="the choice list")
+        self.shot("keyboard-choice-list.png")
+
     def wait_box(self):
         """Waits until a box captioned "Zendra" is shown."""
         self.device.wait_for(lambda: self.device.wait_window(cls=BOX_CLASS, title="Zendra")[4] == 1,
-                             timeout=40, what="the box")
+                             what="the box")
 
     def count_clients(self):
         return int(self.device.probe("count", CLIENT_CLASS)[1])
@@ -160,8 +169,7 @@ class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
         self.shot("keyboard-large.png")
         kb = self.keyboard()
         before = self.edit_text()
-        for ch in "hat":
-            self.tap(kb.letter(ch))
+        self.type_taps(before, [(kb.letter(ch), ch) for ch in "hat"])
         self.tap(kb.letter(" "))
         self.tap(kb.letter("o"))  # the probe's text loses trailing blanks
         self.wait_text(before + "hat o")
@@ -171,7 +179,7 @@ class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
         kb = self.keyboard()
         before = self.edit_text()
         # East from "t": "the ". The "t" typed at pen-down is taken back first.
-        self.slide(kb.letter("t"), 45, 0, shot="keyboard-choice-list.png")
+        self.slide(kb.letter("t"), 45, 0, before_up=self.shot_choice_list)
         self.tap(kb.letter("s"))
         self.wait_text(before + "the s")
         self.assertEqual(self.device.probe("find", "ListBox", "-", 0)[1].split()[-1], "0")
@@ -179,21 +187,18 @@ class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
     def test_one_shot_shift_capitalises_one_letter(self):
         kb = self.keyboard()
         before = self.edit_text()
-        self.tap(kb.side_key(2))
+        self.tap_redrawn(kb.side_key(2), "Shift drawn latched")
         self.shot("keyboard-shift-latched.png")
-        self.tap(kb.letter("o"))
-        self.tap(kb.letter("k"))
-        self.wait_text(before + "Ok")
+        self.type_taps(before, [(kb.letter("o"), "O"), (kb.letter("k"), "k")])
         self.shot("keyboard-shift-released.png")
 
     def test_the_number_panel_types_digits(self):
         kb = self.keyboard()
         before = self.edit_text()
-        self.tap(kb.mode_key(4))  # 123
+        self.tap_redrawn(kb.mode_key(4), "the number panel")  # 123
         self.shot("keyboard-numbers.png")
-        for ch in "2026":
-            self.tap(kb.digit(ch))
-        self.tap(kb.mode_key(4))  # abc
+        self.type_taps(before, [(kb.digit(ch), ch) for ch in "2026"])
+        self.tap_redrawn(kb.mode_key(4), "the letters")  # abc
         self.tap(kb.letter("a"))
         self.wait_text(before + "2026a")
 
@@ -227,7 +232,7 @@ class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
         # no box, and the keyboard still typing.
         launcher = self.device.run(self.install / "ZendraClient.exe")
         launcher.wait(timeout=60)
-        self.device.wait_for(lambda: self.device.processes("ZendraClient.exe") == 1, timeout=30,
+        self.device.wait_for(lambda: self.device.processes("ZendraClient.exe") == 1,
                              what="the second client to end")
         self.assertEqual(self.count_clients(), 1)
         self.assertNotEqual(self.device.probe("find", BOX_CLASS, "Zendra", 0, check=False)[0], 0)
@@ -244,14 +249,13 @@ class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
         self.assertLessEqual(menu[3], kb.y0 + 2)
         self.shot("keyboard-menu.png")
         self.tap((menu[0] + 20, menu[1] + 8))
-        self.device.wait_for(lambda: self.device.wait_window(cls="HelpViewer")[4] == 1, timeout=30,
-                             what="the help viewer")
+        self.device.wait_for(lambda: self.device.wait_window(cls="HelpViewer")[4] == 1, what="the help viewer")
         self.shot("help-viewer.png")
         self.device.probe("close", "HelpViewer")
         self.device.wait_for(lambda: self.device.probe("find", "HelpViewer", "-", 0, check=False)[0] != 0,
                              what="the help viewer to close")
-        self.tap((100, 45))  # the viewer had the focus: back into the edit control, caret at the end
-        self.device.key("End")
+        # The viewer had the focus: back into the edit control, caret at the end.
+        self.device.key("End", focus=kd.EDIT_FOCUS, at=(100, 45))
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
         self.tap(kb.bar_key(0))  # hide
         self.device.wait_for(lambda: self.client_rect()[4] == 0, what="the keyboard hidden")
@@ -261,9 +265,11 @@ class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
     def test_deselecting_with_the_pen_down_ends_the_client(self):
         kb = self.keyboard()
         start = kb.letter("a")
+        area = self.client_rect()[:4]
+        before = self.device.pixels(area)
         self.device.pen_down(*start)
         self.device.pen_move(start[0] + 40, start[1])
-        time.sleep(0.3)
+        self.device.wait_for(lambda: self.device.pixels(area) != before, what="the key drawn under the pen")
         self.device.probe("setim", TEST_IM)
         self.device.wait_for(lambda: self.device.probe("find", CLIENT_CLASS, "-", 0, check=False)[0] != 0,
                              what="the client to end")
@@ -293,8 +299,7 @@ class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
             self.shot("keyboard-plain.png")
             kb = self.keyboard()
             before = self.edit_text()
-            for ch in "hi":
-                self.tap(kb.letter(ch))
+            self.type_taps(before, [(kb.letter(ch), ch) for ch in "hi"])
             self.slide(kb.letter("t"), 45, 0)  # no slides: a tap
             self.wait_text(before + "hit")
             self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")

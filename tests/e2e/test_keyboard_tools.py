@@ -99,7 +99,8 @@ class KeyboardToolsDevice(kd.KeyboardDeviceTest):
 
     @classmethod
     def reg(cls, *args):
-        return kd.reg(cls.device, *args, check=False)
+        """Adding must succeed; deleting what is not there and querying a missing value may fail."""
+        return kd.reg(cls.device, *args, check=args[0] == "add")
 
     @classmethod
     def reg_value(cls, key, name):
@@ -123,9 +124,8 @@ class KeyboardToolsDevice(kd.KeyboardDeviceTest):
     def send(self, cls, title, control_id, message, wparam=0, lparam=0):
         return int(self.device.probe("send", cls, title, control_id, message, wparam, lparam)[1])
 
-    def tap(self, point, settle=0.3):
+    def tap(self, point):
         self.device.tap(*point)
-        time.sleep(settle)
 
     def tap_control(self, title, control_id, cls=DIALOG):
         self.tap(centre(self.control(title, control_id, cls)))
@@ -137,6 +137,14 @@ class KeyboardToolsDevice(kd.KeyboardDeviceTest):
         self.device.wait_for(lambda: self.device.probe("find", "ComboLBox", "-", 0, check=False)[1].endswith(" 1"),
                              what="the open list")
         self.tap(centre(self.item("ComboLBox", "-", 0, LB_GETITEMRECT, index)))
+        self.device.wait_for(lambda: self.device.probe("find", "ComboLBox", "-", 0, check=False)[1].endswith(" 0"),
+                             what="the list closed")
+
+    def wait_reg_value(self, key, name, expected):
+        self.device.wait_for(lambda: self.reg_value(key, name) == expected, what=f"{name} stored as {expected}")
+
+    def dialogs(self):
+        return int(self.device.probe("count", DIALOG)[1])
 
     def bar_button(self, index):
         """A button of the topmost menu bar."""
@@ -150,16 +158,15 @@ class KeyboardToolsDevice(kd.KeyboardDeviceTest):
         for _ in range(10):
             if self.device.probe("child", DIALOG, "Zendra Slides", DEFINE_LETTER, check=False)[0] == 0:
                 return
+            count = self.dialogs()
             self.device.probe("send", DIALOG, "-", 0, WM_COMMAND, IDCANCEL, 0, check=False)
-            time.sleep(0.5)
+            self.device.wait_for(lambda: self.dialogs() < count, what="the top window to close")
         self.fail("the editor's main window did not come back")
 
     def wait_gone(self, cls, title):
-        self.device.wait_for(lambda: self.device.probe("find", cls, title, 0, check=False)[0] != 0,
-                             timeout=20, what=f"{title!r} to close")
+        self.device.wait_gone(cls, title)
 
     def shot(self, name):
-        time.sleep(0.5)
         path = self.device.screenshot(self.device.work / name)
         print(f"screenshot: {path}", file=sys.stderr)
         return path
@@ -183,27 +190,22 @@ class KeyboardToolsDevice(kd.KeyboardDeviceTest):
         self.device.wait_for(lambda: self.device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard shown")
 
     def edit_text(self):
-        return self.device.window_text("E2eEditTarget", "Edit")
+        return kd.edit_text(self.device)
 
     def focus_edit(self):
-        self.tap((100, 45))
-        self.device.key("End")
-        self.device.wait_for(lambda: self.device.probe("focus")[1] == "Edit E2eEditTarget", what="the edit's focus")
+        self.device.key("End", focus=kd.EDIT_FOCUS, at=(100, 45))
 
-    def slide(self, start, dx, dy):
-        self.device.pen_down(*start)
-        time.sleep(0.1)
-        for step in (0.5, 1.0):
-            self.device.pen_move(start[0] + int(dx * step), start[1] + int(dy * step))
-            time.sleep(0.15)
-        self.device.pen_up(start[0] + dx, start[1] + dy)
-        time.sleep(0.3)
+    def slide(self, start, dx, dy, before_up=None):
+        kd.slide(self.device, start, dx, dy, before_up)
 
     def wait_text(self, expected):
         try:
-            self.device.wait_for(lambda: self.edit_text() == expected, timeout=10, what=f"edit text {expected!r}")
+            kd.wait_edit_text(self.device, expected)
         except harness.DeviceError:
             self.assertEqual(self.edit_text(), expected)
+
+    def wait_focused_text(self, expected):
+        self.device.wait_for(lambda: self.device.probe("focustext")[1] == expected, what=f"the text {expected!r}")
 
 
 class KeyboardToolsTest(KeyboardToolsDevice, unittest.TestCase):
@@ -224,9 +226,9 @@ class KeyboardToolsTest(KeyboardToolsDevice, unittest.TestCase):
         device.wait_for(lambda: device.probe("child", DIALOG, "-", DEF_TEXT, check=False)[0] == 0,
                         what="the definition dialog")
         # The letter typed into the empty key field passes the focus to the text.
-        device.key("w", at=centre(self.control("-", DEF_KEY)))
-        device.wait_for(lambda: device.probe("focus")[1].startswith("Edit "), what="the text's focus")
-        device.type_text(NEW_SLIDE)
+        device.key("w", focus=("Edit", DEF_KEY), at=centre(self.control("-", DEF_KEY)))
+        device.type_text(NEW_SLIDE, focus=("Edit", DEF_TEXT))
+        self.wait_focused_text(NEW_SLIDE)
         self.shot("slides-definition-480x640.png")
         self.tap(centre(self.bar_button(1)))  # OK
         device.wait_for(lambda: device.probe("child", DIALOG, "-", DEF_TEXT, check=False)[0] != 0,
@@ -270,8 +272,8 @@ class KeyboardToolsTest(KeyboardToolsDevice, unittest.TestCase):
         kd.clear_edit(device)  # the text before may end in a blank, which the probe does not read
         try:
             self.tap(self.letter("a"))
-            self.shot("keyboard-after-the-editor.png")
             self.wait_text("a")
+            self.shot("keyboard-after-the-editor.png")
         finally:
             self.reselect_keyboard()
 
@@ -292,7 +294,7 @@ class KeyboardToolsTest(KeyboardToolsDevice, unittest.TestCase):
         device.wait_for(lambda: device.probe("child", DIALOG, "Zendra Options", KEYBOARD_SIZE, check=False)[0] == 0,
                         what="the Visual page")
         self.choose("Zendra Options", KEYBOARD_SIZE, MEDIUM)
-        self.assertEqual(self.reg_value(OPTIONS_KEY, "Keyboard size"), "0x2")
+        self.wait_reg_value(OPTIONS_KEY, "Keyboard size", "0x2")
         self.shot("options-visual-480x640.png")
         # The keyboard takes the options when the sheet closes.
         self.assertEqual(self.client_rect()[2] - self.client_rect()[0], 480)
@@ -319,12 +321,13 @@ class KeyboardToolsTest(KeyboardToolsDevice, unittest.TestCase):
                         what="the face list")
         self.send("ComboLBox", "-", 0, LB_SETTOPINDEX, index)
         self.tap(centre(self.item("ComboLBox", "-", 0, LB_GETITEMRECT, index)))
-        face = self.reg_value(OPTIONS_KEY, "Slides font name")
+        face = device.wait_for(lambda: self.reg_value(OPTIONS_KEY, "Slides font name") in SLIDE_FACES
+                               and self.reg_value(OPTIONS_KEY, "Slides font name"), what="the face stored")
         self.assertIn(face, SLIDE_FACES)
         self.choose("Choose Font", POINTS, SIXTEEN_POINTS)
+        self.wait_reg_value(OPTIONS_KEY, "Slides font size", "0x10")
         self.tap_control("Choose Font", ITALIC)
-        self.assertEqual(self.reg_value(OPTIONS_KEY, "Slides font size"), "0x10")
-        self.assertEqual(self.reg_value(OPTIONS_KEY, "Slides font italic"), "0x1")
+        self.wait_reg_value(OPTIONS_KEY, "Slides font italic", "0x1")
         self.shot("slides-font-480x640.png")
         # The keyboard learns of the font when the dialog closes.
         self.assertEqual(self.send("ListBox", "-", 0, LB_GETITEMHEIGHT), height_before)
@@ -334,16 +337,12 @@ class KeyboardToolsTest(KeyboardToolsDevice, unittest.TestCase):
                         what="the choice list in the larger font")
         # The list while the pen slides east from "t" ("the ") on the running keyboard.
         self.focus_edit()
-        t_cell = self.letter("t")
-        device.pen_down(*t_cell)
-        time.sleep(0.1)
-        for dx in (20, 45):
-            device.pen_move(t_cell[0] + dx, t_cell[1])
-            time.sleep(0.2)
-        shown = device.probe("find", "ListBox", "-", 0)[1].split()
-        self.shot("choice-list-new-font.png")
-        device.pen_up(t_cell[0] + 45, t_cell[1])
-        self.assertEqual(shown[-1], "1")
+
+        def list_shown():
+            device.wait_for(lambda: device.probe("find", "ListBox", "-", 0)[1].endswith(" 1"), what="the choice list")
+            self.shot("choice-list-new-font.png")
+
+        self.slide(self.letter("t"), 45, 0, before_up=list_shown)
 
 
 class DefaultInputMethodTest(KeyboardToolsDevice, unittest.TestCase):
@@ -359,8 +358,8 @@ class DefaultInputMethodTest(KeyboardToolsDevice, unittest.TestCase):
                         what="the Operations page")
         methods = [line.split(" ", 1)[1] for line in device.probe("enumim")[1].splitlines()]
         self.choose("Zendra Options", INPUT_METHOD, methods.index("Zendra"))
+        self.wait_reg_value(PRODUCT_KEY, "Startup Input Method", ZENDRA_IM)
         self.shot("options-operations-480x640.png")
-        self.assertEqual(self.reg_value(PRODUCT_KEY, "Startup Input Method"), ZENDRA_IM)
         self.tap_control("Zendra Options", DONE)
         self.wait_gone(DIALOG, "Zendra Options")
 
@@ -373,9 +372,8 @@ class DefaultInputMethodTest(KeyboardToolsDevice, unittest.TestCase):
         self.reg("add", OPTIONS_KEY, "/v", "Keyboard size", "/t", "REG_DWORD", "/d", "1", "/f")
         type(self).device = harness.Device("240x320", host=True, name=f"kbdtools2{os.getpid()}")
         self.device.start()
-        self.device.wait_window(cls=CLIENT_CLASS, timeout=60)
-        self.device.wait_for(lambda: self.reg_value(SIP_KEY, "DefaultIm") == ZENDRA_IM, timeout=30,
-                             what="Zendra current")
+        self.device.wait_window(cls=CLIENT_CLASS)
+        self.device.wait_for(lambda: self.reg_value(SIP_KEY, "DefaultIm") == ZENDRA_IM, what="Zendra current")
         self.device.wait_for(lambda: self.device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard shown")
         self.shot("startup-keyboard-240x320.png")
 

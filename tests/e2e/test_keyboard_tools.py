@@ -8,7 +8,6 @@ screenshot saved, with every command of the list's menu bar on the screen."""
 
 import os
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -44,6 +43,7 @@ SOUTH_EAST_BUTTON = 203
 DEFINE_LETTER = 215
 LIST_DIRECTION = 301
 SLIDES_LIST = 304
+DEF_DIRECTION = 400
 DEF_KEY = 402
 DEF_TEXT = 403
 KEYBOARD_SIZE = 2201
@@ -389,10 +389,13 @@ class SmallScreenEditorTest(KeyboardToolsDevice, unittest.TestCase):
         device.run(SLIDES_EXE)
         device.wait_window(cls=DIALOG, title="Zendra Slides")
         self.shot("slides-main-240x320.png")
-        # Each window the tour opens, with the number of its menu bar's buttons.
-        for step, buttons in (("direction", 6), ("letter", 6), ("special", 6), ("box", 6), ("define", 3)):
+        # Each window the tour opens, with the number of its menu bar's buttons and of the
+        # editor's windows then open.
+        for step, buttons, windows in (("direction", 6, 2), ("letter", 6, 2), ("special", 6, 2), ("box", 6, 3),
+                                       ("define", 3, 3)):
             device.run(TOUR_EXE, step)
-            time.sleep(2)
+            device.wait_for(lambda: device.processes("slides_tour.exe") == 0 and self.dialogs() == windows,
+                            what=f"the tour's {step} window")
             self.shot(f"slides-{step}-240x320.png")
             # Every command of the bar is on the screen and none covers another.
             count = self.send("ToolbarWindow32", "-", 0, TB_BUTTONCOUNT)
@@ -405,7 +408,8 @@ class SmallScreenEditorTest(KeyboardToolsDevice, unittest.TestCase):
                 self.tap(centre(rects[0]))  # Specials
                 device.wait_window(cls="#32768")
                 self.shot("slides-specials-menu-240x320.png")
-                device.key("Escape")
+                # An open menu takes the keys of the window that keeps the focus under it.
+                device.key("Escape", focus=("ComboBox", DEF_DIRECTION))
                 device.wait_for(lambda: device.probe("find", "#32768", "-", 0, check=False)[0] != 0,
                                 what="the menu to close")
             self.back_to_main_window()

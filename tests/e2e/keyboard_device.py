@@ -109,6 +109,13 @@ def slide(device, start, dx, dy, before_up=None):
     device.stroke(points, SLIDE_PACE, before_up)
 
 
+def tap_redrawn(device, point, area, what):
+    """Taps a key that types nothing and waits until the screen's area shows its effect."""
+    before = device.pixels(area)
+    device.tap(*point)
+    device.wait_for(lambda: device.pixels(area) != before, what=what)
+
+
 def unregister(device):
     device.probe("unregister", ZENDRA_IM, check=False)
     device.probe("unregister", TEST_IM, check=False)

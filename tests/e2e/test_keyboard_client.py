@@ -125,11 +125,7 @@ class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
             self.wait_text(text)
 
     def tap_redrawn(self, point, what):
-        """Taps a key that types nothing and waits until the keyboard shows its effect."""
-        area = self.client_rect()[:4]
-        before = self.device.pixels(area)
-        self.tap(point)
-        self.device.wait_for(lambda: self.device.pixels(area) != before, what=what)
+        kd.tap_redrawn(self.device, point, self.client_rect()[:4], what)
 
     def slide(self, start, dx, dy, before_up=None):
         kd.slide(self.device, start, dx, dy, before_up)

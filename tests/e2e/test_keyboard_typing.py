@@ -17,6 +17,7 @@ from keyboard_device import CLIENT_CLASS, EDIT_POINT  # noqa: E402
 
 EDIT_FOCUS = "Edit E2eEditTarget"
 LIST_CLASS = "ListBox"
+LB_GETCURSEL = 0x188
 MENU_CLASS = "#32768"
 SMALL_MENU_BAR = 23  # screens of at most 320 x 320
 MENU_ITEM, MENU_BORDER = 16, 4  # the device's pop-up menus: item height and frame
@@ -142,11 +143,11 @@ class TypingTests(kd.KeyboardDeviceTest):
         return left, bottom - height, self.device.width - left, bottom
 
     def edit_text(self):
-        return self.device.window_text("E2eEditTarget", "Edit")
+        return kd.edit_text(self.device)
 
     def wait_text(self, expected):
         try:
-            self.device.wait_for(lambda: self.edit_text() == expected, timeout=10, what=f"edit text {expected!r}")
+            kd.wait_edit_text(self.device, expected)
         except harness.DeviceError:
             self.assertEqual(self.edit_text(), expected)
 
@@ -163,41 +164,36 @@ class TypingTests(kd.KeyboardDeviceTest):
                 last, since = text, time.time()
             elif time.time() - since > stall:
                 self.assertEqual(text, expected)
-            time.sleep(0.2)
+            time.sleep(harness.WAIT_STEP * 2)
 
+    # The keyboard takes its pen events in order, so taps follow one another without a
+    # wait; a test waits for what they typed.
     def tap(self, point):
         self.device.tap(*point)
-        time.sleep(0.15)
 
     def type_letters(self, kb, letters):
         for ch in letters:
             self.tap(kb.letter(ch))
 
-    def drag(self, start, points, shot=None):
-        """Pen down at start, through the points, up at the last; a screenshot before the lift."""
-        self.device.pen_down(*start)
-        time.sleep(0.1)
-        for point in points:
-            self.device.pen_move(*point)
-            time.sleep(0.15)
-        if shot:
-            self.shot(shot)
-        self.device.pen_up(*points[-1])
-        time.sleep(0.3)
+    def tap_redrawn(self, point, what):
+        """A tap on a key that latches or switches something, once the keyboard shows it."""
+        kd.tap_redrawn(self.device, point, self.client_rect()[:4], what)
 
-    def slide(self, start, dx, dy, shot=None):
-        steps = [(start[0] + int(dx * f), start[1] + int(dy * f)) for f in (0.5, 1.0)]
-        self.drag(start, steps, shot)
+    def slide(self, start, dx, dy, before_up=None):
+        kd.slide(self.device, start, dx, dy, before_up)
+
+    def wait_list(self, shown):
+        self.device.wait_for(lambda: self.list_rect()[4] == shown,
+                             what="the choice list " + ("shown" if shown else "hidden"))
 
     def shot(self, name):
-        time.sleep(0.5)
         path = self.device.screenshot(self.device.work / f"{self.SCREEN}-{name}")
         print(f"screenshot: {path}", file=sys.stderr)
         return path
 
     def list_rect(self):
         """The choice list's rectangle and visibility."""
-        return self.device.wait_window(cls=LIST_CLASS, timeout=2)
+        return self.device.wait_window(cls=LIST_CLASS)
 
     def wait_menu(self):
         """The keyboard menu's rectangle once it is shown."""
@@ -237,10 +233,11 @@ class TypingTests(kd.KeyboardDeviceTest):
             with self.subTest(taps=taps):
                 self.clear_edit()
                 for name in taps:
-                    if len(name) > 1:
+                    if len(name) > 1 and taps == ["acute", "e"]:
+                        self.tap_redrawn(kb.side_key(name), "the accent latched")
+                        self.shot("accent-latched.png")
+                    elif len(name) > 1:
                         self.tap(kb.side_key(name))
-                        if taps == ["acute", "e"]:
-                            self.shot("accent-latched.png")
                     else:
                         self.tap(kb.letter(name))
                 self.wait_text(typed)
@@ -248,7 +245,7 @@ class TypingTests(kd.KeyboardDeviceTest):
     def test_caps_lock_holds_until_released_and_shift_inverts_it(self):
         kb = self.keyboard()
         caps = kb.caps()
-        self.tap(caps)
+        self.tap_redrawn(caps, "Caps Lock latched")
         self.shot("caps-latched.png")
         self.type_letters(kb, "oh")
         self.tap(kb.shift())  # Caps and Shift: one lower-case letter
@@ -263,27 +260,32 @@ class TypingTests(kd.KeyboardDeviceTest):
         kb = self.keyboard()
         # South-east from "o": 57 pixels is the second step, the list's second item.
         start = kb.letter("o")
-        self.slide(start, 40, 40, shot="choice-list.png")
+
+        def list_shown():
+            self.wait_list(1)
+            self.shot("choice-list.png")
+
+        self.slide(start, 40, 40, before_up=list_shown)
         self.wait_text("two")
         self.assertEqual(self.list_rect()[4], 0)
         self.clear_edit()
         # North out of the keyboard: the item under the pen, here the top one.
         start = kb.letter("w")
         self.device.pen_down(*start)
-        time.sleep(0.1)
+        time.sleep(kd.SLIDE_PACE)
         self.device.pen_move(start[0], kb.top() - 2)
-        self.device.wait_for(lambda: self.list_rect()[4] == 1, what="the choice list")
+        self.wait_list(1)
         left, top, right, bottom, _ = self.list_rect()
         self.assertEqual(bottom, kb.top() + 1)  # its last row on the keyboard's top row
         self.assertLessEqual(right - left, self.device.width)
         item_height = (bottom - top) // 3
         self.device.pen_move(start[0], top + item_height // 2)
-        time.sleep(0.3)
+        self.device.wait_for(lambda: self.device.probe("send", LIST_CLASS, "-", 0, LB_GETCURSEL, 0, 0)[1] == "0",
+                             what="the top item under the pen chosen")
         self.shot("choice-list-north.png")
         self.device.pen_up(start[0], top + item_height // 2)
-        time.sleep(0.3)
         self.wait_text("what")
-        self.device.wait_for(lambda: self.list_rect()[4] == 0, what="the list hidden")
+        self.wait_list(0)
         # A short slide north with one slide only types it without a list.
         self.clear_edit()
         self.slide(kb.letter("t"), 0, -35)
@@ -298,9 +300,8 @@ class TypingTests(kd.KeyboardDeviceTest):
 
     def test_backspace_and_the_arrow_keys_move_through_the_text(self):
         kb = self.keyboard()
-        self.tap(kb.bar_key(SIDE_SWITCH_ROW))  # arrows into the side panel
+        self.tap_redrawn(kb.bar_key(SIDE_SWITCH_ROW), "the arrows")  # into the side panel
         try:
-            time.sleep(0.3)
             self.shot("arrows.png")
             self.type_letters(kb, "and")
             self.tap(kb.backspace())  # an|
@@ -332,10 +333,11 @@ class PortraitTypingTest(TypingTests, unittest.TestCase):
         kb = self.keyboard()
         self.tap(kb.caps())
         self.slide(kb.letter("m"), -30, 30)  # "M": the medium size, 322 pixels wide
-        time.sleep(1)
+        self.type_letters(kb, "o")  # not rebuilt: Caps Lock is still on
+        # The "O" comes after the slide on the keyboard's and the server's queues.
+        self.wait_text("O")
         self.assertEqual(self.client_rect()[:4], self.expected_panel(1))
         self.assertEqual(self.panel_rect(), self.expected_panel(1))
-        self.type_letters(kb, "o")  # not rebuilt: Caps Lock is still on
         self.tap(kb.caps())
         self.type_letters(kb, "o")
         self.wait_text("Oo")

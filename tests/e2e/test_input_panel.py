@@ -3,12 +3,12 @@ another program's edit control, which keeps the focus; the panel hides and shows
 on request, and SipGetInfo reports a visible desktop that ends above it."""
 
 import sys
-import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import harness  # noqa: E402
+import keyboard_device as kd  # noqa: E402
 
 TEST_IM = "{6D1E5A40-2C1B-4E8F-9A43-7B1C0E2F5A11}"
 IM_DLL = "tests/e2e/TestInputMethod.dll"
@@ -88,9 +88,9 @@ class InputPanelTest(harness.DeviceTest, unittest.TestCase):
         self.show(True)
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
         before = self.edit_text()
+        # The input method takes the taps in order: only what they typed is waited for.
         for label in ("a", "é", "b", "BS", "c", "<", "b"):
             self.tap_key(label)
-            time.sleep(0.2)
         self.wait_text(before + "aébc")
         # The panel never took the focus.
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
@@ -98,8 +98,8 @@ class InputPanelTest(harness.DeviceTest, unittest.TestCase):
     def test_device_keyboard_types_into_the_same_control(self):
         before = self.edit_text()
         left, top, _, _, _ = self.device.wait_window(cls="E2eEditTarget")
-        self.device.type_text("xy", at=(left + 150, top + 40))  # a tap on the edit control first
-        self.device.key("BackSpace")
+        self.device.type_text("xy", focus=kd.EDIT_FOCUS, at=(left + 150, top + 40))  # a tap on the edit control first
+        self.device.key("BackSpace", focus=kd.EDIT_FOCUS)
         self.wait_text(before + "x")  # typed where the tap put the caret: at the end
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
 
@@ -128,9 +128,9 @@ class InputPanelTest(harness.DeviceTest, unittest.TestCase):
         self.device.wait_for(lambda: sip_info(self.device)[0] & 1 == 0, what="the panel to hide")
 
     def test_second_host_does_nothing(self):
-        proc = self.device.run(harness.HOST_EXE, "--show")
-        proc.wait(timeout=60)
-        time.sleep(1)
+        launcher = self.device.run(harness.HOST_EXE, "--show")
+        launcher.wait(timeout=harness.WAIT_TIMEOUT)  # returns once the second host is created
+        self.device.wait_for(lambda: self.device.processes("InputPanelHost.exe") == 1, what="the second host to end")
         self.assertEqual(self.device.probe("count", "InputPanelHost")[1], "1")
         self.assertEqual(self.device.probe("count", "InputPanel")[1], "1")
 

@@ -8,7 +8,6 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -57,7 +56,7 @@ class FreshInstallTest(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False, timeout=60)
+        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False)
         if cls.saved_prefix is None:
             os.environ.pop("WINEPREFIX", None)
         else:
@@ -71,18 +70,15 @@ class FreshInstallTest(unittest.TestCase):
         device.run("tests/e2e/EditTarget.exe")
         device.wait_window(cls=EDIT_CLASS)
         device.run_startup_entries()
-        device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS, timeout=60)[4] == 1, timeout=60,
-                        what="the keyboard shown")
+        device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard shown")
 
     def shown(self, device, cls):
         return device.probe("find", cls, "-", 0, check=False)[1].endswith(" 1")
 
     def wait_panel(self, device, up):
-        device.wait_for(lambda: self.shown(device, PANEL_CLASS) == up, timeout=20,
-                        what="the panel " + ("raised" if up else "lowered"))
+        device.wait_for(lambda: self.shown(device, PANEL_CLASS) == up, what="the panel " + ("raised" if up else "lowered"))
 
     def shot(self, device, name):
-        time.sleep(0.5)
         print(f"screenshot: {device.screenshot(device.work / name)}", file=sys.stderr)
 
     def test_the_setup_program_installs_the_fonts_the_programs_draw_with(self):
@@ -127,8 +123,7 @@ class FreshInstallTest(unittest.TestCase):
             self.wait_panel(device, True)  # raised again for the window that shows again
             self.shot(device, "fresh-slides-240x320.png")
             device.tap(*self.centre(device.probe("child", DIALOG, "Zendra Slides", DONE)[1]))
-            device.wait_for(lambda: device.probe("find", DIALOG, "Zendra Slides", 0, check=False)[0] != 0,
-                            timeout=20, what="the editor to close")
+            device.wait_gone(DIALOG, "Zendra Slides")
             self.wait_panel(device, True)
             self.typing_after(device, "ao", "h")
 
@@ -156,7 +151,7 @@ class FreshInstallTest(unittest.TestCase):
         device.wait_for(lambda: device.probe("at", *key, check=False)[1].startswith("ZendraSensorWindow"),
                         what="the keyboard on top")
         device.tap(*key)
-        device.wait_for(lambda: device.window_text(EDIT_CLASS, "Edit") == before + letter, timeout=10,
+        device.wait_for(lambda: device.window_text(EDIT_CLASS, "Edit") == before + letter,
                         what=f"the edit text {before + letter!r}")
 
 

@@ -112,7 +112,7 @@ class KeyboardSetupTest(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False, timeout=60)
+        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False)
         shutil.rmtree(drive_c(FOLDER), ignore_errors=True)
 
     def install(self):
@@ -164,17 +164,17 @@ class KeyboardSetupTest(unittest.TestCase):
             if not startup_tool:
                 device.run(harness.PROBE_EXE, "setim", ZENDRA_IM)  # answered once the client runs
             if "ZendraClient.exe" in built_programs():
-                device.wait_window(cls=CLIENT_CLASS, timeout=60)
-                device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS)[4] == 1, timeout=30,
+                device.wait_window(cls=CLIENT_CLASS)
+                device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS)[4] == 1,
                                 what="the keyboard shown")
                 device.screenshot(device.work / "installed-keyboard.png")
             else:
-                device.wait_window(cls=MISSING_CLIENT_BOX[0], title=MISSING_CLIENT_BOX[1], timeout=60)
+                device.wait_window(cls=MISSING_CLIENT_BOX[0], title=MISSING_CLIENT_BOX[1])
                 device.probe("close", MISSING_CLIENT_BOX[0])
             pids = harness._pids_with(device.marker, device.desktop, True)
             installed = drive_c(FOLDER) / "ZendraServer.dll"
             built = BUILD / PROGRAMS["ZendraServer.dll"]
-            device.wait_for(lambda: mapped_by(pids, installed.resolve()), timeout=30,
+            device.wait_for(lambda: mapped_by(pids, installed.resolve()),
                             what="the host to load the installed ZendraServer.dll")
             self.assertEqual(mapped_by(pids, built.resolve()), [])
             self.assertEqual(reg_value(SIP_KEY, "DefaultIm"), ZENDRA_IM)

@@ -5,8 +5,8 @@ size request sizes the panel, centred above the menu bar; commands type into the
 focused program; switching away deselects it."""
 
 import shutil
+import subprocess
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -48,10 +48,13 @@ class ZendraServerTest(kd.KeyboardDeviceTest, unittest.TestCase):
         device.wait_for(lambda: device.probe("find", MISSING_CLIENT_BOX[0], MISSING_CLIENT_BOX[1], 0,
                                              check=False)[0] != 0, what="the box to close")
 
-    def request(self, *args):
-        """Runs ServerRequest on the device and waits for it."""
-        proc = self.device.run(REQUEST_EXE, *args)
-        proc.wait(timeout=60)
+    def request(self, *args, posted=True):
+        """Runs ServerRequest in the device's prefix until it has posted its message (or,
+        when not posted, found no server window to post it to)."""
+        proc = subprocess.run(["wine", str(self.device.build / REQUEST_EXE)] + [str(a) for a in args],
+                              env=self.device.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              stdin=subprocess.DEVNULL, timeout=harness.WAIT_TIMEOUT)
+        self.assertEqual(proc.returncode, 0 if posted else 1, f"ServerRequest {args}")
 
     def test_missing_client_is_reported_and_the_panel_stays(self):
         self.assertEqual(self.box[4], 1)  # the box was shown
@@ -72,9 +75,9 @@ class ZendraServerTest(kd.KeyboardDeviceTest, unittest.TestCase):
     def test_commands_type_into_the_focused_program(self):
         self.assertEqual(self.device.probe("focus")[1], "Edit E2eEditTarget")
         before = self.device.window_text("E2eEditTarget", "Edit")
+        # Each request is posted before the next starts, and the server takes them in order.
         for code, parameter in ((7, ord("h")), (7, ord("i")), (7, ord("x")), (4, 0), (44, 0), (7, ord("o"))):
             self.request("command", code, parameter)
-            time.sleep(0.2)
         try:
             self.device.wait_for(lambda: self.device.window_text("E2eEditTarget", "Edit") == before + "hi o",
                                  what="the typed text")
@@ -85,9 +88,7 @@ class ZendraServerTest(kd.KeyboardDeviceTest, unittest.TestCase):
     def test_switching_away_deselects_the_server(self):
         self.assertEqual(self.device.probe("setim", TEST_IM)[1], "1")
         # The server window is gone, and with it the block's word: nothing is posted.
-        proc = self.device.run(REQUEST_EXE, "resize", 240, 81)
-        proc.wait(timeout=60)
-        time.sleep(0.5)
+        self.request("resize", 240, 81, posted=False)
         _, _, panel = sip_info(self.device)
         self.assertNotEqual(panel, (0, 216, 240, 297))
         self.select_zendra()  # a second Select works again

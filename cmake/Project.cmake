@@ -154,6 +154,17 @@ function(hh_command_case name program match arguments)
   hh_add_command_case(${name} ${program} "${arguments}" "${expected}" -DMATCH=${match})
 endfunction()
 
+# hh_command_line_cases(<program target> "<first usage line>")
+# What every command-line tool answers alike: --help prints the usage on standard
+# output, --version the version, and an unknown option names itself and the usage on
+# standard error with exit status 2.
+function(hh_command_line_cases program usage)
+  hh_command_case(${program}_help ${program} contains "--help" "status=0" "${usage}")
+  hh_command_case(${program}_version ${program} exact "--version" "status=0" "${program} ${PROJECT_VERSION}")
+  hh_command_case(${program}_unknown_option ${program} exact "--no-such-option" "status=2"
+                  "stderr=${program}: unknown option --no-such-option" "stderr=${usage}")
+endfunction()
+
 # hh_command_file_case(<test name> <program target> "<arguments>" STATUS <n>
 #                      [WORKDIR <dir>] [OUTPUT <file>] [ERROR <file>]
 #                      [WRITES <written file> <expected file>])

@@ -3,9 +3,9 @@
 #   [-DMATCH=exact|contains] [-DOUTPUT=<file>] [-DERROR=<file>]
 #   [-DWRITTEN=<file> -DEXPECT_WRITTEN=<file>]
 # The case file holds the arguments on its first line (quoted as a shell would); every
-# further line is either "status=N" (the expected exit status) or an expected output
-# line. "exact": the output is exactly the expected lines; "contains": each expected
-# line appears as a whole line of the output. OUTPUT and ERROR: standard output and
+# further line is "status=N" (the expected exit status), "stderr=<line>" (a whole line
+# of standard error) or an expected output line. "exact": the output is exactly the
+# expected lines; "contains": each expected line appears as a whole line of the output. OUTPUT and ERROR: standard output and
 # standard error are exactly the file's text. WRITTEN: the program wrote a file equal
 # byte for byte to EXPECT_WRITTEN. CRs are ignored in the output (Windows text mode).
 cmake_minimum_required(VERSION 3.25)
@@ -32,6 +32,11 @@ foreach(line IN LISTS lines)
   if(line MATCHES "^status=(.*)$")
     if(NOT status STREQUAL CMAKE_MATCH_1)
       string(APPEND failed "  exit status ${status}, expected ${CMAKE_MATCH_1}\n")
+    endif()
+  elseif(line MATCHES "^stderr=(.*)$")
+    string(FIND "\n${err}" "\n${CMAKE_MATCH_1}\n" at)
+    if(at EQUAL -1)
+      string(APPEND failed "  missing on standard error: ${CMAKE_MATCH_1}\n")
     endif()
   elseif(MATCH STREQUAL "contains")
     string(FIND "\n${out}" "\n${line}\n" at)

@@ -62,6 +62,10 @@ int Run(const std::vector<std::string>& args, std::string& out, std::string& err
   state.callbacks.messageBox = RecordBox;
   Options options;
   if (!ParseOptions(args, state, options, err)) return kExitUsage;
+  if (!options.answer.empty()) {
+    out += options.answer;
+    return kExitOk;
+  }
   abacine::UpdateWorkingFormat(state.format, false);
   if (!options.dataDirectory.empty()) {
     abacine::LoadCodeRecord(DataFile(options.dataDirectory, abacine::kCodeRecordFileName), state);

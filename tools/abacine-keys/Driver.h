@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/CommandLine.h"
+
 namespace abacine_keys {
 
-constexpr int kExitOk = 0;
-constexpr int kExitUsage = 2;  // unknown key or option
+using cli::kExitOk;
+using cli::kExitUsage;  // unknown key or option
 
 // Runs the arguments (options, then keys); the report goes to `out`, problems to `err`.
 // Returns the exit status.

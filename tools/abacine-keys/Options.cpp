@@ -4,8 +4,19 @@
 #include <cstdint>
 
 #include "calc/engine/FormatSettings.h"
+#include "platform/CommandLine.h"
 
 namespace abacine_keys {
+
+const cli::Program kProgram{"abacine-keys",
+                            "usage: abacine-keys [OPTION]... KEY...\n"
+                            "Presses the keys on the calculator engine and prints its state.\n"
+                            "Options: --precision N, --currency-precision N, --scientific, --comma, --grouping,\n"
+                            "  --angle deg|rad|grad, --data DIR (load and save CodeRecord.cod and memory.mem there),\n"
+                            "  --help, --version.\n"
+                            "Keys: 0..9 . ( ) + - * / = ans pi dms frac op:N back ldel clear swap cursor:N mem:N\n"
+                            "  mcall madd mstore mclear hist:K ifrac1 ifrac2.\n"};
+
 namespace {
 
 // A precision 0..15; false for anything else.
@@ -61,6 +72,10 @@ bool TakesValue(const std::string& name) {
   return name == "--precision" || name == "--currency-precision" || name == "--angle" || name == "--data";
 }
 
+bool IsFlag(const std::string& name) {
+  return name == "--scientific" || name == "--comma" || name == "--grouping";
+}
+
 }  // namespace
 
 bool ParseOptions(const std::vector<std::string>& args, abacine::EngineState& state, Options& options,
@@ -70,6 +85,11 @@ bool ParseOptions(const std::vector<std::string>& args, abacine::EngineState& st
     if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
       options.keys.push_back(arg);
       continue;
+    }
+    if (cli::StandardOption(kProgram, arg, options.answer)) return true;
+    if (!TakesValue(arg) && !IsFlag(arg)) {
+      err += cli::UnknownOption(kProgram, arg);
+      return false;
     }
     const std::string* value = nullptr;
     if (TakesValue(arg) && i + 1 < args.size()) value = &args[++i];

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/CommandLine.h"
 #include "tools/abacine-tables/TablesReport.h"
 
 #ifdef _WIN32
@@ -12,7 +13,10 @@
 
 namespace {
 
-constexpr int kUsageStatus = 2;
+const cli::Program kProgram{"abacine-tables",
+                            "usage: abacine-tables layout|functions\n"
+                            "Prints the face's design rectangles (layout) or the function buttons' table.\n"
+                            "Options: --help, --version.\n"};
 
 // The command's report, or false for an unknown command.
 bool Report(const char* command, std::string& out) {
@@ -26,6 +30,21 @@ bool Report(const char* command, std::string& out) {
   return true;
 }
 
+// The report or the option's answer in out, or the complaint in err; the exit status.
+int Answer(int argc, char** argv, std::string& out, std::string& err) {
+  const std::string first = argc > 1 ? argv[1] : "";
+  if (argc == 2 && cli::StandardOption(kProgram, first, out)) return cli::kExitOk;
+  if (first.compare(0, 2, "--") == 0) {
+    err = cli::UnknownOption(kProgram, first);
+    return cli::kExitUsage;
+  }
+  if (argc != 2 || !Report(argv[1], out)) {
+    err = kProgram.usage;
+    return cli::kExitUsage;
+  }
+  return cli::kExitOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,10 +53,9 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
   std::string out;
-  if (argc != 2 || !Report(argv[1], out)) {
-    std::fputs("usage: abacine-tables layout|functions\n", stderr);
-    return kUsageStatus;
-  }
+  std::string err;
+  const int status = Answer(argc, argv, out, err);
   std::fwrite(out.data(), 1, out.size(), stdout);
-  return 0;
+  std::fwrite(err.data(), 1, err.size(), stderr);
+  return status;
 }

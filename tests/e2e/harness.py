@@ -433,14 +433,37 @@ class Device:
                        timeout=60)
         return Path(path)
 
-    def pixels(self, rect):
-        """The raw RGB bytes of a device rectangle (left, top, right, bottom), row by row."""
-        left, top, right, bottom = (int(v) for v in rect)
+    def pixels(self, rect=None):
+        """The raw RGB bytes of a device rectangle (left, top, right, bottom; the whole
+        screen when none is given), row by row."""
+        left, top, right, bottom = (int(v) for v in (rect or (0, 0, self.width, self.height)))
         shot = self.screenshot(self.work / "pixels.png")
         proc = subprocess.run(["convert", str(shot), "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
                                "-depth", "8", "rgb:-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                               check=True, timeout=60)
         return proc.stdout
+
+    def crop(self, screen, rect):
+        """The rectangle's bytes out of pixels() of the whole screen."""
+        left, top, right, bottom = (int(v) for v in rect)
+        row = self.width * 3
+        return b"".join(screen[y * row + left * 3:y * row + right * 3] for y in range(top, bottom))
+
+    def wait_drawn(self, rect, before, what):
+        """Waits until the screen's rectangle shows something else than it did in
+        `before` (pixels() of the whole screen before the step) and has stopped
+        changing: a window moved or rebuilt there is drawn where the pen will meet it,
+        which the window list can say before the screen does."""
+        earlier = self.crop(before, rect)
+        last = [earlier]
+
+        def settled():
+            now = self.pixels(rect)
+            done = now != earlier and now == last[0]
+            last[0] = now
+            return done
+
+        self.wait_for(settled, what=what)
 
     def pixel(self, x, y):
         """The (red, green, blue) of a device pixel."""

@@ -201,11 +201,13 @@ class KeyboardClientTest(kd.KeyboardDeviceTest, unittest.TestCase):
     def test_sizes_follow_the_size_slides(self):
         for letter, size in (("m", 2), ("s", 1), ("g", 3)):
             kb = self.keyboard()
+            before = self.device.pixels()
             self.slide(kb.letter(letter), -30, 30)
             width, height = GEOMETRY[size]["size"]
             self.wait_size(width, height)
             self.device.wait_for(lambda: self.client_rect()[:4] == tuple(
                 int(v) for v in self.device.probe("sipinfo")[1].split()[5:9]), what="the panel sized")
+            self.device.wait_drawn(self.client_rect()[:4], before, "the keyboard drawn in its new size")
             self.shot(f"keyboard-{('', 'small', 'medium', 'large-again')[size]}.png")
             if size != 3:
                 before = self.edit_text()

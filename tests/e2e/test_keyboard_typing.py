@@ -200,10 +200,13 @@ class TypingTests(kd.KeyboardDeviceTest):
         self.device.wait_for(lambda: self.device.wait_window(cls=MENU_CLASS)[4] == 1, what="the menu")
         return self.device.wait_window(cls=MENU_CLASS)[:4]
 
-    def wait_keyboard(self, size):
+    def wait_keyboard(self, size, before):
+        """Waits for the keyboard of that size on its panel, drawn on the screen where it
+        was not before (`before`: the device's pixels before the step)."""
         expected = self.expected_panel(size)
         self.device.wait_for(lambda: self.client_rect()[:4] == expected, what=f"keyboard at {expected}")
         self.device.wait_for(lambda: self.panel_rect() == expected, what=f"panel at {expected}")
+        self.device.wait_drawn(expected, before, f"the keyboard drawn at {expected}")
 
     # ----- tests -----
 
@@ -362,8 +365,9 @@ class LandscapeTypingTest(TypingTests, unittest.TestCase):
         self.tap(kb.caps())
         self.tap(kb.bar_key(INFO_ROW))
         left, _, right, bottom = self.wait_menu()
+        before = self.device.pixels()
         self.tap(((left + right) // 2, bottom - MENU_BORDER - 3 * MENU_ITEM // 2))  # "Medium size"
-        self.wait_keyboard(2)
+        self.wait_keyboard(2, before)
         self.shot("keyboard-medium.png")
         kb = self.keyboard()
         self.type_letters(kb, "ok")  # Caps Lock went with the rebuild
@@ -371,8 +375,9 @@ class LandscapeTypingTest(TypingTests, unittest.TestCase):
         self.type_letters(kb, "ok")
         self.wait_text("okOK")
         # Back to the small size by a slide, Caps Lock on.
+        before = self.device.pixels()
         self.slide(kb.letter("s"), -30, 30)
-        self.wait_keyboard(1)
+        self.wait_keyboard(1, before)
         kb = self.keyboard()
         self.type_letters(kb, "ok")
         self.wait_text("okOKok")

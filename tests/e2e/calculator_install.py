@@ -14,9 +14,10 @@ BUILD = harness.win_build()
 SETUP = BUILD / "resources" / "setup" / "HandheldSetup.exe"
 CLASS = "AbacineMain"
 DIALOG = "#32770"
-# While the cursor is at the end of the input line its caret blinks in the line's last
-# columns (two pixels, and a margin for the doubled screens); the text stands left of them.
-CARET_COLUMNS = 6
+# While the cursor is at the end of the input line its caret blinks in the line's last two
+# columns, on every screen; the text ends right beside them.
+CARET_COLUMNS = 2
+CARET_PLACES = ("input_line", "unit_box.0", "unit_box.1", "unit_box.4", "unit_box.5")
 
 
 class Installation:
@@ -100,6 +101,31 @@ def line_text(face):
     """The screen rectangle of the input line's text, left of the caret at its end."""
     left, top, right, bottom = face.display_rect(design_rect("input_line"))
     return left, top, right - CARET_COLUMNS, bottom
+
+
+def caret_strips(face):
+    """Where the caret blinks with the cursor at the end: the last columns of the input line,
+    and of the value boxes that take its place in units mode."""
+    strips = []
+    for name in CARET_PLACES:
+        for left, top, right, bottom in {face.rect(design_rect(name)), face.display_rect(design_rect(name))}:
+            strips.append((right - CARET_COLUMNS, top, right, bottom))
+    return strips
+
+
+def display_changed(face, before, after, rect=None):
+    """True when the screen rectangle (the display band unless given) shows something else,
+    the caret's places left out."""
+    left, top, right, bottom = rect or face.display_rect(design_rect("display"))
+    strips = caret_strips(face)
+    for y in range(top, bottom):
+        skipped = [(l, r) for l, t, r, b in strips if t <= y < b]
+        for x in range(left, right):
+            if any(l <= x < r for l, r in skipped):
+                continue
+            if before.at(x, y) != after.at(x, y):
+                return True
+    return False
 
 
 def closed(device):

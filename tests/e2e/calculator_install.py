@@ -17,6 +17,7 @@ DIALOG = "#32770"
 # While the cursor is at the end of the input line its caret blinks in the line's last two
 # columns, on every screen; the text ends right beside them.
 CARET_COLUMNS = 2
+SETUP_TRIES = 3
 CARET_PLACES = ("input_line", "unit_box.0", "unit_box.1", "unit_box.4", "unit_box.5")
 
 
@@ -42,8 +43,34 @@ class Installation:
     def install(self):
         """Runs the setup program silently into the folder."""
         self.prepare()
-        subprocess.run(["wine", str(SETUP), "/S", "/D=C:\\" + self.folder], env=self.env(), check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+        self.wine_step("the setup program", [str(SETUP), "/S", "/D=C:\\" + self.folder],
+                       lambda: (self.installed / "Abacine.exe").is_file())
+
+    def wine_step(self, what, args, done):
+        """Runs a Wine program of the set-up until done() holds: again when it failed (the
+        steps given here may be repeated), at most SETUP_TRIES times; else an error naming
+        the step and its exit status."""
+        for _ in range(SETUP_TRIES):
+            result = subprocess.run(["wine"] + args, env=self.env(), stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, timeout=240)
+            if result.returncode == 0 and done():
+                return
+        raise harness.DeviceError(f"set-up: {what} failed (exit status {result.returncode}, {SETUP_TRIES} tries)")
+
+    def registry_value(self, key, name):
+        """The REG_SZ value of the prefix's registry, or None."""
+        out = subprocess.run(["wine", "reg", "query", key, "/v", name], env=self.env(), stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, timeout=240).stdout
+        for line in out.decode(errors="replace").splitlines():
+            fields = line.split(None, 2)
+            if len(fields) == 3 and fields[0] == name and fields[1] == "REG_SZ":
+                return fields[2].strip()
+        return None
+
+    def set_registry(self, key, name, value):
+        """Stores a REG_SZ value, checked by reading it back."""
+        self.wine_step(f"storing {key}\\{name}", ["reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/f"],
+                       lambda: self.registry_value(key, name) == value)
 
     def end(self):
         subprocess.run(["wineserver", "-k"], env=self.env(), stderr=subprocess.DEVNULL, check=False, timeout=60)

@@ -9,7 +9,6 @@ of the data folder."""
 
 import shutil
 import struct
-import subprocess
 import sys
 import unittest
 from datetime import date
@@ -80,9 +79,6 @@ def rate_cell(column, row):
     return left, top, left + 70, top + 16
 
 
-wine_env = CALC.env
-
-
 def category_fields(name):
     return (DATA / f"{name}.dat").read_bytes().decode("utf-16-le").split(";")
 
@@ -105,9 +101,7 @@ class CalculatorUnitsTest(unittest.TestCase):
         CALC.prepare()
         shutil.copytree(DATA_SOURCE, DATA)
         shutil.copy(EXE, INSTALLED / "Abacine.exe")
-        subprocess.run(["wine", "reg", "add", "HKLM\\Software\\Tarvine\\Abacine", "/v", "path", "/t", "REG_SZ",
-                        "/d", f"C:\\{FOLDER}\\AbacineData", "/f"], env=wine_env(), check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+        CALC.set_registry("HKLM\\Software\\Tarvine\\Abacine", "path", f"C:\\{FOLDER}\\AbacineData")
 
     @classmethod
     def tearDownClass(cls):

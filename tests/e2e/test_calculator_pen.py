@@ -142,7 +142,7 @@ class CalculatorPenTest(unittest.TestCase):
         typed = calculator_install.settled(self, device, "the typed ones drawn", text)
         line_rect = face.display_rect(INPUT_LINE)
         y = (line_rect[1] + line_rect[3]) // 2
-        points = [(line_rect[2] - x, y) for x in [38] + list(range(34, 17, -4)) + [18]]
+        points = [(line_rect[2] - x, y) for x in [38] + list(range(34, 17, -4))]  # up at 18
         selected = calculator_install.changed(self, device, "the selection", text,
                                               lambda: device.stroke(points, pace=DRAG_PACE), typed)
         device.screenshot(shots / "selection.png")

@@ -9,20 +9,17 @@ slides editor). Run by tools/screenshots.sh, which installs the programs first:
 import argparse
 import subprocess
 import sys
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "e2e"))
 import harness  # noqa: E402
 import keyboard_device as kd  # noqa: E402
-from calculator_face import POPUP_CLOSE_ROW, POPUP_MARGIN, Face, design_rect, keys, region_changed  # noqa: E402
+import calculator_install  # noqa: E402
+from calculator_face import POPUP_CLOSE_ROW, POPUP_MARGIN, Face, design_rect, keys, region  # noqa: E402
 from calculator_install import shot  # noqa: E402
 
-SETTLE = 1.0  # seconds for a tap's effect to be drawn
 LABEL_POINTS = 12  # on a single-resolution sheet; doubled with the screens
-HOLD = 1.5  # seconds a held function key takes to open the function list
-START_TIMEOUT = 60
-DRAW_TIMEOUT = 20  # seconds for a tap's effect to show at all
+HOLD = 1.5  # seconds the pen holds a function key: the hand's long press that opens the function list
 
 # The calculator: window classes, its skins in the order "next skin" steps through them,
 # popup lists (design origin, list width) and the items of the tools list.
@@ -31,9 +28,12 @@ DIALOG_CLASS = "#32770"
 MENU_CLASS = "#32768"
 SKINS = ("light", "dark", "high contrast")
 CALC_KEYS = keys("1", "0", "7", "/", "=", "clear", "tools tab", "units tab")
+FACE_BELOW_DISPLAY = design_rect("display")[:1] + (design_rect("display")[3], 240, 320)  # keys, away from the caret
 FUNCTION_KEY = design_rect("button.27")  # the first dynamic function button
 RESULT, DISPLAY, CONVERTED = design_rect("result"), design_rect("display"), design_rect("unit_box.1")
 TOOLS_LIST = (5, 16, 100)
+TOOLS_ROWS = 7
+POPUP_BACKGROUND = (200, 200, 200)
 FUNCTION_LIST = (110, 20, 60)
 FUNCTION_ROWS = 10  # the rows a long list shows
 SETTINGS_ITEM, NEXT_SKIN_ITEM = 0, 1
@@ -48,6 +48,22 @@ MENU_KEY_INSET = (8, 6)
 SLIDES_TITLE = "Zendra Slides"
 
 
+class Waits:
+    """What calculator_install's screenshot waits report a timeout to."""
+
+    def fail(self, message):
+        raise harness.DeviceError(message)
+
+
+WAITS = Waits()
+
+
+def settled(device, what, rect=None):
+    """Waits until two screenshots in a row show the rectangle (the whole screen unless
+    given) alike: drawn to the end."""
+    return calculator_install.settled(WAITS, device, what, rect or (0, 0, device.width, device.height))
+
+
 class Sheet:
     """Labelled screenshots that montage puts into one contact sheet."""
 
@@ -57,8 +73,9 @@ class Sheet:
         self.points = LABEL_POINTS * (2 if max(harness.parse_size(size)) >= 640 else 1)
         self.tiles = []
 
-    def add(self, device, label, settle=SETTLE):
-        time.sleep(settle)
+    def add(self, device, label, rect=None):
+        """A tile of the screen once the rectangle (the whole screen unless given) is drawn."""
+        settled(device, label, rect)
         path = device.screenshot(self.work / f"tile{len(self.tiles):02d}.png")
         self.tiles.append((path, label))
         print(f"screenshots: {self.title}: {label}", flush=True)
@@ -75,63 +92,68 @@ class Sheet:
 
 # ----- the calculator -----
 
-def drawn(device, what, rect, action):
-    """Runs action() and waits until the screen rectangle shows something else."""
+def drawn(device, face, what, rect, action):
+    """Runs action() and waits until the screen rectangle shows something else (the input
+    line's caret left out)."""
     before = shot(device, "before")
     action()
-    device.wait_for(lambda: region_changed(before, shot(device, "after"), rect), timeout=DRAW_TIMEOUT, what=what)
-
-
-def tap(device, point, settle=SETTLE / 2):
-    device.tap(*point)
-    time.sleep(settle)
+    calculator_install.wait_for_shot(WAITS, device, what,
+                                     lambda after: calculator_install.display_changed(face, before, after, rect))
 
 
 def press(device, face, names):
+    """Taps keys in turn (the calculator takes them in order); the caller waits for the
+    effect of the last."""
     for name in names:
-        tap(device, face.centre(CALC_KEYS[name]), settle=0.2)
+        device.tap(*face.centre(CALC_KEYS[name]))
 
 
 def close_popup(device, face, popup):
     """Taps the close row of an open popup list."""
     x0, y0, _ = popup
     left, top = face.point(x0, y0)
-    tap(device, (left + face.x(POPUP_MARGIN) + 10, top + face.y(POPUP_MARGIN) + face.y(POPUP_CLOSE_ROW) // 2))
+    device.tap(left + face.x(POPUP_MARGIN) + 10, top + face.y(POPUP_MARGIN) + face.y(POPUP_CLOSE_ROW) // 2)
 
 
 def choose_tool(device, face, item):
-    tap(device, face.centre(CALC_KEYS["tools tab"]))
-    tap(device, face.popup_row(TOOLS_LIST, item))
+    """Opens the tools list, then taps its item."""
+    rect = face.popup_rect(TOOLS_LIST, TOOLS_ROWS)
+    calculator_install.shot_step(WAITS, device, "the tools list", lambda: device.tap(*face.centre(CALC_KEYS["tools tab"])),
+                                 lambda s: region(s, rect).count(POPUP_BACKGROUND) > 100)
+    device.tap(*face.popup_row(TOOLS_LIST, item))
 
 
 def hold_function_key(device, face):
-    device.pen_down(*face.centre(FUNCTION_KEY))
-    time.sleep(HOLD)
-    device.pen_up(*face.centre(FUNCTION_KEY))
+    device.tap(*face.centre(FUNCTION_KEY), hold=HOLD)
 
 
 def calculator_skin(device, face, sheet, skin):
-    sheet.add(device, f"{skin}: start")
-    drawn(device, "the result", face.display_rect(RESULT), lambda: press(device, face, ["1", "0", "0", "0", "/", "7", "="]))
-    sheet.add(device, f"{skin}: 1000/7 =")
+    below = face.rect(FACE_BELOW_DISPLAY)
+    sheet.add(device, f"{skin}: start", below)
+    result = face.display_rect(RESULT)
+    drawn(device, face, "the result", result, lambda: press(device, face, ["1", "0", "0", "0", "/", "7", "="]))
+    sheet.add(device, f"{skin}: 1000/7 =", result)
 
     function_list = face.popup_rect(FUNCTION_LIST, FUNCTION_ROWS)
-    drawn(device, "the function list", function_list, lambda: hold_function_key(device, face))
-    sheet.add(device, f"{skin}: function list")
-    drawn(device, "the function list to close", function_list, lambda: close_popup(device, face, FUNCTION_LIST))
+    drawn(device, face, "the function list", function_list, lambda: hold_function_key(device, face))
+    sheet.add(device, f"{skin}: function list", function_list)
+    drawn(device, face, "the function list to close", function_list, lambda: close_popup(device, face, FUNCTION_LIST))
 
     units_tab = face.centre(CALC_KEYS["units tab"])
-    drawn(device, "units mode", face.rect(DISPLAY), lambda: tap(device, units_tab))
-    drawn(device, "the converted value", face.rect(CONVERTED), lambda: press(device, face, ["1", "="]))
-    sheet.add(device, f"{skin}: units mode, 1 =")
-    drawn(device, "the end of units mode", face.rect(DISPLAY), lambda: tap(device, units_tab))
+    display = face.display_rect(DISPLAY)
+    drawn(device, face, "units mode", display, lambda: device.tap(*units_tab))
+    drawn(device, face, "the converted value", face.rect(CONVERTED), lambda: press(device, face, ["1", "="]))
+    sheet.add(device, f"{skin}: units mode, 1 =", display)
+    drawn(device, face, "the end of units mode", display, lambda: device.tap(*units_tab))
 
-    choose_tool(device, face, SETTINGS_ITEM)
-    device.wait_window(cls=DIALOG_CLASS)
+    face_shown = settled(device, "the face", below)
+    device.step(lambda: choose_tool(device, face, SETTINGS_ITEM),
+                lambda: calculator_install.control(device, IDCANCEL) is not None, "the settings")
     sheet.add(device, f"{skin}: settings")
     device.probe("send", DIALOG_CLASS, "-", 0, WM_COMMAND, IDCANCEL, 0)
     device.wait_for(lambda: device.probe("count", DIALOG_CLASS)[1].strip() == "0", what="the settings to close")
-    time.sleep(SETTLE)
+    calculator_install.wait_for_shot(WAITS, device, "the face again",
+                                     lambda s: region(s, below) == region(face_shown, below))
 
 
 def calculator(size, installed, work):
@@ -139,14 +161,15 @@ def calculator(size, installed, work):
     sheet = Sheet(work, size, "Abacine")
     with harness.Device(size, name=f"abacine{size}", workdir=work) as device:
         device.run(installed / "Abacine.exe")
-        device.wait_window(cls=CALC_CLASS, timeout=START_TIMEOUT)
-        time.sleep(2 * SETTLE)
+        device.wait_window(cls=CALC_CLASS)
+        calculator_install.wait_for_shot(WAITS, device, "the face", lambda s: s.at(*face.centre(CALC_KEYS["="]))
+                                         != (0, 0, 0))
         for index, skin in enumerate(SKINS):
             if index:
-                # The tools list leaves the "=" key uncovered.
-                drawn(device, f"the {skin} skin", face.rect(CALC_KEYS["="]),
-                      lambda: choose_tool(device, face, NEXT_SKIN_ITEM))
+                # The display cleared first; the tools list leaves the "=" key uncovered.
                 press(device, face, ["clear"])
+                drawn(device, face, f"the {skin} skin", face.rect(CALC_KEYS["="]),
+                      lambda: choose_tool(device, face, NEXT_SKIN_ITEM))
             calculator_skin(device, face, sheet, skin)
     return sheet
 
@@ -156,27 +179,27 @@ def calculator(size, installed, work):
 def keyboard(size, installed, work):
     sheet = Sheet(work, size, "Zendra")
     with harness.Device(size, host=True, name=f"zendra{size}", workdir=work) as device:
-        device.wait_for(lambda: device.wait_window(cls=kd.CLIENT_CLASS, timeout=START_TIMEOUT)[4] == 1,
-                        timeout=START_TIMEOUT, what="the keyboard")
+        device.wait_for(lambda: device.wait_window(cls=kd.CLIENT_CLASS)[4] == 1, what="the keyboard")
         device.run(EDIT_TARGET_EXE)
         device.wait_window(cls=kd.EDIT_CLASS)
-        tap(device, kd.EDIT_POINT)
+        device.tap(*kd.EDIT_POINT)
+        device.wait_focus(kd.EDIT_FOCUS)
         sheet.add(device, "keyboard up")
 
-        device.type_text(WORD)
+        device.type_text(WORD, focus=kd.EDIT_FOCUS)
         device.wait_for(lambda: device.window_text(kd.EDIT_CLASS, "Edit") == WORD, what="the typed word")
         sheet.add(device, f"typed \"{WORD}\"")
 
         _, _, right, bottom, _ = device.wait_window(cls=kd.CLIENT_CLASS)
-        tap(device, (right - MENU_KEY_INSET[0], bottom - MENU_KEY_INSET[1]))
-        device.wait_for(lambda: device.probe("count", MENU_CLASS)[1].strip() != "0", what="the keyboard menu")
+        device.step(lambda: device.tap(right - MENU_KEY_INSET[0], bottom - MENU_KEY_INSET[1]),
+                    lambda: device.probe("count", MENU_CLASS)[1].strip() != "0", "the keyboard menu")
         sheet.add(device, "keyboard menu")
-        tap(device, kd.EDIT_POINT)  # a tap beside the menu closes it
-        device.wait_for(lambda: device.probe("count", MENU_CLASS)[1].strip() == "0", what="the menu to close")
+        device.step(lambda: device.tap(*kd.EDIT_POINT),  # a tap beside the menu closes it
+                    lambda: device.probe("count", MENU_CLASS)[1].strip() == "0", "the menu to close")
 
         device.run(installed / "ZendraSlides.exe")
-        device.wait_window(cls=DIALOG_CLASS, title=SLIDES_TITLE, timeout=START_TIMEOUT)
-        sheet.add(device, "slides editor", settle=2 * SETTLE)
+        device.wait_window(cls=DIALOG_CLASS, title=SLIDES_TITLE)
+        sheet.add(device, "slides editor")
     return sheet
 
 

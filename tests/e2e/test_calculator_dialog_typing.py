@@ -8,14 +8,13 @@ keyboard up are kept in the device's folder."""
 
 import struct
 import sys
-import time
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import calculator_install  # noqa: E402
 import harness  # noqa: E402
-from calculator_face import Face, keys, region_changed  # noqa: E402
+from calculator_face import Face, keys, region  # noqa: E402
 from test_keyboard_client import Keyboard  # noqa: E402
 
 CALC = calculator_install.Installation("calculator-dialog-typing", "AbacineTyping")
@@ -28,6 +27,9 @@ KEYBOARD_SIZE = {"240x320": 1, "480x640": 3}  # the largest the screen's width h
 
 KEYS = keys("tools tab", "exit tab")
 TOOLS_LIST = (5, 16, 100)
+TOOLS_ROWS = 7
+POPUP_BACKGROUND = (200, 200, 200)
+DYNA_SIZE = 809
 ASSIGN_BUTTONS, ADD_UNIT_ITEM, EDIT_UNIT_VALUE = 3, 4, 5
 # Dialog 129 (design coordinates).
 SET_GROUP = (180, 20, 235, 40)
@@ -37,36 +39,39 @@ SHOW_KEYBOARD = (5, 296, 100, 318)
 RATE_OK = (105, 296, 165, 318)
 FIRST_NAME_END = (80, 64)  # inside the editing field over unit 0's name, near its right end
 # Controls by id.
-GROUP_KEYBOARD, GROUP_NAME, OK = 1072, 1002, 1
+GROUP_KEYBOARD, GROUP_NAME, OK, SET_GROUP_ID = 1072, 1002, 1, 1084
+SHOW_KEYBOARD_ID, RATE_FIELD = 1072, 1002
 CATEGORY_BOX, ADD_ITEM = 1089, 1090
+CATEGORY_TEXT = ("Edit", 1001)  # the combo box's own edit
 NUMBERS_KEY = 4  # the mode column's key that switches to the number panel and back
 
 
-def centre(probe_line):
-    """The middle of a rectangle the probe printed after the window's handle."""
-    left, top, right, bottom = (int(v) for v in probe_line.split()[1:5])
+def centre_of(rect):
+    left, top, right, bottom = rect
     return (left + right) // 2, (top + bottom) // 2
 
 
-def right_end(probe_line):
+def right_end(rect):
     """A point inside a field near its right end, where a tap leaves the caret after the text."""
-    left, top, right, bottom = (int(v) for v in probe_line.split()[1:5])
+    left, top, right, bottom = rect
     return right - 4, (top + bottom) // 2
 
 
-def read_names():
-    data = (DATA / "DynaSkin.dat").read_bytes()
+def read_names(data=None):
+    data = data if data is not None else (DATA / "DynaSkin.dat").read_bytes()
     current = struct.unpack_from("<i", data, 601)[0]
     names = [data[609 + 40 * g:649 + 40 * g].decode("utf-16-le").split("\0")[0] for g in range(5)]
     return current, names
 
 
-def categories():
-    return [n for n in (DATA / "unitList.dat").read_bytes().decode("utf-16-le").split(";")[1:] if n]
+def categories(data=None):
+    data = data if data is not None else (DATA / "unitList.dat").read_bytes()
+    return [n for n in data.decode("utf-16-le").split(";")[1:] if n]
 
 
-def first_unit_name(category):
-    return (DATA / f"{category}.dat").read_bytes().decode("utf-16-le").split(";")[5]
+def first_unit_name(category, data=None):
+    data = data if data is not None else (DATA / f"{category}.dat").read_bytes()
+    return data.decode("utf-16-le").split(";")[5]
 
 
 @unittest.skipUnless(SETUP.exists() and (calculator_install.BUILD / "keyboard/client/ZendraClient.exe").exists(),
@@ -89,29 +94,37 @@ class DialogTypingTest(unittest.TestCase):
         device.run(INSTALLED / "Abacine.exe")
         device.wait_window(cls=CLASS)
         calculator_install.wait_for_shot(self, device, "the face", lambda s: s.at(10, 200) != (0, 0, 0))
-        device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS, timeout=60) is not None, timeout=60,
-                        what="the keyboard")
+        device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS) is not None, what="the keyboard")
 
     def close(self):
         self.device.tap(*self.face.centre(KEYS["exit tab"]))
-        self.device.wait_for(lambda: self.device.probe("count", CLASS, check=False)[1].strip() == "0",
-                             timeout=30, what="Abacine to close")
+        calculator_install.closed(self.device)
 
-    def tools(self, item):
-        before = calculator_install.shot(self.device, "before-tools")
-        self.device.tap(*self.face.centre(KEYS["tools tab"]))
-        time.sleep(0.7)
-        self.device.tap(*self.face.popup_row(TOOLS_LIST, item))
-        calculator_install.wait_for_shot(self, self.device, f"tools item {item}",
-                                         lambda s: region_changed(before, s, self.face.rect((0, 20, 240, 290))))
-        time.sleep(1)
+    def tools(self, item, control):
+        """Opens the tools list, taps its item and waits for `control` of the dialog it opens."""
+        list_rect = self.face.popup_rect(TOOLS_LIST, TOOLS_ROWS)
+        calculator_install.shot_step(self, self.device, "the tools list",
+                                     lambda: self.device.tap(*self.face.centre(KEYS["tools tab"])),
+                                     lambda s: region(s, list_rect).count(POPUP_BACKGROUND) > 100)
+        self.device.step(lambda: self.device.tap(*self.face.popup_row(TOOLS_LIST, item)),
+                         lambda: self.control(control) is not None, f"the dialog of tools item {item}")
 
     def control(self, id):
-        return self.device.probe("child", DIALOG, "-", id)[1]
+        """The rectangle of a shown control of the active dialog, or None."""
+        return calculator_install.control(self.device, id)
+
+    def tap_control(self, id, design=None):
+        """Taps a control of the dialog once it is shown: in its middle, or at a design point
+        of the face that the control covers."""
+        at = self.face.centre(design) if design else None
+        rect = calculator_install.wait_control(self.device, id, at=at)
+        self.device.tap(*(at or ((rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2)))
+
+    def panel_is(self, up):
+        return self.device.wait_window(cls=PANEL_CLASS)[4] == int(up)
 
     def panel_up(self, up=True):
-        self.device.wait_for(lambda: self.device.wait_window(cls=PANEL_CLASS)[4] == int(up), timeout=20,
-                             what="the panel " + ("up" if up else "down"))
+        self.device.wait_for(lambda: self.panel_is(up), what="the panel " + ("up" if up else "down"))
 
     def keyboard_on_top(self):
         """The window under the middle of the keyboard is the keyboard."""
@@ -121,83 +134,98 @@ class DialogTypingTest(unittest.TestCase):
         self.assertEqual(under.split()[-1], CLIENT_CLASS, self.device.probe("order")[1])
         # Above every other window, the keyboard right over its panel.
         self.assertEqual(self.device.probe("order")[1].split()[:2], [CLIENT_CLASS, PANEL_CLASS])
-        return Keyboard((left, top), KEYBOARD_SIZE[self.size])
+        return Keyboard((left, top), KEYBOARD_SIZE[self.size]), (left, top, right, bottom)
 
-    def type_with_keyboard(self, letters, digit):
-        """Taps the letters, then the digit on the number panel; back to the letters."""
-        kb = self.keyboard_on_top()
+    def type_with_keyboard(self, before, letters, digit):
+        """Taps the letters, then the digit on the number panel, each once the one before is
+        in the field; back to the letters."""
+        kb, kb_rect = self.keyboard_on_top()
+        text = before
         for ch in letters:
-            self.device.tap(*kb.letter(ch))
-            time.sleep(0.2)
-        self.device.tap(*kb.mode_key(NUMBERS_KEY))
-        time.sleep(0.3)
-        self.device.tap(*kb.digit(digit))
-        time.sleep(0.2)
-        self.device.tap(*kb.mode_key(NUMBERS_KEY))
-        time.sleep(0.3)
+            text += ch
+            self.tap_key(kb.letter(ch), text)
+        self.switch_panel(kb.mode_key(NUMBERS_KEY), kb_rect, "the number panel")
+        self.tap_key(kb.digit(digit), text + digit)
+        self.switch_panel(kb.mode_key(NUMBERS_KEY), kb_rect, "the letters again")
+        calculator_install.settled(self, self.device, "the keyboard drawn", kb_rect)
+
+    def tap_key(self, point, text):
+        self.device.step(lambda: self.device.tap(*point), lambda: self.field_text() == text,
+                         f"the field's text {text!r}")
+
+    def switch_panel(self, point, kb_rect, what):
+        calculator_install.changed(self, self.device, what, kb_rect, lambda: self.device.tap(*point))
 
     def field_text(self):
         return self.device.probe("focustext")[1]
 
     def typed_into_focus(self, before, typed, shot):
-        self.device.wait_for(lambda: self.field_text() == before + typed, timeout=10,
-                             what=f"the field's text {before + typed!r}")
-        time.sleep(0.5)
+        self.assertEqual(self.field_text(), before + typed)
+        self.keyboard_on_top()  # the field's tap and every key have been taken by now
         print(f"screenshot: {self.device.screenshot(self.device.work / shot)}", file=sys.stderr)
+
+    def focus_on(self, point, focus):
+        """Taps a field and waits until it holds the focus, given as (control id, class)."""
+        self.device.step(lambda: self.device.tap(*point), lambda: self.device.focus() == focus,
+                         f"the focus on {focus}")
+
+    def dialogs_shown(self, count):
+        self.device.wait_for(lambda: calculator_install.dialogs(self.device) == count,
+                             what=f"{count} dialogs open")
 
     # ----- the dialogs -----
 
     def group_name(self):
-        self.tools(ASSIGN_BUTTONS)
-        self.device.tap(*self.face.centre(SET_GROUP))
-        self.device.wait_for(lambda: self.device.probe("child", DIALOG, "-", GROUP_KEYBOARD, check=False)[0] == 0,
-                             what="the group selection dialog")
-        time.sleep(1)
-        # "Keyboard" raises the panel; the name field takes the focus with the keyboard on top.
-        self.device.tap(*centre(self.control(GROUP_KEYBOARD)))
-        self.panel_up()
-        self.device.tap(*right_end(self.control(GROUP_NAME)))
-        time.sleep(0.5)
-        before = self.field_text()
-        self.type_with_keyboard("fin", "2")
-        self.typed_into_focus(before, "fin2", f"group-name-{self.size}.png")
-        self.device.tap(*centre(self.control(OK)))
+        self.tools(ASSIGN_BUTTONS, SET_GROUP_ID)
+        self.device.step(lambda: self.tap_control(SET_GROUP_ID, SET_GROUP),
+                         lambda: self.control(GROUP_KEYBOARD) is not None, "the group selection dialog")
+        # The dialog takes the panel down; "Keyboard" raises it and the name field takes the
+        # focus with the keyboard on top.
         self.panel_up(False)
-        time.sleep(1)
+        self.device.step(lambda: self.tap_control(GROUP_KEYBOARD), lambda: self.panel_is(True), "the panel up")
+        self.focus_on(right_end(calculator_install.wait_control(self.device, GROUP_NAME)), (GROUP_NAME, "Edit"))
+        before = self.field_text()
+        self.type_with_keyboard(before, "fin", "2")
+        self.typed_into_focus(before, "fin2", f"group-name-{self.size}.png")
+        self.device.step(lambda: self.tap_control(OK), lambda: calculator_install.dialogs(self.device) == 1,
+                         "the group selection dialog to close")
+        self.panel_up(False)
         self.device.tap(*self.face.centre(GROUP_DIALOG_OK))
-        self.device.wait_for(lambda: before + "fin2" in read_names()[1], timeout=20, what="the name stored")
-        time.sleep(1)
+        self.device.wait_file(DATA / "DynaSkin.dat", lambda data: len(data) == DYNA_SIZE
+                              and before + "fin2" in read_names(data)[1], what="the name stored")
+        self.dialogs_shown(0)
 
     def unit_name(self):
         category = categories()[0]
-        self.tools(EDIT_UNIT_VALUE)
-        self.device.tap(*self.face.centre(SHOW_KEYBOARD))
-        self.panel_up()
-        self.device.tap(*self.face.point(*FIRST_NAME_END))
-        time.sleep(0.5)
+        self.tools(EDIT_UNIT_VALUE, SHOW_KEYBOARD_ID)
+        self.panel_up(False)  # the rate table takes it down
+        self.device.step(lambda: self.tap_control(SHOW_KEYBOARD_ID, SHOW_KEYBOARD), lambda: self.panel_is(True),
+                         "the panel up")
+        self.focus_on(self.face.point(*FIRST_NAME_END), (RATE_FIELD, "Edit"))
         before = self.field_text()
         self.assertEqual(before, first_unit_name(category))
-        self.type_with_keyboard("as", "7")
+        self.type_with_keyboard(before, "as", "7")
         self.typed_into_focus(before, "as7", f"rate-editor-{self.size}.png")
-        self.device.tap(*self.face.centre(RATE_OK))
-        self.panel_up(False)
-        self.device.wait_for(lambda: first_unit_name(category) == before + "as7", timeout=20,
-                             what="the unit's name stored")
-        time.sleep(1)
+        self.device.step(lambda: self.tap_control(OK, RATE_OK), lambda: self.panel_is(False), "the panel down")
+        self.device.wait_file(DATA / f"{category}.dat", lambda data: first_unit_name(category, data) == before + "as7",
+                              what="the unit's name stored")
+        self.dialogs_shown(0)
 
     def new_category(self, name_letters, digit):
-        self.tools(ADD_UNIT_ITEM)
+        self.tools(ADD_UNIT_ITEM, ADD_ITEM)
         self.panel_up()  # the combo box's text has the focus
-        self.device.tap(*centre(self.control(CATEGORY_BOX)))  # the empty text, away from the arrow
-        time.sleep(0.5)
+        self.device.wait_focus(CATEGORY_TEXT)
+        # The empty text, away from the arrow: the keyboard stays on top (see typed_into_focus).
+        self.device.tap(*centre_of(self.control(CATEGORY_BOX)))
         self.assertEqual(self.field_text(), "")
-        self.type_with_keyboard(name_letters, digit)
+        self.type_with_keyboard("", name_letters, digit)
         self.typed_into_focus("", name_letters + digit, f"unit-item-{self.size}.png")
-        self.device.tap(*centre(self.control(ADD_ITEM)))
-        self.device.wait_for(lambda: name_letters + digit in categories(), timeout=20, what="the category added")
-        self.device.tap(*centre(self.control(OK)))
+        self.tap_control(ADD_ITEM)
+        self.device.wait_file(DATA / "unitList.dat", lambda data: name_letters + digit in categories(data),
+                              what="the category added")
+        self.device.step(lambda: self.tap_control(OK), lambda: calculator_install.dialogs(self.device) == 0,
+                         "the category dialog to close")
         self.panel_up(False)
-        time.sleep(1)
         self.assertTrue((DATA / f"{name_letters + digit}.dat").exists())
 
     def test_typing_into_every_dialog(self):

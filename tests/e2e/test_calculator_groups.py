@@ -7,7 +7,6 @@ kept in the device's folder."""
 
 import struct
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -46,6 +45,14 @@ SELECT_OK = (150, 20, 220, 40)
 SELECT_HEADER = (0, 0, 240, 120)
 HEADER_COLOUR = (0xA4, 0xAA, 0xDA)     # COLORREF 0xDAAAA4
 NEW_NAME = "Finance"
+SET_GROUP_ID, NAME_EDIT_ID, SELECT_OK_ID = 1084, 1002, 1
+DYNA_SIZE = 809
+LONG_PRESS = 1.0  # seconds the pen holds a function button: the hand's long press
+FACE_BELOW_DISPLAY = (0, 104, 240, 320)  # the keys and labels, away from the caret
+
+
+def centre(rect):
+    return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
 RENAMED_GROUP = 2
 
 
@@ -75,10 +82,10 @@ def dyna_bytes(groups, current, names):
     return data
 
 
-def read_dyna():
+def read_dyna(data=None):
     """(assignment per group, current group, names) of DynaSkin.dat."""
-    data = (DATA / "DynaSkin.dat").read_bytes()
-    assert len(data) == 809, len(data)
+    data = data if data is not None else (DATA / "DynaSkin.dat").read_bytes()
+    assert len(data) == DYNA_SIZE, len(data)
     groups = [list(struct.unpack_from("<30i", data, 120 * g)) for g in range(GROUPS)]
     current = struct.unpack_from("<i", data, 601)[0]
     names = [data[609 + 40 * g:649 + 40 * g].decode("utf-16-le").split("\0")[0] for g in range(GROUPS)]
@@ -104,36 +111,49 @@ class CalculatorGroupsTest(unittest.TestCase):
     def shot(self, name):
         return calculator_install.shot(self.device, name)
 
-    def wait_for(self, what, condition, timeout=20):
+    def wait_for(self, what, condition, timeout=harness.WAIT_TIMEOUT):
         return calculator_install.wait_for_shot(self, self.device, what, condition, timeout)
+
+    def shot_step(self, what, action, condition):
+        return calculator_install.shot_step(self, self.device, what, action, condition)
+
+    def changed(self, what, rect, action, before=None):
+        return calculator_install.changed(self, self.device, what, rect, action, before)
 
     def tap(self, rect, design=True):
         if design:
             self.device.tap(*self.face.centre(rect))
         else:
             self.device.tap((rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2)
-        time.sleep(0.2)
+
+    def press(self, rect, shown, what):
+        """Taps a key and waits until the screen rectangle `shown` takes its effect."""
+        return self.changed(what, shown, lambda: self.tap(rect))
 
     def start_program(self):
         self.device.run(INSTALLED / "Abacine.exe")
         self.device.wait_window(cls=CLASS)
-        return self.wait_for("the face", lambda s: s.at(120, 200) != (0, 0, 0))
+        self.wait_for("the face", lambda s: s.at(120, 200) != (0, 0, 0))
+        return calculator_install.settled(self, self.device, "the face drawn", self.face.rect(FACE_BELOW_DISPLAY))
 
     def close_program(self):
         self.tap(KEYS["exit tab"])
-        self.device.wait_for(lambda: self.device.probe("count", CLASS, check=False)[1].strip() == "0",
-                             timeout=30, what="Abacine to close")
+        calculator_install.closed(self.device)
 
     def popup_open(self, popup, rows):
         rect = self.face.popup_rect(popup, rows)
         return lambda s: region(s, rect).count(POPUP_BACKGROUND) > 100
 
     def choose_group(self, group, before):
-        self.tap(KEYS["group"])
-        self.wait_for("the group list", self.popup_open(GROUP_LIST, GROUPS))
-        self.device.tap(*self.face.popup_row(GROUP_LIST, group, GROUPS))
+        self.shot_step("the group list", lambda: self.tap(KEYS["group"]), self.popup_open(GROUP_LIST, GROUPS))
         labels = self.face.rect(LABELS)
-        return self.wait_for(f"group {group}'s labels", lambda s: region_changed(before, s, labels))
+        self.changed(f"group {group}'s labels", labels,
+                     lambda: self.device.tap(*self.face.popup_row(GROUP_LIST, group, GROUPS)), before)
+        return calculator_install.settled(self, self.device, f"group {group}'s face drawn",
+                                          self.face.rect(FACE_BELOW_DISPLAY))
+
+    def dialog_control(self, id, at=None):
+        return calculator_install.wait_control(self.device, id, at=at)
 
     # ----- the test -----
 
@@ -159,32 +179,32 @@ class CalculatorGroupsTest(unittest.TestCase):
 
             # A new start reads the file: the renamed group is current and its labels show.
             face = self.start_program()
-            again = self.shot("restarted")
             labels = self.face.rect(LABELS)
-            self.assertEqual(region(again, labels), region(self.renamed_face, labels))
             group_button = self.face.rect(KEYS["group"])
+            again = self.wait_for("the renamed group's face", lambda s: all(
+                region(s, r) == region(self.renamed_face, r) for r in (labels, group_button)))
+            self.device.screenshot(self.device.work / "restarted.png")
+            self.assertEqual(region(again, labels), region(self.renamed_face, labels))
             self.assertEqual(region(again, group_button), region(self.renamed_face, group_button))
             self.close_program()
 
     def assign_and_use(self, face):
         # Held, function button 30 (slot 3) opens the function list; "x^2" goes into it.
         at = self.face.centre(dynamic_button(3))
-        self.device.pen_down(*at)
-        time.sleep(1.0)
-        self.device.pen_up(*at)
-        self.wait_for("the function list", self.popup_open(FUNCTION_LIST, 8))
+        self.shot_step("the function list", lambda: self.device.tap(*at, hold=LONG_PRESS),
+                       self.popup_open(FUNCTION_LIST, 8))
         self.device.screenshot(self.device.work / "function-list.png")
         self.device.tap(*self.face.popup_row(FUNCTION_LIST, 1))
         rect = self.face.rect(dynamic_button(3))
         assigned = self.wait_for("the x^2 label", lambda s: region_changed(face, s, rect)
                                  and region(s, self.face.popup_rect(FUNCTION_LIST, 8)).count(POPUP_BACKGROUND) == 0)
         # 7, x^2, = computes 49.
-        self.tap(KEYS["7"])
-        self.tap(dynamic_button(3))
-        self.tap(KEYS["="])
+        line = calculator_install.line_text(self.face)
+        self.press(KEYS["7"], line, "7 on the input line")
+        self.press(dynamic_button(3), line, "x^2 on the input line")
         result = self.face.display_rect(RESULT_RECT)
-        self.wait_for("the result", lambda s: region_changed(assigned, s, result))
-        time.sleep(0.5)
+        self.changed("the result", result, lambda: self.tap(KEYS["="]), assigned)
+        calculator_install.settled(self, self.device, "the result drawn", result)
         self.device.screenshot(self.device.work / "x-squared.png")
         self.close_program()
         self.assertEqual(read_answer(), 49.0)
@@ -194,48 +214,51 @@ class CalculatorGroupsTest(unittest.TestCase):
         self.device.screenshot(self.device.work / "group0.png")
         for group in (1, 2, 3, 4, 0):
             face = self.choose_group(group, face)
-            time.sleep(0.3)
-            face = self.shot(f"group{group}")
+            self.device.screenshot(self.device.work / f"group{group}.png")
         return face
 
     def rename_and_assign(self, face):
-        face = self.choose_group(RENAMED_GROUP, face)
-        before = self.shot("before-rename")
+        before = self.choose_group(RENAMED_GROUP, face)
         # Tools list, "Assign buttons": dialog 129.
-        self.tap(KEYS["tools tab"])
-        self.wait_for("the tools list", self.popup_open(TOOLS_LIST, 7))
-        self.device.tap(*self.face.popup_row(TOOLS_LIST, ASSIGN_BUTTONS_ITEM))
-        self.wait_for("the group dialog", lambda s: region_changed(before, s, (0, 120, 240, 296)))
-        time.sleep(0.5)
+        self.shot_step("the tools list", lambda: self.tap(KEYS["tools tab"]), self.popup_open(TOOLS_LIST, 7))
+        self.device.step(lambda: self.device.tap(*self.face.popup_row(TOOLS_LIST, ASSIGN_BUTTONS_ITEM)),
+                         lambda: calculator_install.control(self.device, SET_GROUP_ID) is not None,
+                         "the group dialog")
+        self.wait_for("the group dialog drawn", lambda s: region_changed(before, s, (0, 120, 240, 296)))
+        calculator_install.settled(self, self.device, "the group dialog drawn", (0, 120, 240, 296))
         self.device.screenshot(self.device.work / "group-dialog.png")
 
         # "Set Group": dialog 179; the name edited and confirmed.
-        self.tap(SET_GROUP, design=False)
-        self.wait_for("the group selection", lambda s: s.at(5, 5) == HEADER_COLOUR)
-        time.sleep(0.5)
+        self.dialog_control(SET_GROUP_ID, at=centre(SET_GROUP))
+        self.shot_step("the group selection", lambda: self.tap(SET_GROUP, design=False),
+                       lambda s: s.at(5, 5) == HEADER_COLOUR)
+        self.dialog_control(NAME_EDIT_ID, at=centre(NAME_EDIT))
         self.device.screenshot(self.device.work / "select-dialog.png")
-        self.tap(NAME_EDIT, design=False)
-        self.device.key("End")
-        self.device.key(*(["BackSpace"] * 20))
-        self.device.type_text(NEW_NAME)
-        time.sleep(0.3)
+        name_field = ("Edit", NAME_EDIT_ID)
+        self.device.key("End", focus=name_field, at=centre(NAME_EDIT))
+        self.device.key(*(["BackSpace"] * 20), focus=name_field)
+        self.device.type_text(NEW_NAME, focus=name_field)
+        self.device.wait_for(lambda: self.device.probe("focustext")[1] == NEW_NAME, what=f"the name {NEW_NAME!r}")
+        calculator_install.settled(self, self.device, "the new name drawn", NAME_EDIT)
         self.device.screenshot(self.device.work / "select-dialog-renamed.png")
-        self.tap(SELECT_OK, design=False)
-        self.wait_for("the group dialog again", lambda s: s.at(5, 5) != HEADER_COLOUR)
-        time.sleep(0.5)
+        self.dialog_control(SELECT_OK_ID, at=centre(SELECT_OK))
+        self.shot_step("the group dialog again", lambda: self.tap(SELECT_OK, design=False),
+                       lambda s: s.at(5, 5) != HEADER_COLOUR)
+        self.device.wait_for(lambda: calculator_install.dialogs(self.device) == 1,
+                             what="the group selection dialog to close")
 
         # Slot 0 takes the selected function (the first category's first); OK writes the file.
-        self.tap(SLOT_0, design=False)
-        time.sleep(0.3)
+        self.changed("the function in slot 0", SLOT_0, lambda: self.tap(SLOT_0, design=False))
         self.device.screenshot(self.device.work / "group-dialog-assigned.png")
         self.tap(DIALOG_OK, design=False)
-        self.device.wait_for(lambda: read_dyna()[2][RENAMED_GROUP] == NEW_NAME, timeout=20,
-                             what="DynaSkin.dat written by OK")
+        self.device.wait_file(DATA / "DynaSkin.dat", lambda data: len(data) == DYNA_SIZE
+                              and read_dyna(data)[2][RENAMED_GROUP] == NEW_NAME, what="DynaSkin.dat written by OK")
         groups, _, _ = read_dyna()
         self.assertEqual(groups[RENAMED_GROUP][0], ASSIGNABLE[0])
         group_button = self.face.rect(KEYS["group"])
-        self.renamed_face = self.wait_for("the new name on the group button",
-                                          lambda s: region_changed(before, s, group_button))
+        self.wait_for("the new name on the group button", lambda s: region_changed(before, s, group_button))
+        self.renamed_face = calculator_install.settled(self, self.device, "the renamed group's face drawn",
+                                                       self.face.rect(FACE_BELOW_DISPLAY))
         self.device.screenshot(self.device.work / "renamed.png")
 
 

@@ -7,7 +7,6 @@ recalls an earlier line. Installed with the setup program into a Wine prefix of 
 
 import struct
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -45,6 +44,9 @@ CASES = [
 ONES = "111111"
 ANSWER_SLOT = 10
 MEMORY_TO_CHOOSE = 3
+LONG_PRESS = 1.0  # seconds the pen holds memory key a: the hand's long press
+DRAG_PACE = 0.1  # seconds between the points of the drag over the input line
+OFF_THE_DISPLAY = ("store", "history")
 
 
 
@@ -86,25 +88,30 @@ class CalculatorPenTest(unittest.TestCase):
     def shot(self, device, name):
         return calculator_install.shot(device, name)
 
-    def wait_for(self, device, what, condition, timeout=20):
+    def wait_for(self, device, what, condition, timeout=harness.WAIT_TIMEOUT):
         """Screenshots until condition(shot) holds; returns that shot."""
         return calculator_install.wait_for_shot(self, device, what, condition, timeout)
 
     def press(self, device, face, keys):
+        """Taps the keys, each once the display shows the one before (store and history
+        change nothing there)."""
         for key in keys:
-            device.tap(*face.centre(KEYS[key]))
-            time.sleep(0.15)
+            tap = lambda k=key: device.tap(*face.centre(KEYS[k]))  # noqa: E731
+            if key in OFF_THE_DISPLAY:
+                tap()
+                continue
+            before = self.shot(device, "before-key")
+            tap()
+            self.wait_for(device, f"the key {key!r} on the display",
+                          lambda s: calculator_install.display_changed(face, before, s))
 
-    def result_settles(self, device, face, before):
-        """The shot once the result area differs from before and has stopped changing."""
-        self.wait_for(device, "a new result", lambda s: region_changed(before, s, face.display_rect(RESULT_RECT)))
-        time.sleep(0.5)
-        return self.shot(device, "settled")
+    def result_settles(self, device, face):
+        """The shot once the result area has stopped changing."""
+        return calculator_install.settled(self, device, "the result drawn", face.display_rect(RESULT_RECT))
 
     def close_and_wait(self, device, face):
         device.tap(*face.centre(KEYS["exit tab"]))
-        device.wait_for(lambda: device.probe("count", CLASS, check=False)[1].strip() == "0", timeout=30,
-                        what="Abacine to close")
+        calculator_install.closed(device)
 
     # ----- the test -----
 
@@ -122,39 +129,35 @@ class CalculatorPenTest(unittest.TestCase):
 
         # A line typed with the pen and evaluated shows its result.
         self.press(device, face, line)
-        first = self.result_settles(device, face, blank)
+        first = self.result_settles(device, face)
+        self.assertTrue(region_changed(blank, first, face.display_rect(RESULT_RECT)))
         first_area = region(first, face.display_rect(RESULT_RECT))
         device.screenshot(shots / "result.png")
 
         # The line is right-aligned and drawn in the display font whatever the screen's
         # scale: a drag from 38 to 18 pixels left of its end covers some middle ones;
         # Left Delete removes them, so "=" gives a shorter run of ones.
+        text = calculator_install.line_text(face)
         self.press(device, face, ["clear"] + list(ONES))
-        typed = self.wait_for(device, "the typed ones",
-                              lambda s: region_changed(first, s, face.display_rect(INPUT_LINE)))
+        typed = calculator_install.settled(self, device, "the typed ones drawn", text)
         line_rect = face.display_rect(INPUT_LINE)
         y = (line_rect[1] + line_rect[3]) // 2
-        device.pen_down(line_rect[2] - 38, y)
-        for x in range(34, 17, -4):
-            time.sleep(0.1)
-            device.pen_move(line_rect[2] - x, y)
-        device.pen_up(line_rect[2] - 18, y)
-        selected = self.wait_for(device, "the selection",
-                                 lambda s: region_changed(typed, s, face.display_rect(INPUT_LINE)))
+        points = [(line_rect[2] - x, y) for x in [38] + list(range(34, 17, -4))]  # up at 18
+        selected = calculator_install.changed(self, device, "the selection", text,
+                                              lambda: device.stroke(points, pace=DRAG_PACE), typed)
         device.screenshot(shots / "selection.png")
         self.press(device, face, ["left delete", "="])
-        shorter = self.result_settles(device, face, selected)
+        shorter = self.result_settles(device, face)
+        self.assertTrue(region_changed(selected, shorter, face.display_rect(RESULT_RECT)))
         self.assertNotEqual(region(shorter, face.display_rect(RESULT_RECT)), first_area)
 
         # Held for a second, memory key a opens the memory list; a row binds the key to
         # that memory and store puts the result into it.
         press_at = face.centre(KEYS["memory a"])
-        device.pen_down(*press_at)
-        time.sleep(1.0)
-        device.pen_up(*press_at)
         list_rect = face.popup_rect(MEMORY_LIST, rows=10)
-        opened = self.wait_for(device, "the memory list",
-                               lambda s: region(s, list_rect).count(POPUP_BACKGROUND) > 100)
+        opened = calculator_install.shot_step(self, device, "the memory list",
+                                              lambda: device.tap(*press_at, hold=LONG_PRESS),
+                                              lambda s: region(s, list_rect).count(POPUP_BACKGROUND) > 100)
         device.screenshot(shots / "memory-list.png")
         self.assertTrue(region_changed(shorter, opened, list_rect))
         device.tap(*face.popup_row(MEMORY_LIST, MEMORY_TO_CHOOSE))
@@ -164,13 +167,13 @@ class CalculatorPenTest(unittest.TestCase):
 
         # The history list's second row (newest first) is the first line; evaluated
         # again it shows the same result pixel for pixel.
-        self.press(device, face, ["history"])
         history_rect = face.popup_rect(HISTORY_LIST, rows=2)
-        self.wait_for(device, "the history list",
-                      lambda s: region(s, history_rect).count(POPUP_BACKGROUND) > 100)
+        calculator_install.shot_step(self, device, "the history list", lambda: self.press(device, face, ["history"]),
+                                     lambda s: region(s, history_rect).count(POPUP_BACKGROUND) > 100)
         device.screenshot(shots / "history-list.png")
         device.tap(*face.popup_row(HISTORY_LIST, 1, rows=2))
-        time.sleep(0.5)
+        self.wait_for(device, "the history list to close",
+                      lambda s: region(s, history_rect).count(POPUP_BACKGROUND) == 0)
         self.press(device, face, ["="])
         self.wait_for(device, "the first result again",
                       lambda s: region(s, face.display_rect(RESULT_RECT)) == first_area)

@@ -20,17 +20,28 @@ DATA_FILES = ["Skin0.png", "Skin1.png", "Skin2.png", "QuSkin0.png", "QuSkin1.png
               "groupdata.dat", "groupnr.dat"]
 
 
+QUERY_TRIES = 3
+NOT_FOUND = "Unable to find"  # what reg says of a key or value that is not there
+
+
 def wine(*args):
     env = dict(os.environ, WINEPREFIX=str(PREFIX), WINEARCH="win64", WINEDEBUG="-all", DISPLAY="",
                WINEDLLOVERRIDES="mscoree,mshtml=")
     return subprocess.run(["wine"] + [str(a) for a in args], env=env, stdout=subprocess.PIPE,
-                          stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, timeout=240)
+                          stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=240)
 
 
 def registry_path():
-    """The value "path" of the calculator's key, or None."""
-    out = wine("reg", "query", KEY, "/v", "path").stdout.decode(errors="replace")
-    for line in out.splitlines():
+    """The value "path" of the calculator's key, or None when reg finds none; a query that
+    failed otherwise is asked again (it changes nothing), then reported."""
+    for _ in range(QUERY_TRIES):
+        result = wine("reg", "query", KEY, "/v", "path")
+        said = (result.stdout + result.stderr).decode(errors="replace")
+        if result.returncode == 0 or NOT_FOUND in said:
+            break
+    else:
+        raise RuntimeError(f"reg query {KEY} failed ({result.returncode}): {said.strip()}")
+    for line in result.stdout.decode(errors="replace").splitlines():
         fields = line.split(None, 2)
         if len(fields) == 3 and fields[0] == "path" and fields[1] == "REG_SZ":
             return fields[2].strip()

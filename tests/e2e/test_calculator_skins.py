@@ -97,14 +97,15 @@ class CalculatorSkinTest(unittest.TestCase):
 
     def wait_for_face(self, device, screen, expected):
         """Screenshots until the expected pixels show (the first paint may take a while)."""
-        deadline, wrong = time.time() + 30, None
-        while time.time() < deadline:
+        deadline = time.time() + harness.WAIT_TIMEOUT
+        while True:
             shot = read_screenshot(device.screenshot(device.work / "face.png"))
             wrong = mismatches(shot, screen, expected)
             if not wrong:
                 return shot
-            time.sleep(0.5)
-        self.fail(f"{len(wrong)} pixels differ from the skin, first {wrong[:3]}")
+            if time.time() > deadline:
+                self.fail(f"{len(wrong)} pixels differ from the skin, first {wrong[:3]}")
+            time.sleep(harness.WAIT_STEP * 3)  # the next look, not a wait for a state
 
     def test_face_is_the_skin_on_every_screen_class(self):
         for size, index in CASES:

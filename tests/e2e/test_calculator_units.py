@@ -9,9 +9,7 @@ of the data folder."""
 
 import shutil
 import struct
-import subprocess
 import sys
-import time
 import unittest
 from datetime import date
 from pathlib import Path
@@ -45,7 +43,14 @@ MAX_SCROLL = 18
 RATE_BELOW_LAST_TWO = (15, 90, 225, 280)  # empty when rows 18 and 19 are the first shown
 RATE_LABELS = (0, 0, 240, 56)
 RATE_ROWS_BELOW_FIRST = (0, 72, 240, 280)  # every row but the first, which the editing field covers
-BLINK_SECONDS = 2.5  # four 500 ms steps of the base highlight
+FACE_BELOW_DISPLAY = (0, 104, 240, 320)  # the keys and labels, away from the caret
+UNIT_ITEM_BUTTONS = (0, 60, 240, 100)  # "Add Item" and "Change Item" of the category dialog
+POPUP_BACKGROUND = (200, 200, 200)
+TOOLS_ROWS = 7
+CATEGORIES = 10  # the installed categories: rows of the category list
+SHOW_KEYBOARD_ID, RATE_FIELD, ADD_ITEM_ID, OK_ID, CANCEL_ID = 1072, 1002, 1090, 1, 2
+RATE_FOCUS = ("Edit", RATE_FIELD)
+CATEGORY_TEXT = ("Edit", 1001)  # the combo box's own edit
 UNITS_SLOT = 11
 KILOMETRES = 2.0  # typed into the lower box after the swap
 
@@ -74,9 +79,6 @@ def rate_cell(column, row):
     return left, top, left + 70, top + 16
 
 
-wine_env = CALC.env
-
-
 def category_fields(name):
     return (DATA / f"{name}.dat").read_bytes().decode("utf-16-le").split(";")
 
@@ -99,9 +101,7 @@ class CalculatorUnitsTest(unittest.TestCase):
         CALC.prepare()
         shutil.copytree(DATA_SOURCE, DATA)
         shutil.copy(EXE, INSTALLED / "Abacine.exe")
-        subprocess.run(["wine", "reg", "add", "HKLM\\Software\\Tarvine\\Abacine", "/v", "path", "/t", "REG_SZ",
-                        "/d", f"C:\\{FOLDER}\\AbacineData", "/f"], env=wine_env(), check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+        CALC.set_registry("HKLM\\Software\\Tarvine\\Abacine", "path", f"C:\\{FOLDER}\\AbacineData")
 
     @classmethod
     def tearDownClass(cls):
@@ -110,78 +110,108 @@ class CalculatorUnitsTest(unittest.TestCase):
     def shot(self, device, name):
         return calculator_install.shot(device, name)
 
-    def wait_for(self, device, what, condition, timeout=20):
+    def wait_for(self, device, what, condition, timeout=harness.WAIT_TIMEOUT):
         """Screenshots until condition(shot) holds; returns that shot."""
         return calculator_install.wait_for_shot(self, device, what, condition, timeout)
 
     def tap(self, device, face, rect):
         device.tap(*face.centre(rect))
-        time.sleep(0.3)
+
+    def start(self, device, face):
+        """Starts the calculator; the shot of its face once drawn."""
+        device.run(INSTALLED / "Abacine.exe")
+        device.wait_window(cls=CLASS)
+        self.wait_for(device, "the face", lambda s: s.at(120, 200) != (0, 0, 0))
+        return calculator_install.settled(self, device, "the face drawn", face.rect(FACE_BELOW_DISPLAY))
+
+    def shown(self, device, face, what, action, before, rect=None):
+        """Does action() and waits until the display (or rect) shows something else than
+        before, the caret left out."""
+        rect = face.rect(rect) if rect else None
+        action()
+        return self.wait_for(device, what, lambda s: calculator_install.display_changed(face, before, s, rect))
+
+    def press(self, device, face, keys):
+        """Taps the keys, each once the display shows the one before."""
+        for key in keys:
+            self.shown(device, face, f"the key {key!r} on the display", lambda k=key: self.tap(device, face, KEYS[k]),
+                       self.shot(device, "before-key"))
+
+    def popup(self, device, face, what, tab, popup, rows, row):
+        """Opens a popup list from a tab and taps one of its rows; waits until it has closed."""
+        rect = face.popup_rect(popup, rows)
+        calculator_install.shot_step(self, device, what, lambda: self.tap(device, face, tab),
+                                     lambda s: region(s, rect).count(POPUP_BACKGROUND) > 100)
+        device.tap(*face.popup_row(popup, row))
+        self.wait_for(device, f"{what} to close", lambda s: region(s, rect).count(POPUP_BACKGROUND) == 0)
+
+    def tool(self, device, face, item, control):
+        """Taps an item of the tools list; waits for `control` of the dialog it opens."""
+        rect = face.popup_rect(TOOLS_LIST, TOOLS_ROWS)
+        calculator_install.shot_step(self, device, "the tools list", lambda: self.tap(device, face, TOOLS_TAB),
+                                     lambda s: region(s, rect).count(POPUP_BACKGROUND) > 100)
+        device.step(lambda: device.tap(*face.popup_row(TOOLS_LIST, item)),
+                    lambda: calculator_install.control(device, control) is not None, f"the dialog of tools item {item}")
+
+    def end_dialog(self, device, face, id, rect):
+        """Taps a button of the dialog and waits until the dialog has closed."""
+        calculator_install.wait_control(device, id, at=face.centre(rect))
+        device.step(lambda: self.tap(device, face, rect), lambda: calculator_install.dialogs(device) == 0,
+                    "the dialog to close")
+
+    def close(self, device, face):
+        self.tap(device, face, EXIT_TAB)
+        calculator_install.closed(device)
 
     def test_one_mile_in_kilometres(self):
         face = Face("240x320")
         with harness.Device("240x320", name="units240x320") as device:
-            device.run(INSTALLED / "Abacine.exe")
-            device.wait_window(cls=CLASS)
-            time.sleep(2)
-            normal = self.shot(device, "face")
+            normal = self.start(device, face)
 
-            self.tap(device, face, UNITS_TAB)
-            units = self.wait_for(device, "units mode",
-                                  lambda s: region_changed(normal, s, face.rect(DISPLAY)))
+            units = self.shown(device, face, "units mode", lambda: self.tap(device, face, UNITS_TAB), normal)
             device.screenshot(device.work / "units-mode.png")
-            for key in "1=":
-                self.tap(device, face, KEYS[key])
-            converted = self.wait_for(device, "the converted value",
-                                      lambda s: region_changed(units, s, face.rect(LOWER_VALUE_BOX)))
+            # The taps are taken in turn; the lower box shows the conversion of both.
+            converted = self.shown(device, face, "the converted value",
+                                   lambda: [self.tap(device, face, KEYS[key]) for key in "1="], units,
+                                   LOWER_VALUE_BOX)
             device.screenshot(device.work / "converted.png")
             # The lower box becomes the input: its value (the kilometres) is evaluated.
-            self.tap(device, face, LOWER_VALUE_BOX)
-            self.wait_for(device, "the swapped boxes",
-                          lambda s: region_changed(converted, s, face.rect(DISPLAY)))
+            self.shown(device, face, "the swapped boxes", lambda: self.tap(device, face, LOWER_VALUE_BOX), converted)
+            swapped = calculator_install.settled(self, device, "the swapped boxes drawn", face.rect(DISPLAY))
             device.screenshot(device.work / "swapped.png")
             # Now kilometres in, miles out: 2 km show in the upper box as 1.24 miles.
-            swapped = self.shot(device, "swapped-again")
-            for key in ("clear", "2", "="):
-                self.tap(device, face, KEYS[key])
-            self.wait_for(device, "miles in the upper box",
-                          lambda s: region_changed(swapped, s, face.rect(UPPER_VALUE_BOX)))
-            miles = self.shot(device, "kilometres-to-miles")
+            self.press(device, face, ("clear", "2"))
+            self.shown(device, face, "miles in the upper box", lambda: self.tap(device, face, KEYS["="]), swapped,
+                       UPPER_VALUE_BOX)
+            miles = calculator_install.settled(self, device, "the miles drawn", face.rect(DISPLAY))
             device.screenshot(device.work / "kilometres-to-miles.png")
             for box in NAME_BOXES:
                 self.assertGreater(stroke_pixels(miles, face.rect(box)), STROKE_PIXELS, box)
             # The dark skin: the unit names stay readable on its dark display.
-            self.tap(device, face, TOOLS_TAB)
-            time.sleep(0.5)
-            device.tap(*face.popup_row(TOOLS_LIST, NEXT_SKIN))
-            dark = self.wait_for(device, "the dark skin", lambda s: region_changed(miles, s, face.rect(DISPLAY)))
-            time.sleep(1)
-            dark = self.shot(device, "units-mode-dark")
+            rect = face.popup_rect(TOOLS_LIST, TOOLS_ROWS)
+            calculator_install.shot_step(self, device, "the tools list", lambda: self.tap(device, face, TOOLS_TAB),
+                                         lambda s: region(s, rect).count(POPUP_BACKGROUND) > 100)
+            self.shown(device, face, "the dark skin", lambda: device.tap(*face.popup_row(TOOLS_LIST, NEXT_SKIN)),
+                       miles)
+            dark = calculator_install.settled(self, device, "the dark skin drawn", face.rect(DISPLAY))
             device.screenshot(device.work / "units-mode-dark.png")
             for box in NAME_BOXES:
                 self.assertGreater(stroke_pixels(dark, face.rect(box)), STROKE_PIXELS, box)
 
             # The rate table and the category dialog open from the tools list.
             before = self.shot(device, "before-rates")
-            self.tap(device, face, TOOLS_TAB)
-            time.sleep(0.5)
-            device.tap(*face.popup_row(TOOLS_LIST, EDIT_UNIT_VALUE))
+            self.tool(device, face, EDIT_UNIT_VALUE, SHOW_KEYBOARD_ID)
             self.wait_for(device, "the rate table", lambda s: region_changed(before, s, face.rect((0, 0, 240, 296))))
-            time.sleep(1)
+            calculator_install.settled(self, device, "the rate table drawn", face.rect(RATE_ROWS_BELOW_FIRST))
             device.screenshot(device.work / "rate-table.png")
-            self.tap(device, face, RATE_CANCEL)
-            time.sleep(1)
-            self.tap(device, face, TOOLS_TAB)
-            time.sleep(0.5)
-            device.tap(*face.popup_row(TOOLS_LIST, ADD_UNIT_ITEM))
-            time.sleep(2)
+            self.end_dialog(device, face, CANCEL_ID, RATE_CANCEL)
+            self.tool(device, face, ADD_UNIT_ITEM, ADD_ITEM_ID)
+            calculator_install.settled(self, device, "the category dialog drawn", face.rect(UNIT_ITEM_BUTTONS))
             device.screenshot(device.work / "unit-item.png")
-            device.key("Escape")
-            time.sleep(1)
+            device.step(lambda: device.key("Escape", focus=CATEGORY_TEXT),
+                        lambda: calculator_install.dialogs(device) == 0, "the category dialog to close")
 
-            self.tap(device, face, EXIT_TAB)
-            device.wait_for(lambda: device.probe("count", CLASS, check=False)[1].strip() == "0", timeout=30,
-                            what="Abacine to close")
+            self.close(device, face)
 
         data = (DATA / "memory.mem").read_bytes()
         self.assertEqual(struct.unpack_from("<d", data, 40 * UNITS_SLOT)[0], KILOMETRES)
@@ -192,19 +222,23 @@ class CalculatorUnitsTest(unittest.TestCase):
         self.assertEqual(len((DATA / "DynaSkin.dat").read_bytes()), 809)
 
     def choose_currency(self, device, face):
-        self.tap(device, face, CATEGORIES_TAB)
-        time.sleep(0.5)
-        device.tap(*face.popup_row(CATEGORY_LIST, CURRENCY))
-        time.sleep(0.5)
+        self.popup(device, face, "the category list", CATEGORIES_TAB, CATEGORY_LIST, CATEGORIES, CURRENCY)
 
     def open_rate_table(self, device, face, name):
         before = self.shot(device, f"before-{name}")
-        self.tap(device, face, TOOLS_TAB)
-        time.sleep(0.5)
-        device.tap(*face.popup_row(TOOLS_LIST, EDIT_UNIT_VALUE))
+        self.tool(device, face, EDIT_UNIT_VALUE, SHOW_KEYBOARD_ID)
         self.wait_for(device, "the rate table", lambda s: region_changed(before, s, face.rect((0, 0, 240, 296))))
-        time.sleep(1)
-        return self.shot(device, name)
+        calculator_install.settled(self, device, "the rate table drawn", face.rect(RATE_LABELS))
+        return calculator_install.settled(self, device, "the rate table drawn", face.rect(RATE_ROWS_BELOW_FIRST))
+
+    def field_over(self, device, face, cell):
+        rect = calculator_install.control(device, RATE_FIELD)
+        x, y = face.centre(cell)
+        return bool(rect) and rect[0] <= x < rect[2] and rect[1] <= y < rect[3]
+
+    def move_field(self, device, face, cell, what):
+        """Taps a cell of the rate table and waits until the editing field stands over it."""
+        device.step(lambda: self.tap(device, face, cell), lambda: self.field_over(device, face, cell), what)
 
     def table_unchanged(self, face, first, second):
         return not any(region_changed(first, second, face.rect(r)) for r in (RATE_LABELS, RATE_ROWS_BELOW_FIRST))
@@ -217,51 +251,47 @@ class CalculatorUnitsTest(unittest.TestCase):
         self.assertEqual(installed[1][0], "Dollar (USD)")
         dollar_in_euro = float(installed[1][1])
         with harness.Device("240x320", name="currency240x320") as device:
-            device.run(INSTALLED / "Abacine.exe")
-            device.wait_window(cls=CLASS)
-            time.sleep(2)
+            normal = self.start(device, face)
             self.choose_currency(device, face)
-            self.tap(device, face, UNITS_TAB)
-            time.sleep(1)
+            self.shown(device, face, "units mode", lambda: self.tap(device, face, UNITS_TAB), normal)
+            calculator_install.settled(self, device, "units mode drawn", face.rect(DISPLAY))
             device.screenshot(device.work / "currency-units-mode.png")
             opened = self.open_rate_table(device, face, "rates-opened")
 
             # The dollar's rate: its cell takes the editing field with its text selected, so
             # what is typed replaces the rate.
-            self.tap(device, face, rate_cell(1, 1))
-            time.sleep(0.5)
-            device.type_text("0.95")
-            time.sleep(0.5)
+            self.move_field(device, face, rate_cell(1, 1), "the field over the dollar's rate")
+            device.type_text("0.95", focus=RATE_FOCUS)
+            device.wait_for(lambda: device.probe("focustext")[1] == "0.95", what="the rate typed")
             device.screenshot(device.work / "rate-editing.png")
             # Leaving the cell stores the rate and dates it; the euro's name cell takes the field.
-            self.tap(device, face, rate_cell(0, 0))
-            time.sleep(0.5)
-            # "Change", then the dollar's row: the dollar becomes the base.
-            self.tap(device, face, RATE_CHANGE)
-            time.sleep(0.7)
+            self.move_field(device, face, rate_cell(0, 0), "the field over the euro's name")
+            # "Change", then the dollar's row: the dollar becomes the base. While the base is
+            # chosen the field is hidden; once rebased it is back and the table drawn anew.
+            device.step(lambda: self.tap(device, face, RATE_CHANGE),
+                        lambda: calculator_install.control(device, RATE_FIELD) is None, "the base choice")
             device.screenshot(device.work / "rate-base-choice.png")
-            self.tap(device, face, rate_cell(0, 1))
-            time.sleep(BLINK_SECONDS)
+            device.step(lambda: self.tap(device, face, rate_cell(0, 1)),
+                        lambda: calculator_install.control(device, RATE_FIELD) is not None, "the rebased table")
             # Scrolled to the end the last two rows come first; back at the top all is as before.
-            unscrolled = self.shot(device, "rates-unscrolled")
+            unscrolled = calculator_install.settled(self, device, "the rebased table drawn",
+                                                    face.rect(RATE_ROWS_BELOW_FIRST))
+            below = face.rect(RATE_BELOW_LAST_TWO)
             for _ in range(MAX_SCROLL + 2):
                 self.tap(device, face, RATE_DOWN)
-            scrolled = self.shot(device, "rates-scrolled")
+            scrolled = self.wait_for(device, "the table scrolled to its end", lambda s: len(set(region(s, below))) == 1)
             device.screenshot(device.work / "rates-scrolled.png")
             self.assertTrue(region_changed(unscrolled, scrolled, face.rect(RATE_ROWS_BELOW_FIRST)))
             below_last_two = set(region(scrolled, face.rect(RATE_BELOW_LAST_TWO)))
             self.assertEqual(len(below_last_two), 1, "rows below rows 18 and 19")
             for _ in range(MAX_SCROLL + 2):
                 self.tap(device, face, RATE_UP)
-            time.sleep(0.5)
-            rebased = self.shot(device, "rates-rebased")
+            rebased = self.wait_for(device, "the table scrolled back",
+                                    lambda s: self.table_unchanged(face, unscrolled, s))
             device.screenshot(device.work / "rates-rebased.png")
             self.assertFalse(self.table_unchanged(face, opened, rebased))
-            self.tap(device, face, RATE_OK)
-            time.sleep(1)
-            self.tap(device, face, EXIT_TAB)
-            device.wait_for(lambda: device.probe("count", CLASS, check=False)[1].strip() == "0", timeout=30,
-                            what="Abacine to close")
+            self.end_dialog(device, face, OK_ID, RATE_OK)
+            self.close(device, face)
 
         header, _ = category_header("Currency")
         self.assertEqual(header[0], 1)  # the dollar is the base
@@ -278,19 +308,14 @@ class CalculatorUnitsTest(unittest.TestCase):
 
         # After a restart the table shows the same rates and dates.
         with harness.Device("240x320", name="currency240x320") as device:
-            device.run(INSTALLED / "Abacine.exe")
-            device.wait_window(cls=CLASS)
-            time.sleep(2)
+            self.start(device, face)
             self.choose_currency(device, face)
             reopened = self.open_rate_table(device, face, "rates-reopened")
             device.screenshot(device.work / "rates-reopened.png")
             self.assertTrue(self.table_unchanged(face, rebased, reopened),
                             f"see {device.work / 'rates-rebased.png'} and {device.work / 'rates-reopened.png'}")
-            self.tap(device, face, RATE_CANCEL)
-            time.sleep(1)
-            self.tap(device, face, EXIT_TAB)
-            device.wait_for(lambda: device.probe("count", CLASS, check=False)[1].strip() == "0", timeout=30,
-                            what="Abacine to close")
+            self.end_dialog(device, face, CANCEL_ID, RATE_CANCEL)
+            self.close(device, face)
         self.assertEqual(category_units("Currency"), units)
 
 

@@ -338,18 +338,18 @@ class Device:
     # ----- the focus -----
 
     def focus(self):
-        """(control id, class) of the window that holds the focus inside the device."""
+        """(class, control id) of the window that holds the focus inside the device."""
         fields = self.probe("focusid")[1].split()
-        return int(fields[0]), fields[1]
+        return fields[1], int(fields[0])
 
     def wait_focus(self, focus, timeout=WAIT_TIMEOUT):
         """Waits until the focus is on `focus`: a control id, a class, or (class, id)."""
         if isinstance(focus, int):
-            matches = lambda held: held[0] == focus  # noqa: E731
-        elif isinstance(focus, str):
             matches = lambda held: held[1] == focus  # noqa: E731
+        elif isinstance(focus, str):
+            matches = lambda held: held[0] == focus  # noqa: E731
         else:
-            matches = lambda held: held == (focus[1], focus[0])  # noqa: E731
+            matches = lambda held: held == tuple(focus)  # noqa: E731
         return self.wait_for(lambda: matches(self.focus()), timeout=timeout, what=f"the focus on {focus}")
 
     # ----- pen, keys, pictures -----

@@ -165,7 +165,7 @@ class DialogTypingTest(unittest.TestCase):
         print(f"screenshot: {self.device.screenshot(self.device.work / shot)}", file=sys.stderr)
 
     def focus_on(self, point, focus):
-        """Taps a field and waits until it holds the focus, given as (control id, class)."""
+        """Taps a field and waits until it holds the focus, given as (class, control id)."""
         self.device.step(lambda: self.device.tap(*point), lambda: self.device.focus() == focus,
                          f"the focus on {focus}")
 
@@ -183,7 +183,7 @@ class DialogTypingTest(unittest.TestCase):
         # focus with the keyboard on top.
         self.panel_up(False)
         self.device.step(lambda: self.tap_control(GROUP_KEYBOARD), lambda: self.panel_is(True), "the panel up")
-        self.focus_on(right_end(calculator_install.wait_control(self.device, GROUP_NAME)), (GROUP_NAME, "Edit"))
+        self.focus_on(right_end(calculator_install.wait_control(self.device, GROUP_NAME)), ("Edit", GROUP_NAME))
         before = self.field_text()
         self.type_with_keyboard(before, "fin", "2")
         self.typed_into_focus(before, "fin2", f"group-name-{self.size}.png")
@@ -201,7 +201,7 @@ class DialogTypingTest(unittest.TestCase):
         self.panel_up(False)  # the rate table takes it down
         self.device.step(lambda: self.tap_control(SHOW_KEYBOARD_ID, SHOW_KEYBOARD), lambda: self.panel_is(True),
                          "the panel up")
-        self.focus_on(self.face.point(*FIRST_NAME_END), (RATE_FIELD, "Edit"))
+        self.focus_on(self.face.point(*FIRST_NAME_END), ("Edit", RATE_FIELD))
         before = self.field_text()
         self.assertEqual(before, first_unit_name(category))
         self.type_with_keyboard(before, "as", "7")

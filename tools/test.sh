@@ -18,5 +18,8 @@ ctest --test-dir "$root/native" --output-on-failure -j2 "$@" || status=1
 cleanup() { wineserver -k 2>/dev/null || true; }
 trap cleanup EXIT
 wineserver -p || true  # one may be running already
-xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$root/win" --output-on-failure -j2 "$@" || status=1
+# The session's services and its desktop come up once (a probe asks for a window),
+# before tests start side by side.
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c 'wine "$1" count none >/dev/null 2>&1; shift; exec ctest "$@"' \
+  warm-up "$root/win/tests/e2e/Probe.exe" --test-dir "$root/win" --output-on-failure -j2 "$@" || status=1
 exit $status

@@ -120,8 +120,8 @@ void RaisePanelLayer(InputPanelHost& host) {
 
 bool WatchPanelOrder(InputPanelHost& host) {
   g_ordered = &host;
-  for (DWORD event : {EVENT_SYSTEM_FOREGROUND, EVENT_OBJECT_FOCUS, EVENT_OBJECT_REORDER, EVENT_OBJECT_SHOW,
-                       EVENT_OBJECT_HIDE}) {
+  for (DWORD event :
+       {EVENT_SYSTEM_FOREGROUND, EVENT_OBJECT_FOCUS, EVENT_OBJECT_REORDER, EVENT_OBJECT_SHOW, EVENT_OBJECT_HIDE}) {
     HWINEVENTHOOK hook = SetWinEventHook(event, event, nullptr, OnWindowEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
     if (!hook) return false;
     host.orderHooks.push_back(hook);

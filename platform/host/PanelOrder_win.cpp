@@ -77,7 +77,7 @@ void Raise(HWND window) {
 
 // Raises the layer when the order is wrong, or always: then the button first, and the
 // panel unless its layer hides it (a panel raised on the screen comes back above its
-// layer in the order a moment later).
+// layer in the order a moment later); a hidden panel is put just below its layer.
 void RaiseLayer(InputPanelHost& host, bool always) {
   if (!host.panel.visible || !host.panelWindow) return;
   RECT panelRect{};
@@ -85,8 +85,13 @@ void RaiseLayer(InputPanelHost& host, bool always) {
   const LayerOrder order = ReadOrder(host, panelRect);
   if (!always && !order.otherAbove && !order.layerBelow) return;
   if (always && host.buttonWindow && IsWindowVisible(host.buttonWindow)) Raise(host.buttonWindow);
-  if ((always || order.otherAbove) && !CoveredByLayer(panelRect, order.layer)) Raise(host.panelWindow);
+  const bool covered = CoveredByLayer(panelRect, order.layer);
+  if ((always || order.otherAbove) && !covered) Raise(host.panelWindow);
   for (auto w = order.layer.rbegin(); w != order.layer.rend(); ++w) Raise(*w);
+  // A hidden panel goes just below its layer: in the order, not on the screen.
+  if (covered && (always || order.otherAbove)) {
+    SetWindowPos(host.panelWindow, order.layer.back(), 0, 0, 0, 0, kOrderFlags);
+  }
 }
 
 // A window that comes or goes: a top-level one, not a caret or a cursor.

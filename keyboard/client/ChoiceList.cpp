@@ -8,15 +8,16 @@ namespace {
 
 constexpr char16_t kWidthPadText[] = u"Mi";  // added to the widest text
 
-// The slides of the cell in store order. A parameter of 255 is a wildcard to the
-// store's query, so only records for exactly this parameter are kept.
+// Every slide the store's query gives for the cell, in store order. A parameter of 255
+// is the query's wildcard: the cell of that character is offered every slide of its
+// code and direction.
 std::vector<ChoiceItem> QueryItems(SlideStore& store, std::uint32_t direction, std::uint16_t code,
                                    std::uint16_t parameter) {
   std::vector<ChoiceItem> items;
   BeginSlideQuery(store, direction, code, parameter);
   for (std::int32_t index = NextSlide(store); index != kNoSlide; index = NextSlide(store)) {
     const Slide* slide = GetSlide(store, index);
-    if (slide == nullptr || slide->code != code || slide->parameter != parameter) continue;
+    if (slide == nullptr) continue;
     items.push_back(ChoiceItem{slide->text, index});
   }
   return items;

@@ -127,6 +127,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       Raise(window);
       return 0;
     case WM_WINDOWPOSCHANGED:
+      if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW) CancelPen(app);
       KeepAbovePanel(window, *reinterpret_cast<const WINDOWPOS*>(lParam));
       return DefWindowProcW(window, message, wParam, lParam);
     case kClientCommandMsg:

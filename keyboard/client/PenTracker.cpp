@@ -94,4 +94,12 @@ void PenUp(PenContext& c, std::int32_t x, std::int32_t y) {
   c.out.effects.CapturePen(0);
 }
 
+void PenCancel(PenContext& c) {
+  if (!c.pen.penDown) return;
+  c.pen.penDown = false;
+  if (!c.pen.stateCell) ShowKey(c, 0);
+  HideList(c);
+  RefreshLayouts(c);
+}
+
 }  // namespace zendra

@@ -43,6 +43,10 @@ std::int32_t PenDown(PenContext& context, std::int32_t x, std::int32_t y);
 void PenMove(PenContext& context, std::int32_t x, std::int32_t y);
 void PenUp(PenContext& context, std::int32_t x, std::int32_t y);
 
+// The pen was taken away before its pen-up (the window lost the capture, a box came
+// up): the key is shown released and the list hidden; nothing more is produced.
+void PenCancel(PenContext& context);
+
 // SelectLayouts(0) and SyncLatchedStates, with their drawing through the effects.
 void RefreshLayouts(PenContext& context);
 

@@ -68,6 +68,9 @@ LRESULT CALLBACK SensorWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
       return 1;  // the paint covers every pixel
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != window) CancelPen(app);
+      return 0;
     case WM_LBUTTONDOWN:
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
@@ -97,6 +100,13 @@ HWND CreateSensorWindow(ClientApp& app) {
                          KeyboardWidth(app.layoutSettings.keyboardSize),
                          KeyboardHeight(app.layoutSettings.keyboardSize), app.mainWindow, nullptr, app.instance,
                          nullptr);
+}
+
+void CancelPen(ClientApp& app) {
+  if (!app.pen.penDown) return;
+  KeyOutput out = OutputOf(app);
+  PenContext context = PenContextOf(app, out);
+  PenCancel(context);
 }
 
 void DestroySensorWindow(ClientApp& app) {

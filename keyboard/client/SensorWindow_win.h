@@ -17,4 +17,8 @@ HWND CreateSensorWindow(ClientApp& app);
 
 void DestroySensorWindow(ClientApp& app);
 
+// A pen still down when the keyboard loses it (the capture goes, the keyboard hides)
+// is let go: its key is drawn released and its list hidden.
+void CancelPen(ClientApp& app);
+
 }  // namespace zendra

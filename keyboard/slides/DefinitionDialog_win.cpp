@@ -119,7 +119,7 @@ void LayOut(HWND dialog) {
   MoveWindow(GetDlgItem(dialog, IDC_DEF_FROM), fromLeft, listBottom - from.cy, from.cx, from.cy, TRUE);
   const SIZE letter = TextSize(dialog, font, L"W");
   const int keyHeight = letter.cy + 2 * border + letter.cy / 4;
-  const int keyWidth = gDefinition->code == kActionChar ? letter.cx + 2 * border
+  const int keyWidth = gDefinition->code == kActionChar ? WidestCharacter(dialog, font) + 2 * border
                                                         : TextSize(dialog, font, L"<wideright>x").cx + 2 * border;
   MoveWindow(GetDlgItem(dialog, IDC_DEF_KEY), fromLeft + from.cx + kKeyGap, listBottom - keyHeight, keyWidth, keyHeight,
              TRUE);

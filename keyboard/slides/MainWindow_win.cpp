@@ -347,6 +347,16 @@ SIZE TextSize(HWND window, HFONT font, const wchar_t* text) {
   return size;
 }
 
+int WidestCharacter(HWND window, HFONT font) {
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return metrics.tmMaxCharWidth;
+}
+
 int ShowBox(HWND owner, const std::u16string& text, const wchar_t* caption, UINT flags) {
   return HandheldMessageBox(owner, wide::toWide(text).c_str(), caption, flags);
 }

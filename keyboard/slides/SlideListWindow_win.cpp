@@ -217,8 +217,8 @@ void LayOut(HWND dialog) {
     fieldBottom = fieldTop + (r.bottom - r.top);
   } else {
     const int id = gList->mode == kByLetter ? IDC_LIST_LETTER : IDC_LIST_SPECIAL;
-    const int width =
-        gList->mode == kByLetter ? text.cx + 2 * border : TextSize(dialog, font, L"<wideright>x").cx + 2 * border;
+    const int width = gList->mode == kByLetter ? WidestCharacter(dialog, font) + 2 * border
+                                               : TextSize(dialog, font, L"<wideright>x").cx + 2 * border;
     MoveWindow(GetDlgItem(dialog, id), labelSize.cx + kKeyFieldGap, fieldTop, width, fieldHeight, TRUE);
     fieldBottom = fieldTop + fieldHeight;
   }

@@ -71,6 +71,9 @@ void FitMenuBar(HWND bar);
 // Width and height of a text in a font.
 SIZE TextSize(HWND window, HFONT font, const wchar_t* text);
 
+// The width of the font's widest character: what a one-letter field must hold.
+int WidestCharacter(HWND window, HFONT font);
+
 // A message box owned by a window.
 int ShowBox(HWND owner, const std::u16string& text, const wchar_t* caption, UINT flags = MB_OK);
 

@@ -83,9 +83,14 @@ void ShowPanel(InputPanelHost& host, bool on);
 // their own order; nothing happens while that order holds.
 void KeepPanelOnTop(InputPanelHost& host);
 
-// Calls KeepPanelOnTop whenever the focus, the activation or the order of windows
-// changes on the desktop, and again on each tick of the host window's timer
-// kSettleTimer (SettlePanelOrder) for a moment afterwards. One host per process.
+// The same whatever the order says, with the panel button: the screen's stacking may
+// differ from the order, and a window rises on it only when it moves in the order.
+void RaisePanelLayer(InputPanelHost& host);
+
+// Calls RaisePanelLayer whenever the focus or the activation moves or a window shows
+// or hides on the desktop, and again on each tick of the host window's timer
+// kSettleTimer (SettlePanelOrder) for a moment afterwards; KeepPanelOnTop when
+// windows change their order. One host per process.
 bool WatchPanelOrder(InputPanelHost& host);
 constexpr UINT_PTR kSettleTimer = 1;
 void SettlePanelOrder(InputPanelHost& host);

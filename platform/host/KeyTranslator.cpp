@@ -54,6 +54,20 @@ bool AllControlCharacters(uint32_t count, const uint32_t* chars) {
   return true;
 }
 
+// The character the key itself types on every layout: the space bar's. A button
+// takes such a key, not its character.
+bool KeyTypes(uint8_t key, uint32_t c) {
+  return key == kVkSpace && c == kFirstPrintable;
+}
+
+bool KeyTypesAll(uint8_t key, uint32_t count, const uint32_t* chars) {
+  if (count == 0) return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    if (!KeyTypes(key, chars[i])) return false;
+  }
+  return true;
+}
+
 // Presses vk, wrapped in the modifiers the flags ask for and nobody holds.
 void PressKey(KeyTranslator& t, uint8_t vk, uint32_t flags, std::vector<InputEvent>& out) {
   uint8_t wrapped[3];
@@ -109,13 +123,15 @@ Status TranslateCharEvents(KeyTranslator& t, uint32_t vk, uint32_t keyFlags, uin
     return Status::Ok;
   }
   bool byKey = key != 0 && ((keyFlags & (kKeyShiftNoCharacterFlag | kKeyShiftAnyCtrlFlag | kKeyShiftAnyAltFlag)) ||
-                            AllControlCharacters(count, chars));
+                            AllControlCharacters(count, chars) || KeyTypesAll(key, count, chars));
   if (byKey) PressKey(t, key, keyFlags & kQualifiers, out);
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t s = shifts ? shifts[i] : keyFlags;
     if (s & kKeyShiftNoCharacterFlag) continue;
     // The pressed key makes this character itself, through the held modifiers.
-    if (byKey && ((s & (kKeyShiftAnyCtrlFlag | kKeyShiftAnyAltFlag)) || IsControlCharacter(chars[i]))) continue;
+    if (byKey &&
+        ((s & (kKeyShiftAnyCtrlFlag | kKeyShiftAnyAltFlag)) || IsControlCharacter(chars[i]) || KeyTypes(key, chars[i])))
+      continue;
     TypeCodePoint(out, chars[i]);
   }
   return Status::Ok;

@@ -1,9 +1,13 @@
 // The raised panel stays above every other window, as a handheld shell keeps it: when
-// the focus or the activation moves, or windows change their order, the panel goes
-// back on top with the windows that lie over it and never take the activation (the
-// input method's keyboard and its lists), in their own order. Under Wine only focus
-// changes are reported, and a topmost window whose edit control takes the focus rises
-// after the report has arrived: the order is looked at again while that settles.
+// the focus or the activation moves, a window shows or hides, or windows change their
+// order, the panel goes back on top with the windows that lie over it and never take
+// the activation (the input method's keyboard and its lists), in their own order, and
+// the panel button with them. Under Wine the screen's stacking can differ from the
+// window order, which then still has the panel on top: a window rises on the screen
+// only when it comes to the top of the order from below. So after a change the layer
+// is raised whatever the order says, the button first, which puts the others below
+// it for a moment; and a topmost window whose edit control takes the focus rises
+// after the report has arrived: the layer is raised again while that settles.
 #include "platform/host/Host_win.h"
 
 #include <vector>
@@ -27,27 +31,84 @@ bool LiesOverPanel(HWND window, const RECT& panelRect) {
   return GetWindowRect(window, &r) && IntersectRect(&common, &r, &panelRect);
 }
 
-// Collects the panel's layer, top first; true when the order is wrong: another visible
-// window above the panel, or a window of its layer below it.
-bool OutOfOrder(HWND panel, const RECT& panelRect, std::vector<HWND>& layer) {
-  bool wrong = false;
+// The panel's layer, top first, and what is wrong with the order.
+struct LayerOrder {
+  std::vector<HWND> layer;
+  bool otherAbove = false;  // a visible window not of the layer above the panel
+  bool layerBelow = false;  // a window of the layer below the panel
+};
+
+LayerOrder ReadOrder(const InputPanelHost& host, const RECT& panelRect) {
+  LayerOrder order;
   bool belowPanel = false;
   for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
-    if (w == panel) {
+    if (w == host.panelWindow) {
       belowPanel = true;
     } else if (LiesOverPanel(w, panelRect)) {
-      layer.push_back(w);
-      wrong = wrong || belowPanel;
-    } else if (!belowPanel && IsWindowVisible(w)) {
-      wrong = true;
+      order.layer.push_back(w);
+      order.layerBelow = order.layerBelow || belowPanel;
+    } else if (!belowPanel && w != host.buttonWindow && IsWindowVisible(w)) {
+      order.otherAbove = true;
     }
   }
-  return wrong;
+  return order;
 }
 
-void CALLBACK OnWindowEvent(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {
+// True when the windows of the layer hide all of the panel: raising the panel itself
+// would then change nothing on the screen.
+bool CoveredByLayer(const RECT& panelRect, const std::vector<HWND>& layer) {
+  HRGN rest = CreateRectRgnIndirect(&panelRect);
+  HRGN part = CreateRectRgn(0, 0, 0, 0);
+  int kind = rest && part ? SIMPLEREGION : ERROR;
+  for (HWND w : layer) {
+    RECT r{};
+    if (kind == ERROR || kind == NULLREGION || !GetWindowRect(w, &r)) continue;
+    SetRectRgn(part, r.left, r.top, r.right, r.bottom);
+    kind = CombineRgn(rest, rest, part, RGN_DIFF);
+  }
+  if (part) DeleteObject(part);
+  if (rest) DeleteObject(rest);
+  return kind == NULLREGION;
+}
+
+void Raise(HWND window) {
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kOrderFlags);
+}
+
+// Raises the layer when the order is wrong, or always: then the button first, and the
+// panel unless its layer hides it (a panel raised on the screen comes back above its
+// layer in the order a moment later); a hidden panel is put just below its layer.
+void RaiseLayer(InputPanelHost& host, bool always) {
+  if (!host.panel.visible || !host.panelWindow) return;
+  RECT panelRect{};
+  GetWindowRect(host.panelWindow, &panelRect);
+  const LayerOrder order = ReadOrder(host, panelRect);
+  if (!always && !order.otherAbove && !order.layerBelow) return;
+  if (always && host.buttonWindow && IsWindowVisible(host.buttonWindow)) Raise(host.buttonWindow);
+  const bool covered = CoveredByLayer(panelRect, order.layer);
+  if ((always || order.otherAbove) && !covered) Raise(host.panelWindow);
+  for (auto w = order.layer.rbegin(); w != order.layer.rend(); ++w) Raise(*w);
+  // A hidden panel goes just below its layer: in the order, not on the screen.
+  if (covered && (always || order.otherAbove)) {
+    SetWindowPos(host.panelWindow, order.layer.back(), 0, 0, 0, 0, kOrderFlags);
+  }
+}
+
+// A window that comes or goes: a top-level one, not a caret or a cursor.
+bool ShownOrHidden(DWORD event, HWND window, LONG object) {
+  if (event != EVENT_OBJECT_SHOW && event != EVENT_OBJECT_HIDE) return false;
+  return object == OBJID_WINDOW && window && GetAncestor(window, GA_ROOT) == window;
+}
+
+// Raising the layer reorders windows too: a change of order alone is only mended.
+void CALLBACK OnWindowEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD) {
   if (!g_ordered) return;
-  KeepPanelOnTop(*g_ordered);
+  if (event == EVENT_OBJECT_REORDER) {
+    KeepPanelOnTop(*g_ordered);
+    return;
+  }
+  if ((event == EVENT_OBJECT_SHOW || event == EVENT_OBJECT_HIDE) && !ShownOrHidden(event, window, object)) return;
+  RaisePanelLayer(*g_ordered);
   g_ordered->settleLooks = kSettleLooks;
   if (g_ordered->hostWindow) SetTimer(g_ordered->hostWindow, kSettleTimer, kSettleMs, nullptr);
 }
@@ -55,18 +116,17 @@ void CALLBACK OnWindowEvent(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD
 }  // namespace
 
 void KeepPanelOnTop(InputPanelHost& host) {
-  if (!host.panel.visible || !host.panelWindow) return;
-  RECT panelRect{};
-  GetWindowRect(host.panelWindow, &panelRect);
-  std::vector<HWND> layer;
-  if (!OutOfOrder(host.panelWindow, panelRect, layer)) return;
-  SetWindowPos(host.panelWindow, HWND_TOPMOST, 0, 0, 0, 0, kOrderFlags);
-  for (auto w = layer.rbegin(); w != layer.rend(); ++w) SetWindowPos(*w, HWND_TOPMOST, 0, 0, 0, 0, kOrderFlags);
+  RaiseLayer(host, false);
+}
+
+void RaisePanelLayer(InputPanelHost& host) {
+  RaiseLayer(host, true);
 }
 
 bool WatchPanelOrder(InputPanelHost& host) {
   g_ordered = &host;
-  for (DWORD event : {EVENT_SYSTEM_FOREGROUND, EVENT_OBJECT_FOCUS, EVENT_OBJECT_REORDER}) {
+  for (DWORD event :
+       {EVENT_SYSTEM_FOREGROUND, EVENT_OBJECT_FOCUS, EVENT_OBJECT_REORDER, EVENT_OBJECT_SHOW, EVENT_OBJECT_HIDE}) {
     HWINEVENTHOOK hook = SetWinEventHook(event, event, nullptr, OnWindowEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
     if (!hook) return false;
     host.orderHooks.push_back(hook);
@@ -75,7 +135,7 @@ bool WatchPanelOrder(InputPanelHost& host) {
 }
 
 void SettlePanelOrder(InputPanelHost& host) {
-  KeepPanelOnTop(host);
+  RaisePanelLayer(host);
   if (--host.settleLooks <= 0) KillTimer(host.hostWindow, kSettleTimer);
 }
 

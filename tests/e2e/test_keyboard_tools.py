@@ -7,6 +7,7 @@ its start-up run. Then every window of the editor on a 240 x 320 screen, each
 screenshot saved, with every command of the list's menu bar on the screen."""
 
 import os
+import subprocess
 import sys
 import unittest
 from pathlib import Path
@@ -42,6 +43,7 @@ SHEET_TAB_ID = 0x3020
 SOUTH_EAST_BUTTON = 203
 DEFINE_LETTER = 215
 LIST_DIRECTION = 301
+LIST_LETTER = 302
 SLIDES_LIST = 304
 DEF_DIRECTION = 400
 DEF_KEY = 402
@@ -343,6 +345,48 @@ class KeyboardToolsTest(KeyboardToolsDevice, unittest.TestCase):
             self.shot("choice-list-new-font.png")
 
         self.slide(self.letter("t"), 45, 0, before_up=list_shown)
+
+
+    def keyboard_picture(self, name):
+        """The screen's pixels inside the keyboard, as PPM bytes."""
+        left, top, right, bottom = self.client_rect()
+        shot = self.device.screenshot(self.device.work / name)
+        return subprocess.run(["convert", str(shot), "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
+                               "+repage", "ppm:-"], stdout=subprocess.PIPE, check=True).stdout
+
+    def test_the_keyboards_space_answers_the_special_key_box_and_comes_back_released(self):
+        """Space typed into the letter field of Define Letter brings up a box; the
+        keyboard's Space presses its focused button, and the keyboard is drawn with
+        Space released."""
+        device = self.device
+        device.run(SLIDES_EXE)
+        device.wait_window(cls=DIALOG, title="Zendra Slides")
+        self.tap_control("Zendra Slides", DEFINE_LETTER)
+        device.wait_for(lambda: device.probe("child", DIALOG, "-", LIST_LETTER, check=False)[0] == 0,
+                        what="the list by letter")
+        try:
+            self.tap(centre(self.control("-", LIST_LETTER)))
+            device.wait_for(lambda: device.probe("focus")[1].startswith("Edit "), what="the letter field's focus")
+            released = self.keyboard_picture("keyboard-before-space.png")
+            self.tap(self.letter(" "))
+            device.wait_window(cls=DIALOG, title="Set Letter")
+            self.shot("special-key-box.png")
+            # The box lowered the panel; the panel button raises it again.
+            device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS)[4] == 0, what="the keyboard lowered")
+            self.tap(centre(device.wait_window(cls="InputPanelButton")[:4]))
+            device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard raised")
+            device.wait_for(lambda: self.keyboard_picture("keyboard-over-box.png") == released,
+                            what="the keyboard drawn with Space released")
+            self.tap(self.letter(" "))  # the box's OK has the focus
+            self.wait_gone(DIALOG, "Set Letter")
+            device.wait_for(lambda: self.keyboard_picture("keyboard-after-box.png") == released,
+                            what="the keyboard drawn as before the box")
+        finally:
+            self.back_to_main_window()
+            self.tap_control("Zendra Slides", DONE)
+            self.wait_gone(DIALOG, "Zendra Slides")
+            device.probe("sipshow", 1)
+            device.wait_for(lambda: device.wait_window(cls=CLIENT_CLASS)[4] == 1, what="the keyboard shown")
 
 
 class DefaultInputMethodTest(KeyboardToolsDevice, unittest.TestCase):

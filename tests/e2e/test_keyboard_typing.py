@@ -353,6 +353,17 @@ class PortraitTypingTest(TypingTests, unittest.TestCase):
                              what="the menu closed")
 
 
+    def test_the_shipped_case_change_keeps_the_selection_with_pen_down(self):
+        """With "Pen down" a letter's cell types over the selection at once: the shipped
+        case changes start from Shift, whose pen-down types nothing."""
+        kb = self.keyboard()
+        self.type_letters(kb, "word")
+        self.wait_text("word")
+        self.device.key("End", "shift+Home", at=EDIT_POINT)
+        self.slide(kb.shift(), -30, 30)  # south-west, the first step: <capitalize>
+        self.wait_text("Word")
+
+
 class LandscapeTypingTest(TypingTests, unittest.TestCase):
     SCREEN = "320x240"
     NAME = "kbdtyping320x240-"

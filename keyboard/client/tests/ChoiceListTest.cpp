@@ -94,10 +94,14 @@ TEST_F(ChoiceFixture, ReportsAChangeOnlyWhenRefilledOrReselected) {
   EXPECT_EQ(SelectedChoice(list), nullptr);
 }
 
-TEST_F(ChoiceFixture, WildcardParameterShowsOnlyItsOwnSlides) {
+// The query's wildcard: the cell of U+00FF is offered every character slide of the
+// direction, its own stored with 255 among them; another cell only its own.
+TEST_F(ChoiceFixture, WildcardParameterIsOfferedEverySlideOfTheQuery) {
   AddSlide(store, kDirectionNorth, kActionChar, 0x00FF, u"y umlaut");
   Update(kDirectionNorth, 1, {100, 40}, 0x00FF);
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"y umlaut"}));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"y umlaut", "other key", "three", "two", "one"}));
+  Update(kDirectionNorth, 1, {100, 40}, u'b');
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"other key"}));
 }
 
 TEST_F(ChoiceFixture, SizedToTheWidestTextAndPlacedAboveTheKeyboard) {

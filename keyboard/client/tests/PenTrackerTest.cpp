@@ -104,6 +104,20 @@ TEST_F(PenFixture, LongMovementWithoutSlidesIsATap) {
   EXPECT_EQ(Take(), (Calls{"invert 0/15", "server 7 116", "release"}));
 }
 
+TEST_F(PenFixture, PenTakenAwayShowsTheKeyReleasedAndProducesNothingMore) {
+  penSettings.produceKey = kProduceAtUp;
+  PenDown(context, 71, 40);
+  PenMove(context, 71, -10);  // the list shows
+  Take();
+  PenCancel(context);
+  EXPECT_EQ(Take(), (Calls{"invert 0/14", "hide list"}));
+  EXPECT_EQ(layouts.panels[0].latched, 0u);
+  EXPECT_FALSE(pen.penDown);
+  PenUp(context, 71, -10);  // a pen-up that still comes is no tap
+  PenCancel(context);
+  EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(PenFixture, PenDownOutsideEveryCellDoesNothing) {
   EXPECT_EQ(PenDown(context, 10, 81), 0);
   PenMove(context, 10, 0);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -264,6 +266,30 @@ TEST(SlideFileInstalled, ReadCleanlyAndAreInTheEditorsForm) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(store.slides.size(), r.count);
     EXPECT_EQ(WriteSlideBytes(store), bytes);
+  }
+}
+
+// With "Pen down" a letter's cell types the letter over the selection before its slide
+// is known: a shipped case change starts from a key that only toggles a state.
+TEST(SlideFileInstalled, CaseChangesStartWhereNothingIsTyped) {
+  const std::filesystem::path dir = ZENDRA_SLIDEFILES_DIR;
+  const std::uint16_t stateKeys[] = {kActionShift, kActionCaps, kActionControl, kActionAlt};
+  for (const char16_t* name : {kCustomSlidesFile, kCapsOnlySlidesFile, kMinimumSlidesFile}) {
+    std::string bytes;
+    ASSERT_TRUE(files::ReadFileBytes(dir / std::u16string(name), bytes));
+    SlideParser parser;
+    SlideStore store;
+    RecordedMessages messages;
+    ParseSlideBytes(parser, store, bytes, messages);
+    for (const Slide& slide : store.slides) {
+      const std::u16string_view text = slide.text;
+      for (std::size_t at = text.find(u'<'); at != std::u16string_view::npos; at = text.find(u'<', at + 1)) {
+        const KeyName* key = MatchKeyNameAt(text.substr(at));
+        if (key == nullptr || UnpackAction(key->action).code != kActionChangeCase) continue;
+        EXPECT_NE(std::find(std::begin(stateKeys), std::end(stateKeys), slide.code), std::end(stateKeys))
+            << "case change from code " << slide.code << " parameter " << slide.parameter;
+      }
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/common/RendezvousBlock.h"
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/slides/SlidesEditor_win.h"
@@ -162,6 +163,21 @@ TEST_F(SlidesEditorProcess, TwoStartsAtOnceGiveOneEditor) {
   }
 }
 
+// A one-letter field of the editor shows the widest character of its font (Tahoma bold
+// of the points, made here again: the editor's font belongs to its process) whole.
+bool HoldsWidestCharacter(HWND field, std::uint32_t points) {
+  HFONT font = MakeFont(kTahomaFace, points, true, false);
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  const bool measured = GetTextMetricsW(dc, &metrics) && metrics.tmMaxCharWidth > 0;
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  RECT client{};
+  return field && measured && GetClientRect(field, &client) && client.right - client.left >= metrics.tmMaxCharWidth;
+}
+
 TEST_F(SlidesEditorProcess, AddsASlideThroughTheDialogsAndSavesAtExit) {
   ASSERT_TRUE(files::WriteFileBytes(files::NativePath(file_), "\n[NORTH]\n\na\t\tfirst\n\n[EAST]\n\na\t\teast\n"));
   PROCESS_INFORMATION editor = StartEditor();
@@ -181,6 +197,7 @@ TEST_F(SlidesEditorProcess, AddsASlideThroughTheDialogsAndSavesAtExit) {
   GetDlgItemTextW(list, IDC_LIST_LETTER, letter, 4);
   EXPECT_STREQ(letter, L"a");
   EXPECT_EQ(ItemCount(list), 2);
+  EXPECT_TRUE(HoldsWidestCharacter(GetDlgItem(list, IDC_LIST_LETTER), 10));
 
   // Add with an empty text is refused; Cancel leaves the list as it was.
   Command(list, IDC_CMD_ADD);
@@ -199,6 +216,7 @@ TEST_F(SlidesEditorProcess, AddsASlideThroughTheDialogsAndSavesAtExit) {
   Command(list, IDC_CMD_ADD);
   definition = WaitForTopWindow(list);
   ASSERT_NE(definition, nullptr);
+  EXPECT_TRUE(HoldsWidestCharacter(GetDlgItem(definition, IDC_DEF_KEY), 9));
   HWND combo = GetDlgItem(definition, IDC_DEF_DIRECTION);
   SendMessageW(combo, CB_SETCURSEL, 3, 0);
   Command(definition, IDC_DEF_DIRECTION, CBN_SELCHANGE, combo);

@@ -1,9 +1,11 @@
 // EditTarget.exe: the application the end-to-end tests type into. Its main window
 // holds one edit control that takes the focus at start; the title counts the
 // input panel setting changes the window has been told about: "Edit Target <n>".
+// Started with "full" it covers the whole screen, as a program gone full screen.
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 
 namespace {
 
@@ -45,7 +47,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   WNDCLASSW wc{};
   wc.lpfnWndProc = WindowProc;
   wc.hInstance = instance;
@@ -53,9 +55,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   wc.lpszClassName = kClass;
   RegisterClassW(&wc);
+  const bool full = commandLine && wcsstr(commandLine, L"full") != nullptr;
+  const int height = full ? GetSystemMetrics(SM_CYSCREEN) : GetSystemMetrics(SM_CYSCREEN) / 2;
   HWND window = CreateWindowExW(0, kClass, L"Edit Target 0", WS_POPUP | WS_VISIBLE | WS_CAPTION, 0, 0,
-                                GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) / 2, nullptr, nullptr,
-                                instance, nullptr);
+                                GetSystemMetrics(SM_CXSCREEN), height, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
   SetForegroundWindow(window);
   SetFocus(g_edit);

@@ -4,7 +4,6 @@ drawn as before and a tap on its top row types into the program; so do the keybo
 tools and the help viewer once they close, and the panel button stays drawn."""
 
 import shutil
-import subprocess
 import sys
 import unittest
 from pathlib import Path
@@ -49,13 +48,6 @@ class OnTopTests(kd.KeyboardDeviceTest):
         kd.start_panel(cls.device, edit_target=False)
         cls.select_zendra()
 
-    def crop(self, name, rect):
-        """The screen's pixels inside rect, as PPM bytes."""
-        shot = self.device.screenshot(self.device.work / name)
-        left, top, right, bottom = rect
-        return subprocess.run(["convert", str(shot), "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
-                               "+repage", "ppm:-"], stdout=subprocess.PIPE, check=True).stdout
-
     def keyboard_rect(self):
         return self.device.wait_window(cls=CLIENT_CLASS)[:4]
 
@@ -64,7 +56,7 @@ class OnTopTests(kd.KeyboardDeviceTest):
 
     def wait_drawn_as(self, rect, picture, what):
         """Waits until the screen inside rect shows the picture again."""
-        self.device.wait_for(lambda: self.crop("now.png", rect) == picture, timeout=10, what=what)
+        self.device.wait_for(lambda: self.device.pixels(rect) == picture, what=what)
 
     def check_typing(self, expected):
         left, top, _, _ = self.keyboard_rect()
@@ -77,8 +69,8 @@ class OnTopTests(kd.KeyboardDeviceTest):
         keyboard, button = self.keyboard_rect(), self.button_rect()
         device.wait_for(lambda: device.probe("at", keyboard[0] + 2, keyboard[1] + 2)[1].endswith(CLIENT_CLASS),
                         what="the keyboard under the pen")
-        keyboard_picture = self.crop("keyboard.png", keyboard)
-        button_picture = self.crop("button.png", button)
+        keyboard_picture = device.pixels(keyboard)
+        button_picture = device.pixels(button)
         device.run("tests/e2e/EditTarget.exe", "full")
         device.wait_for(lambda: device.probe("focus")[1] == f"Edit {EDIT_CLASS}", what="the program's edit")
         self.wait_drawn_as(keyboard, keyboard_picture, "the keyboard drawn above the program")

@@ -18,6 +18,7 @@ from keyboard_device import CLIENT_CLASS, EDIT_POINT  # noqa: E402
 EDIT_FOCUS = "Edit E2eEditTarget"
 LIST_CLASS = "ListBox"
 LB_GETCURSEL = 0x188
+EM_GETSEL = 0xB0
 MENU_CLASS = "#32768"
 SMALL_MENU_BAR = 23  # screens of at most 320 x 320
 MENU_ITEM, MENU_BORDER = 16, 4  # the device's pop-up menus: item height and frame
@@ -359,7 +360,10 @@ class PortraitTypingTest(TypingTests, unittest.TestCase):
         kb = self.keyboard()
         self.type_letters(kb, "word")
         self.wait_text("word")
-        self.device.key("End", "shift+Home", at=EDIT_POINT)
+        self.device.key("End", "shift+Home", focus=kd.EDIT_FOCUS, at=EDIT_POINT)
+        whole_word = len("word") << 16  # EM_GETSEL: start 0, end after the word
+        self.device.wait_for(lambda: self.device.probe("send", "E2eEditTarget", "-", kd.EDIT_FOCUS[1], EM_GETSEL, 0,
+                                                       0)[1] == str(whole_word), what="the word selected")
         self.slide(kb.shift(), -30, 30)  # south-west, the first step: <capitalize>
         self.wait_text("Word")
 

@@ -19,7 +19,12 @@ cleanup() { wineserver -k 2>/dev/null || true; }
 trap cleanup EXIT
 wineserver -p || true  # one may be running already
 # The session's services and its desktop come up once (a probe asks for a window),
-# before tests start side by side.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c 'wine "$1" count none >/dev/null 2>&1; shift; exec ctest "$@"' \
-  warm-up "$root/win/tests/e2e/Probe.exe" --test-dir "$root/win" --output-on-failure -j2 "$@" || status=1
+# before tests start side by side. The device tests come last: a device's desktop
+# leaves its screen size to the session's later programs, which the window tests would
+# take for the screen.
+for tests in "-LE e2e" "-L e2e"; do
+  # shellcheck disable=SC2086
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c 'wine "$1" count none >/dev/null 2>&1; shift; exec ctest "$@"' \
+    warm-up "$root/win/tests/e2e/Probe.exe" --test-dir "$root/win" --output-on-failure -j2 $tests "$@" || status=1
+done
 exit $status

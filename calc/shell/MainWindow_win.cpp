@@ -11,6 +11,7 @@
 #include "calc/shell/GroupDialogs_win.h"
 #include "calc/shell/WindowEffects_win.h"
 #include "platform/shell/DialogTemplateFont.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/MessageBox_win.h"
 #include "resources/abacine/AbacineResources.h"
 
@@ -29,8 +30,8 @@ int ScreenHeight() {
   return Calculator().layout.screenHeight;
 }
 
-void ComputeLayoutFor(HDC dc) {
-  Calculator().layout = ComputeLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
+void ComputeLayoutFor(HDC) {
+  Calculator().layout = ComputeLayout(HandheldScreenWidth(), HandheldScreenHeight());
 }
 
 void StartCaretTimer(HWND window) {
@@ -137,7 +138,7 @@ bool OnCommand(HWND window, int id) {
     default:
       return false;
   }
-  MoveWindow(window, 0, 0, ScreenWidth(), ScreenHeight(), TRUE);
+  HandheldMoveWindow(window, 0, 0, ScreenWidth(), ScreenHeight(), TRUE);
   return true;
 }
 
@@ -212,7 +213,7 @@ void ApplyFullScreen(HWND window) {
   SHFullScreen(window, SHFS_HIDESIPBUTTON);
   SHFullScreen(window, SHFS_HIDESTARTICON);
   const Rect& r = Calculator().layout.windowRect;
-  MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  HandheldMoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -306,8 +307,10 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   ComputeLayoutFor(dc);
   ReleaseDC(window, dc);
   ApplyFullScreen(window);
-  MoveWindow(window, 0, 0, ScreenWidth(), ScreenHeight(), FALSE);
-  SetWindowPos(window, HWND_TOPMOST, 0, 0, ScreenWidth(), ScreenHeight(), SWP_SHOWWINDOW);
+  HandheldMoveWindow(window, 0, 0, ScreenWidth(), ScreenHeight(), FALSE);
+  const RECT place = HandheldWindowRect(window, RECT{0, 0, ScreenWidth(), ScreenHeight()});
+  SetWindowPos(window, HandheldTopLayer(), place.left, place.top, place.right - place.left, place.bottom - place.top,
+               SWP_SHOWWINDOW);
   ShowWindow(window, showCommand);
   UpdateWindow(window);
   return window;

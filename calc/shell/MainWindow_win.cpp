@@ -34,6 +34,22 @@ void ComputeLayoutFor(HDC) {
   Calculator().layout = ComputeLayout(HandheldScreenWidth(), HandheldScreenHeight());
 }
 
+// The first calculator's window in front, brought back from its button on the task bar.
+void BringForward(HWND running) {
+  if (IsIconic(running)) ShowWindow(running, SW_RESTORE);
+  SetForegroundWindow(running);
+}
+
+// On a larger screen: a movable window whose client is the device area.
+HWND CreateDeviceWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title) {
+  RECT r = HandheldScreenRect();
+  AdjustWindowRectEx(&r, kDeviceWindowStyle, FALSE, 0);
+  HWND window = CreateWindowExW(0, className, title, kDeviceWindowStyle | WS_TABSTOP, r.left, r.top, r.right - r.left,
+                                r.bottom - r.top, nullptr, nullptr, instance, nullptr);
+  SetDeviceWindow(window);
+  return window;
+}
+
 void StartCaretTimer(HWND window) {
   Calculator().window.caretTimer = SetTimer(window, TIMER_CARET, TimerPeriod(TIMER_CARET), nullptr);
 }
@@ -286,10 +302,10 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   wchar_t className[kResourceTextChars] = {};
   wchar_t title[kResourceTextChars] = {};
   LoadStringW(instance, IDS_CLASS, className, kResourceTextChars);
-  LoadStringW(instance, IDS_TITLE, title, kResourceTextChars);
+  LoadStringW(instance, OnHandheldScreen() ? IDS_TITLE : IDS_WINDOW_CAPTION, title, kResourceTextChars);
   HWND running = FindWindowW(className, title);
   if (running) {
-    SetForegroundWindow(running);
+    BringForward(running);
     return nullptr;
   }
   WNDCLASSW windowClass{};
@@ -300,8 +316,10 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   windowClass.lpszClassName = className;
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, className, title, kMainWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+  HWND window = OnHandheldScreen()
+                    ? CreateWindowExW(0, className, title, kMainWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr)
+                    : CreateDeviceWindow(instance, className, title);
   if (!window) return nullptr;
   HDC dc = GetDC(window);
   ComputeLayoutFor(dc);

@@ -42,6 +42,10 @@ class PcScreen(harness.Device):
             raise harness.DeviceError(f"no program {path}")
         return self._spawn(["wine", harness.windows_path(path)] + [str(a) for a in args], path.stem)
 
+    def start_file(self, path):
+        """Opens a file as the user does from the desktop (`wine start`): a shortcut starts its program."""
+        return self._spawn(["wine", "start", "/unix", str(path)], Path(path).stem)
+
     def probe(self, *args, check=True):
         out_path = self.work / "probe.out"
         with open(out_path, "wb") as out:

@@ -93,6 +93,10 @@ function(hh_test name)
   if(HH_SANITIZE)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=max_allocation_size_mb=256")
   endif()
+  # Wine's screen of the test run stands for a handheld screen of its size.
+  if(WIN32)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "HANDHELD_SCREEN=whole")
+  endif()
   # Window tests share the prefix's registry and desktop: one at a time.
   if("window" IN_LIST T_LABELS)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_desktop)

@@ -7,6 +7,7 @@
 #include "calc/keypad/DialogColours_win.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataFiles_win.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "resources/abacine/AbacineResources.h"
 
 namespace abacine {
@@ -38,10 +39,11 @@ void KeepFullScreen(HWND dialog) {
   SHFullScreen(dialog, SHFS_HIDESIPBUTTON);
   SHFullScreen(dialog, SHFS_HIDESTARTICON);
   const Rect& r = Calculator().layout.windowRect;
+  const RECT place = HandheldWindowRect(dialog, RECT{r.left, r.top, r.right, r.bottom});
   RECT now{};
   GetWindowRect(dialog, &now);
-  if (now.left != r.left || now.top != r.top || now.right != r.right || now.bottom != r.bottom)
-    MoveWindow(dialog, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  if (!EqualRect(&now, &place))
+    MoveWindow(dialog, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
 }
 
 void InitFullScreenDialog(HWND dialog) {
@@ -60,7 +62,8 @@ INT_PTR SkinColours(UINT message, WPARAM wParam) {
 void MainWindowOnTop() {
   const CalculatorState& c = Calculator();
   const Rect& r = c.layout.windowRect;
-  SetWindowPos(c.window.mainWindow, HWND_TOPMOST, r.left, r.top, 0, 0, SWP_NOSIZE);
+  const RECT place = HandheldWindowRect(c.window.mainWindow, RECT{r.left, r.top, r.right, r.bottom});
+  SetWindowPos(c.window.mainWindow, HandheldTopLayer(), place.left, place.top, 0, 0, SWP_NOSIZE);
 }
 
 // OK and Cancel end the dialog and put the main window back on top. Other commands (the

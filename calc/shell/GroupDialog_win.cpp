@@ -11,6 +11,7 @@
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/GroupDialogs_win.h"
 #include "platform/WideText.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/MessageBox_win.h"
 #include "resources/abacine/AbacineResources.h"
 
@@ -179,7 +180,7 @@ void Init(HWND dialog, GroupDialogWindow& w) {
   MoveControl(dialog, IDC_SET_GROUP, w.layout.setGroup);
   MoveControl(dialog, IDC_GROUP_CATEGORIES, w.layout.categoryList);
   MoveControl(dialog, IDC_GROUP_FUNCTIONS, w.layout.functionList);
-  MoveWindow(dialog, 0, 0, l.screenWidth, l.screenHeight, TRUE);
+  HandheldMoveWindow(dialog, 0, 0, l.screenWidth, l.screenHeight, TRUE);
   ReadListSelections(dialog);
 }
 

@@ -10,6 +10,7 @@
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/GroupDialogs_win.h"
 #include "platform/WideText.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/sip/InputPanel_win.h"
 #include "resources/abacine/AbacineResources.h"
 
@@ -69,7 +70,7 @@ void Init(HWND dialog, GroupSelectWindow& w) {
   SHINITDLGINFO info{SHIDIM_FLAGS, dialog, SHIDIF_SIZEDLGFULLSCREEN};
   SHInitDialog(&info);
   SetPanel(dialog, false);
-  MoveWindow(dialog, 0, 0, l.screenWidth, l.screenHeight, FALSE);
+  HandheldMoveWindow(dialog, 0, 0, l.screenWidth, l.screenHeight, FALSE);
   SendDlgItemMessageW(dialog, IDC_GROUP_NAME, EM_LIMITTEXT, kGroupNameMaxChars, 0);
   SetTimer(dialog, kShowTimer, kTimerPeriodMs, nullptr);
 }

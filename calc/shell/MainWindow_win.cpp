@@ -11,6 +11,7 @@
 #include "calc/shell/GroupDialogs_win.h"
 #include "calc/shell/WindowEffects_win.h"
 #include "platform/shell/DialogTemplateFont.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/MessageBox_win.h"
 #include "resources/abacine/AbacineResources.h"
 
@@ -29,8 +30,24 @@ int ScreenHeight() {
   return Calculator().layout.screenHeight;
 }
 
-void ComputeLayoutFor(HDC dc) {
-  Calculator().layout = ComputeLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
+void ComputeLayoutFor(HDC) {
+  Calculator().layout = ComputeLayout(HandheldScreenWidth(), HandheldScreenHeight());
+}
+
+// The first calculator's window in front, brought back from its button on the task bar.
+void BringForward(HWND running) {
+  if (IsIconic(running)) ShowWindow(running, SW_RESTORE);
+  SetForegroundWindow(running);
+}
+
+// On a larger screen: a movable window whose client is the device area.
+HWND CreateDeviceWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title) {
+  RECT r = HandheldScreenRect();
+  AdjustWindowRectEx(&r, kDeviceWindowStyle, FALSE, 0);
+  HWND window = CreateWindowExW(0, className, title, kDeviceWindowStyle | WS_TABSTOP, r.left, r.top, r.right - r.left,
+                                r.bottom - r.top, nullptr, nullptr, instance, nullptr);
+  SetDeviceWindow(window);
+  return window;
 }
 
 void StartCaretTimer(HWND window) {
@@ -137,7 +154,7 @@ bool OnCommand(HWND window, int id) {
     default:
       return false;
   }
-  MoveWindow(window, 0, 0, ScreenWidth(), ScreenHeight(), TRUE);
+  HandheldMoveWindow(window, 0, 0, ScreenWidth(), ScreenHeight(), TRUE);
   return true;
 }
 
@@ -212,7 +229,7 @@ void ApplyFullScreen(HWND window) {
   SHFullScreen(window, SHFS_HIDESIPBUTTON);
   SHFullScreen(window, SHFS_HIDESTARTICON);
   const Rect& r = Calculator().layout.windowRect;
-  MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  HandheldMoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -285,10 +302,10 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   wchar_t className[kResourceTextChars] = {};
   wchar_t title[kResourceTextChars] = {};
   LoadStringW(instance, IDS_CLASS, className, kResourceTextChars);
-  LoadStringW(instance, IDS_TITLE, title, kResourceTextChars);
+  LoadStringW(instance, OnHandheldScreen() ? IDS_TITLE : IDS_WINDOW_CAPTION, title, kResourceTextChars);
   HWND running = FindWindowW(className, title);
   if (running) {
-    SetForegroundWindow(running);
+    BringForward(running);
     return nullptr;
   }
   WNDCLASSW windowClass{};
@@ -299,15 +316,19 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   windowClass.lpszClassName = className;
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, className, title, kMainWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+  HWND window = OnHandheldScreen()
+                    ? CreateWindowExW(0, className, title, kMainWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr)
+                    : CreateDeviceWindow(instance, className, title);
   if (!window) return nullptr;
   HDC dc = GetDC(window);
   ComputeLayoutFor(dc);
   ReleaseDC(window, dc);
   ApplyFullScreen(window);
-  MoveWindow(window, 0, 0, ScreenWidth(), ScreenHeight(), FALSE);
-  SetWindowPos(window, HWND_TOPMOST, 0, 0, ScreenWidth(), ScreenHeight(), SWP_SHOWWINDOW);
+  HandheldMoveWindow(window, 0, 0, ScreenWidth(), ScreenHeight(), FALSE);
+  const RECT place = HandheldWindowRect(window, RECT{0, 0, ScreenWidth(), ScreenHeight()});
+  SetWindowPos(window, HandheldTopLayer(), place.left, place.top, place.right - place.left, place.bottom - place.top,
+               SWP_SHOWWINDOW);
   ShowWindow(window, showCommand);
   UpdateWindow(window);
   return window;

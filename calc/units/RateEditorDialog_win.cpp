@@ -12,6 +12,7 @@
 #include "calc/units/UnitConversion.h"
 #include "calc/units/UnitsWindow_win.h"
 #include "platform/WideText.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/HandheldShell_win.h"
 #include "platform/sip/InputPanel_win.h"
 #include "resources/abacine/AbacineResources.h"
@@ -242,7 +243,7 @@ void Init(HWND dialog, UnitsDialogContext& c) {
   OpenRateEditor(editor, c.units.record, l.screenHeight);
   c.engine.format.scientificNow = 0;
   c.engine.format.workingPrecision = kRateDialogWorkingPrecision;
-  MoveWindow(dialog, 0, 0, l.screenWidth, l.screenHeight, TRUE);
+  HandheldMoveWindow(dialog, 0, 0, l.screenWidth, l.screenHeight, TRUE);
   ShowWindow(GetDlgItem(dialog, IDC_RATE_SCROLL), SW_HIDE);
   DrawRateTable(c);
   MoveControl(dialog, editor, IDC_SHOW_KEYBOARD, kShowKeyboardRect);

@@ -7,6 +7,7 @@
 #include "calc/engine/NumberFormat.h"
 #include "calc/keypad/TextFit.h"
 #include "platform/WideText.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/HandheldShell_win.h"
 #include "platform/shell/MessageBox_win.h"
 #include "platform/sip/InputPanel_win.h"
@@ -170,7 +171,7 @@ void InitUnitItemDialog(HWND dialog, UnitsDialogContext& c) {
   SHInitDialog(&init);
   const Rect& r = c.layout.windowRect;
   ShowWindow(dialog, SW_SHOW);
-  MoveWindow(dialog, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  HandheldMoveWindow(dialog, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
   const int32_t current = units.list.current;
   LoadUnitList(c.files(kUnitListFileName), units.list);
   units.list.current = current < units.list.count ? current : 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/WideText.h"
+#include "platform/shell/HandheldScreen_win.h"
 
 namespace zendra {
 namespace {
@@ -73,7 +74,7 @@ void UpdateChoiceMetrics(ChoiceMetrics& metrics, HWND list, HWND keyboardWindow)
   metrics.itemHeight = itemHeight > 0 ? static_cast<std::int32_t>(itemHeight) : 0;
   metrics.borderWidth = GetSystemMetrics(SM_CXBORDER);
   metrics.borderHeight = GetSystemMetrics(SM_CYBORDER);
-  metrics.screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  metrics.screenWidth = HandheldScreenWidth();
   POINT origin{0, 0};
   if (keyboardWindow) ClientToScreen(keyboardWindow, &origin);
   metrics.keyboardScreenLeft = origin.x;

@@ -3,6 +3,7 @@
 
 #include "keyboard/client/ChoiceListWindow_win.h"
 #include "keyboard/client/WindowEffects_win.h"
+#include "platform/shell/HandheldScreen_win.h"
 
 namespace zendra {
 
@@ -17,7 +18,7 @@ ClientApp& App() {
 void LoadClientSettings(ClientApp& app) {
   LoadKeyboardSettings(app.store, app.settings);
   app.layoutSettings = LayoutSettingsFrom(app.settings);
-  app.layoutSettings.keyboardSize = SizeInUse(GetSystemMetrics(SM_CXSCREEN), app.layoutSettings.keyboardSize);
+  app.layoutSettings.keyboardSize = SizeInUse(HandheldScreenWidth(), app.layoutSettings.keyboardSize);
   app.penSettings = PenSettingsFrom(app.settings);
   app.pictures.ForgetInstallDir();
 }

@@ -12,6 +12,7 @@
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/common/StartSibling_win.h"
 #include "platform/WideText.h"
+#include "platform/shell/HandheldScreen_win.h"
 
 namespace zendra {
 namespace {
@@ -163,7 +164,7 @@ std::uint32_t WindowEffects::KeyboardSize() {
 }
 
 std::int32_t WindowEffects::ScreenWidth() {
-  return GetSystemMetrics(SM_CXSCREEN);
+  return HandheldScreenWidth();
 }
 
 Action WindowEffects::TrackMenu(const KeyboardMenu& menu) {

@@ -6,6 +6,7 @@
 
 #include "keyboard/common/VisibleArea.h"
 #include "platform/WideText.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
@@ -34,7 +35,7 @@ std::int32_t ScreenPixelsPerInch() {
 
 HFONT MakeFont(const wchar_t* face, std::uint32_t points, bool bold, bool italic) {
   LOGFONTW font{};
-  font.lfHeight = -FittedFontPixelHeight(points, ScreenPixelsPerInch(), GetSystemMetrics(SM_CYSCREEN));
+  font.lfHeight = -FittedFontPixelHeight(points, ScreenPixelsPerInch(), HandheldScreenHeight());
   font.lfWeight = bold ? kBoldWeight : kNormalWeight;
   font.lfItalic = italic ? TRUE : FALSE;
   font.lfCharSet = DEFAULT_CHARSET;
@@ -56,7 +57,9 @@ RECT FitVisibleArea() {
   info.cbSize = sizeof(info);
   SipGetInfo(&info);
   RECT area = info.rcVisibleDesktop;
-  area.bottom = FittedBottom(area.bottom, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  const RECT screen = HandheldScreenRect();
+  area.bottom =
+      screen.top + FittedBottom(area.bottom - screen.top, screen.right - screen.left, screen.bottom - screen.top);
   return area;
 }
 

@@ -6,6 +6,7 @@
 #include "keyboard/server/KeySynthesis.h"
 #include "keyboard/server/PanelSizing.h"
 #include "keyboard/server/ServerModule_win.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/sip/ImRegistry_win.h"
 #include "platform/sip/MenuBarHeight.h"
 
@@ -60,7 +61,7 @@ void RegisterServerClass() {
 std::int32_t MenuBarHeight() {
   DWORD stored = 0;
   const bool hasStored = imreg::ReadMenuBarHeight(stored);
-  return sip::MenuBarHeight(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), hasStored, stored);
+  return sip::MenuBarHeight(HandheldScreenWidth(), HandheldScreenHeight(), hasStored, stored);
 }
 
 HWND CreateServerWindow(HWND hwndSip) {
@@ -74,8 +75,8 @@ HWND CreateServerWindow(HWND hwndSip) {
 
 void ResizePanel(HWND serverWindow, std::int32_t width, std::int32_t height) {
   ServerModule& m = Module();
-  const PanelRect r = SizePanel(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), width, height,
-                                MenuBarHeight(), &m.bottom);
+  const PanelRect r =
+      SizePanel(HandheldScreenWidth(), HandheldScreenHeight(), width, height, MenuBarHeight(), &m.bottom);
   SetRect(&m.info.rcSipRect, r.left, r.top, r.right, r.bottom);
   AnnounceInfo();
   SetWindowPos(serverWindow, nullptr, 0, 0, width, height, SWP_NOOWNERZORDER);

@@ -18,6 +18,7 @@
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/slides/SlidesResources.h"
 #include "platform/WideText.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/HandheldShell_win.h"
 #include "platform/shell/MessageBox_win.h"
 #include "platform/sip/InputPanel_win.h"
@@ -195,7 +196,7 @@ void LayOutMain(HWND dialog) {
   PlaceWindow(dialog);
   RECT client;
   GetClientRect(dialog, &client);
-  if (GetSystemMetrics(SM_CXSCREEN) < GetSystemMetrics(SM_CYSCREEN)) {
+  if (HandheldScreenWidth() < HandheldScreenHeight()) {
     LayOutPortrait(dialog, client.right, client.bottom);
   } else {
     LayOutLandscape(dialog, client.right, client.bottom);

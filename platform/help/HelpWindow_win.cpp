@@ -4,6 +4,7 @@
 #include "platform/WideText.h"
 #include "platform/files/FileIo.h"
 #include "platform/help/HelpText.h"
+#include "platform/shell/HandheldScreen_win.h"
 
 #include <algorithm>
 #include <string>
@@ -338,10 +339,10 @@ HWND CreateHelpWindow(HelpViewer& viewer, HINSTANCE instance) {
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = kClassName;
   RegisterClassW(&wc);
-  int width = GetSystemMetrics(SM_CXSCREEN);
-  int height = GetSystemMetrics(SM_CYSCREEN);
-  HWND window = CreateWindowExW(0, kClassName, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VSCROLL, 0, 0, width,
-                                height, nullptr, nullptr, instance, &viewer);
+  const RECT screen = HandheldScreenRect();
+  HWND window =
+      CreateWindowExW(0, kClassName, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VSCROLL, screen.left, screen.top,
+                      screen.right - screen.left, screen.bottom - screen.top, nullptr, nullptr, instance, &viewer);
   if (!window) return nullptr;
   ShowTitle(viewer);
   Relayout(viewer, true);

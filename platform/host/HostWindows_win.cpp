@@ -2,6 +2,7 @@
 // programs send.
 #include "platform/host/Host_win.h"
 
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/sip/ImRegistry_win.h"
 
 namespace host {
@@ -170,8 +171,8 @@ void MovePanelWindow(const InputPanelHost& host) {
 }  // namespace
 
 bool CreateHost(InputPanelHost& host, HINSTANCE instance) {
-  int width = GetSystemMetrics(SM_CXSCREEN);
-  int height = GetSystemMetrics(SM_CYSCREEN);
+  int width = HandheldScreenWidth();
+  int height = HandheldScreenHeight();
   DWORD stored = 0;
   bool hasStored = imreg::ReadMenuBarHeight(stored);
   host.panel = panel::InitialPanel(width, height, panel::MenuBarHeight(width, height, hasStored, stored));

@@ -1,4 +1,5 @@
 // SHFullScreen and SHInitDialog: full-screen windows, dialog sizing, the Done button.
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/ShellScreen_win.h"
 #include "platform/sip/InputPanel_win.h"
 
@@ -63,6 +64,8 @@ RECT RoomAboveMenuBar() {
 
 BOOL SHFullScreen(HWND window, DWORD state) {
   if (!IsWindow(window) || (state & ~kKnownFullScreenStates) != 0) return FALSE;
+  // A larger screen's task bar belongs to the user's desktop: a device area leaves it.
+  if (!OnHandheldScreen()) return TRUE;
   HWND tray = FindWindowW(kTrayClass, nullptr);
   if (tray && (state & SHFS_HIDETASKBAR)) ShowWindow(tray, SW_HIDE);
   if (tray && (state & SHFS_SHOWTASKBAR)) ShowWindow(tray, SW_SHOWNA);

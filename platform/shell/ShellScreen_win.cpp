@@ -1,5 +1,6 @@
 // Screen geometry of the shell: the screen rectangle and the menu bar strip.
 #include "platform/shell/ShellScreen_win.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/sip/ImRegistry_win.h"
 #include "platform/sip/MenuBarHeight.h"
 
@@ -16,20 +17,19 @@ bool ReadUsableMenuBarHeight(DWORD& value) {
 }  // namespace
 
 RECT ShellScreenRect() {
-  RECT r{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  return r;
+  return HandheldScreenRect();
 }
 
 int ShellMenuBarHeight() {
   RECT screen = ShellScreenRect();
   DWORD stored = 0;
   bool usable = ReadUsableMenuBarHeight(stored);
-  return sip::MenuBarHeight(screen.right, screen.bottom, usable, stored);
+  return sip::MenuBarHeight(screen.right - screen.left, screen.bottom - screen.top, usable, stored);
 }
 
 RECT ShellMenuBarRect() {
   RECT r = ShellScreenRect();
   r.top = r.bottom - ShellMenuBarHeight();
-  if (r.top < 0) r.top = 0;
+  if (r.top < ShellScreenRect().top) r.top = ShellScreenRect().top;
   return r;
 }

@@ -3,7 +3,7 @@
 
 #include "platform/shell/HandheldShell_win.h"
 
-// The whole screen (the virtual desktop under Wine).
+// The whole handheld screen (HandheldScreenRect).
 RECT ShellScreenRect();
 
 // The strip along the bottom of the screen where menu bars live.

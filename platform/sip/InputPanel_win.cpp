@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/sip/HostLink_win.h"
 
 namespace {
@@ -36,7 +37,7 @@ BOOL SipGetInfo(SIPINFO* pSipInfo) {
   }
   // No panel on this desktop: nothing covers the screen.
   pSipInfo->fdwFlags = SIPF_OFF;
-  SetRect(&pSipInfo->rcVisibleDesktop, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  pSipInfo->rcVisibleDesktop = HandheldScreenRect();
   SetRectEmpty(&pSipInfo->rcSipRect);
   return TRUE;
 }

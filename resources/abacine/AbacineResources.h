@@ -5,6 +5,7 @@
 #define IDS_TITLE 1
 #define IDS_CLASS 3
 #define IDS_TOOLS 104
+#define IDS_WINDOW_CAPTION 105  // the caption on a larger screen
 
 // Icon, accelerators, menu bar
 #define IDI_ABACINE 101

@@ -16,6 +16,7 @@ RequestExecutionLevel admin
 
 !include "LogicLib.nsh"
 !include "WinMessages.nsh"
+!include "Sections.nsh"
 
 !macro Required NAME
   !ifndef ${NAME}
@@ -41,6 +42,8 @@ RequestExecutionLevel admin
 !define STARTUP_KEY "Software\Handheld\Startup"
 !define SLIDES_FOLDER "Zendra slidefiles"
 !define BITMAPS_FOLDER "Zendra bitmaps"
+; The programs' shortcuts in the Start menu of every user.
+!define MENU_FOLDER "$SMPROGRAMS\${PRODUCT}"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -200,6 +203,23 @@ Section "Zendra bitmaps" SecZendraBitmaps
 SectionEnd
 !endif
 
+; Shortcuts in the Start menu for the programs installed.
+Section "-Start menu"
+  SetShellVarContext all
+  CreateDirectory "${MENU_FOLDER}"
+  CreateShortCut "${MENU_FOLDER}\Abacine.lnk" "$INSTDIR\Abacine.exe"
+  ${If} ${SectionIsSelected} ${SecZendra}
+    !ifdef ZENDRA_SLIDES_EXE
+      CreateShortCut "${MENU_FOLDER}\Zendra slides editor.lnk" "$INSTDIR\ZendraSlides.exe"
+    !endif
+    !ifdef ZENDRA_OPTIONS_EXE
+      CreateShortCut "${MENU_FOLDER}\Zendra options.lnk" "$INSTDIR\ZendraOptions.exe"
+    !endif
+  ${EndIf}
+  CreateShortCut "${MENU_FOLDER}\Uninstall ${PRODUCT}.lnk" "$INSTDIR\Uninstall.exe"
+  SetShellVarContext current
+SectionEnd
+
 Section "un.Abacine calculator"
   Delete "$INSTDIR\Abacine.exe"
   ; What the installer put there and the files the calculator writes itself;
@@ -266,6 +286,16 @@ Section "un.Zendra bitmaps"
   RMDir "$INSTDIR\${BITMAPS_FOLDER}\medium"
   RMDir "$INSTDIR\${BITMAPS_FOLDER}\large"
   RMDir "$INSTDIR\${BITMAPS_FOLDER}"
+SectionEnd
+
+; The Start menu's shortcuts, whichever of them were made.
+Section "-un.Start menu"
+  SetShellVarContext all
+  Delete "${MENU_FOLDER}\Abacine.lnk"
+  Delete "${MENU_FOLDER}\Zendra slides editor.lnk"
+  Delete "${MENU_FOLDER}\Zendra options.lnk"
+  Delete "${MENU_FOLDER}\Uninstall ${PRODUCT}.lnk"
+  RMDir "${MENU_FOLDER}"
 SectionEnd
 
 Section "-un.Common"

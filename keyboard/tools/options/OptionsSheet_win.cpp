@@ -10,6 +10,7 @@
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/tools/options/OptionsIds.h"
 #include "platform/WideText.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/HandheldShell_win.h"
 #include "platform/shell/MessageBox_win.h"
 #include "platform/sip/InputPanel_win.h"
@@ -365,7 +366,7 @@ std::int32_t ReadEffectiveScreenWidth() {
   DWORD logical = 0, size = sizeof logical;
   const bool hasLogical = RegGetValueW(HKEY_LOCAL_MACHINE, kDisplayDriverKey, kLogicalPixelsValue, RRF_RT_REG_DWORD,
                                        nullptr, &logical, &size) == ERROR_SUCCESS;
-  return EffectiveScreenWidth(GetSystemMetrics(SM_CXSCREEN), hasLogical, logical, screenPpi);
+  return EffectiveScreenWidth(HandheldScreenWidth(), hasLogical, logical, screenPpi);
 }
 
 std::vector<InputMethodEntry> EnumerateInputMethods() {

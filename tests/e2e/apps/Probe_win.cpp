@@ -23,6 +23,7 @@
 //                                          an item's rectangle on the screen, asked with a message that
 //                                          fills a RECT (TB_GETITEMRECT, TCM_GETITEMRECT, LB_GETITEMRECT)
 //   (child, send and itemrect take the enabled one of several matching windows: the top of a modal stack)
+//   client <class|-> <title|->             the active matching window's client rectangle on the screen
 //   menubarvalue                           the stored "MenuBarHeight", or "none"
 //   hold                                   keeps the device desktop alive until closed
 //   register <{clsid}> <name> <library>    registers an input method as the platform does
@@ -180,6 +181,16 @@ int MenuBarValue() {
   } else {
     PrintLine(std::to_wstring(value));
   }
+  return 0;
+}
+
+int Client(const wchar_t* cls, const wchar_t* title) {
+  HWND w = FindActive(OrNull(cls), OrNull(title));
+  if (!w) return 1;
+  RECT r;
+  GetClientRect(w, &r);
+  MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  PrintLine(RectText(r));
   return 0;
 }
 
@@ -344,6 +355,7 @@ int Run(int argc, wchar_t** argv) {
   if (command == L"find" && argc == 5) return Find(argv[2], argv[3], _wtoi(argv[4]));
   if (command == L"text" && argc >= 3) return Text(argv[2], argc > 3 ? argv[3] : nullptr);
   if (command == L"count" && argc == 3) return Count(argv[2]);
+  if (command == L"client" && argc == 4) return Client(argv[2], argv[3]);
   if (command == L"focus") return Focus();
   if (command == L"focusid") return FocusId();
   if (command == L"focustext") return FocusText();

@@ -13,6 +13,7 @@ from calculator_face import design_rect, read_screenshot, region, region_changed
 BUILD = harness.win_build()
 SETUP = BUILD / "resources" / "setup" / "HandheldSetup.exe"
 CLASS = "AbacineMain"
+LONG_PRESS = 1.0  # seconds the pen holds a key for a long press: the hand's own timing
 DIALOG = "#32770"
 # While the cursor is at the end of the input line its caret blinks in the line's last two
 # columns, on every screen; the text ends right beside them.

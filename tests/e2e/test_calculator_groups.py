@@ -47,7 +47,7 @@ HEADER_COLOUR = (0xA4, 0xAA, 0xDA)     # COLORREF 0xDAAAA4
 NEW_NAME = "Finance"
 SET_GROUP_ID, NAME_EDIT_ID, SELECT_OK_ID = 1084, 1002, 1
 DYNA_SIZE = 809
-LONG_PRESS = 1.0  # seconds the pen holds a function button: the hand's long press
+LONG_PRESS = calculator_install.LONG_PRESS
 FACE_BELOW_DISPLAY = (0, 104, 240, 320)  # the keys and labels, away from the caret
 
 

@@ -69,10 +69,10 @@ class CalculatorPcTest(unittest.TestCase):
         left, top, right, bottom = self.area
         cut = self.screen.work / f"{name}.png"
         subprocess.run(["convert", str(whole), "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage",
-                        str(cut)], check=True, timeout=60)
+                        str(cut)], check=True)
         return read_screenshot(cut)
 
-    def wait_for(self, what, condition, timeout=30):
+    def wait_for(self, what, condition, timeout=harness.WAIT_TIMEOUT):
         deadline = time.time() + timeout
         while True:
             shot = self.area_shot("wait")
@@ -81,7 +81,7 @@ class CalculatorPcTest(unittest.TestCase):
             if time.time() > deadline:
                 self.screen.screenshot(self.screen.work / "failed.png")
                 self.fail(f"timed out waiting for {what} (see {self.screen.work / 'failed.png'})")
-            time.sleep(0.3)
+            time.sleep(harness.WAIT_STEP * 3)  # the next look
 
     def tap(self, design_key):
         self.screen.tap(*self.at.point(self.face.centre(KEYS[design_key])))
@@ -96,7 +96,7 @@ class CalculatorPcTest(unittest.TestCase):
             (DATA / name).unlink(missing_ok=True)
         (DATA / "groupnr.dat").write_bytes(";3;0;10;2;0;0;0;".encode("utf-16-le"))
         self.screen.run(INSTALLED / "Abacine.exe")
-        self.screen.wait_window(cls=CLASS, title=CAPTION, timeout=60)
+        self.screen.wait_window(cls=CLASS, title=CAPTION)
         self.area = self.screen.client(CLASS, CAPTION)
         self.face = Face(area_size)
         self.at = Offset(self.face, self.area[:2])
@@ -115,16 +115,13 @@ class CalculatorPcTest(unittest.TestCase):
 
     def compute(self):
         before = self.area_shot("before")
-        for key in "7*6=":
+        for key in "7*6=":  # taken in order; only the result is waited for
             self.tap(key)
-            time.sleep(0.15)
         self.wait_for("the result", lambda s: region_changed(before, s, self.face.display_rect(RESULT_RECT)))
 
     def memory_list(self):
         press = self.at.point(self.face.centre(KEYS["memory a"]))
-        self.screen.pen_down(*press)
-        time.sleep(1.0)
-        self.screen.pen_up(*press)
+        self.screen.tap(*press, hold=calculator_install.LONG_PRESS)
         rect = self.face.popup_rect(MEMORY_LIST, rows=10)
         self.wait_for("the memory list", lambda s: region(s, rect).count(POPUP_BACKGROUND) > 100)
         self.screen.screenshot(self.screen.work / "memory-list.png")
@@ -136,12 +133,12 @@ class CalculatorPcTest(unittest.TestCase):
         rect = self.face.popup_rect(TOOLS_LIST, rows=6)
         self.wait_for("the tools list", lambda s: region(s, rect).count(POPUP_BACKGROUND) > 100)
         self.screen.tap(*self.at.point(self.face.popup_row(TOOLS_LIST, ASSIGN_BUTTONS)))
-        found = self.screen.wait_window(cls=DIALOG, timeout=30)
+        found = self.screen.wait_window(cls=DIALOG)
         self.screen.wait_for(lambda: self.screen.client(DIALOG) is not None, what="the dialog")
         self.assertEqual(tuple(found[:4]), self.area, "the dialog covers the device area")
         self.screen.screenshot(self.screen.work / "dialog.png")
         self.screen.tap(*self.at.point(self.face.centre(GROUP_DIALOG_OK)))
-        self.screen.wait_for(lambda: self.count(DIALOG) == 0, timeout=30, what="the dialog to close")
+        self.screen.wait_for(lambda: self.count(DIALOG) == 0, what="the dialog to close")
 
     def second_start(self, outer):
         self.screen.probe("send", CLASS, CAPTION, 0, WM_SYSCOMMAND, SC_MINIMIZE, 0)
@@ -150,7 +147,7 @@ class CalculatorPcTest(unittest.TestCase):
         second = self.screen.run(INSTALLED / "Abacine.exe")
         second.wait(timeout=60)
         self.screen.wait_for(lambda: self.screen.wait_window(cls=CLASS, title=CAPTION)[:4] == outer[:4],
-                             timeout=30, what="the first window back in its place")
+                             what="the first window back in its place")
         self.assertEqual(self.count(CLASS), 1)
 
     def close(self, way, outer):
@@ -159,7 +156,7 @@ class CalculatorPcTest(unittest.TestCase):
         else:
             # The close box: the right end of the caption, which Wine draws itself here.
             self.screen.tap(self.area[2] - 10, (outer[1] + self.area[1]) // 2)
-        self.screen.wait_for(lambda: self.count(CLASS) == 0, timeout=30, what=f"Abacine to close by the {way}")
+        self.screen.wait_for(lambda: self.count(CLASS) == 0, what=f"Abacine to close by the {way}")
         self.assertEqual(answer(), 42.0)
 
     # ----- the test -----

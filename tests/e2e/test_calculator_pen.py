@@ -44,7 +44,7 @@ CASES = [
 ONES = "111111"
 ANSWER_SLOT = 10
 MEMORY_TO_CHOOSE = 3
-LONG_PRESS = 1.0  # seconds the pen holds memory key a: the hand's long press
+LONG_PRESS = calculator_install.LONG_PRESS
 DRAG_PACE = 0.1  # seconds between the points of the drag over the input line
 OFF_THE_DISPLAY = ("store", "history")
 

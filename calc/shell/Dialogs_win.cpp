@@ -198,6 +198,7 @@ INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
       PaintSettings(dialog);
       return TRUE;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:  // the second of two quick taps goes down as this
     case WM_LBUTTONUP:
       OnArrow(dialog, lParam, message == WM_LBUTTONUP);
       return TRUE;

@@ -21,7 +21,6 @@ constexpr int kNameMargin = 4;     // between a name and its box's frame
 constexpr int kDropMarkWidth = 8;  // the drop-down mark at the right of a name box picture
 constexpr int kDisplayBackColour = 0;
 constexpr int kDisplayTextColour = 2;
-constexpr int kResultTextColour = 3;
 constexpr UINT_PTR kDialogEndTimer = 1;
 constexpr UINT kDialogEndPeriodMs = 10;
 
@@ -116,7 +115,7 @@ void DrawConvertedValue(const UnitsCanvas& canvas, const KeypadLayout& layout, c
       CreateFittedNumber(dc, fixed, scientific, Width(r), Height(r),
                          FontCell{layout.displayFontWidth, layout.displayFontHeight}, layout.screenHeight);
   HGDIOBJ old = SelectObject(dc, fitted.font);
-  SetTextColor(dc, SkinRecordColour(skin, kResultTextColour));
+  SetTextColor(dc, SkinRecordColour(skin, kDisplayTextColour));
   SetBkColor(dc, SkinRecordColour(skin, kDisplayBackColour));
   SetBkMode(dc, OPAQUE);
   RECT area{r.left, r.top, r.right, r.bottom};

@@ -353,6 +353,39 @@ TEST_F(WindowTest, SettingsDialogChangesTheSettingsAndWritesThemOnlyOnOk) {
   }
 }
 
+// Two quick taps on an arrow: the second goes down as a double click. Both count, and
+// the arrow ends as it was drawn.
+TEST_F(WindowTest, TwoQuickTapsOnAnArrowCountTwiceAndLeaveItUninverted) {
+  StartWindow(u";1;0;4;2;0;0;0;");
+  PostMessageW(window, WM_COMMAND, IDM_SETTINGS, 0);
+  int shown = -1;
+  COLORREF before = CLR_INVALID, after = CLR_INVALID;
+  RunWatching([&] {
+    HWND dialog = OpenDialog();
+    if (!dialog) return false;
+    UpdateWindow(dialog);
+    HWND picture = GetDlgItem(dialog, IDC_CALC_UP);
+    HDC dc = GetDC(picture);
+    before = GetPixel(dc, 3, 3);
+    RECT r{};
+    GetWindowRect(picture, &r);
+    POINT p{r.left + 3, r.top + 3};
+    ScreenToClient(dialog, &p);
+    for (UINT down : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}) {
+      SendMessageW(dialog, down, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+      SendMessageW(dialog, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    }
+    after = GetPixel(dc, 3, 3);
+    ReleaseDC(picture, dc);
+    shown = Number(dialog, IDC_CALC_PRECISION);
+    SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    return true;
+  });
+  EXPECT_EQ(shown, 6);
+  EXPECT_NE(before, CLR_INVALID);
+  EXPECT_EQ(after, before) << "the arrow stays inverted";
+}
+
 TEST_F(WindowTest, AMissingPictureShowsItsPathAndAGreySkin) {
   fs::remove(folder / ShownPicture(L"Skin0.png"));
   StartWindow(u";1;0;4;2;0;0;0;");
@@ -466,6 +499,10 @@ TEST_F(WindowTest, RateTableSavesOnOkAndDiscardsOnCancel) {
 
 // ---- the layout audit ----
 
+// Skin colours: the input line's text and the result's.
+constexpr int kInputTextColour = 2;
+constexpr int kResultTextColour = 3;
+
 // The smallest a fraction's digits may be on the small screens (the smallest legible text's
 // digits).
 constexpr int kFractionDigitsHeight = 8;
@@ -539,10 +576,19 @@ void ExpectUnitsModeFits(HWND window, ScreenClass screen) {
   record.inputBox = 0;
   SetUnitsMode(c.units, c.layout, c.engine);
   c.engine.memory.slots[kUnitsSlot].value = 1e55;
+  // The input line's colour and the result's told apart: the value is in the former.
+  const SkinRecord kept = c.skin;
+  c.skin.colours[kInputTextColour] = RGB(0, 0x80, 0);
+  c.skin.colours[kResultTextColour] = RGB(0x80, 0, 0);
   const std::vector<DrawnText> log = DrawFace(window);
+  c.skin = kept;
   ExpectEveryTextFits(log, screen);
   bool value = false;
-  for (const DrawnText& t : log) value = value || t.text.find(L"e+") != std::wstring::npos;
+  for (const DrawnText& t : log) {
+    if (t.text.find(L"e+") == std::wstring::npos) continue;
+    value = true;
+    EXPECT_EQ(t.colour, RGB(0, 0x80, 0)) << "the converted value in the display text colour";
+  }
   EXPECT_TRUE(value) << "the converted value in scientific form";
   SetUnitsMode(c.units, c.layout, c.engine);
 }

@@ -622,6 +622,64 @@ void ExpectPopupsFit(HWND window, ScreenClass screen) {
   }
 }
 
+// Where a text's letters start and end in its rectangle.
+struct Ink {
+  int left = 0, right = 0;
+};
+Ink InkOf(const DrawnText& t, UINT align) {
+  const int room = t.rect.right - t.rect.left;
+  const int left = align == DT_CENTER  ? t.rect.left + (room - t.width) / 2
+                   : align == DT_RIGHT ? t.rect.right - t.width
+                                       : t.rect.left;
+  return Ink{left, left + t.width};
+}
+
+// The status row's texts: the angle unit, the memory a text (cut short) and the memory b text. The
+// two memory texts keep at least the room the angle unit leaves before memory a's.
+void ExpectStatusRowGaps(const std::vector<DrawnText>& log) {
+  const DrawnText *angle = nullptr, *a = nullptr, *b = nullptr;
+  for (const DrawnText& t : log) {
+    if (t.text == L"Deg" || t.text == L"Rad") angle = &t;
+    if (t.text.rfind(L"*Ma(", 0) == 0) a = &t;
+    if (t.text.rfind(L"Mb(", 0) == 0) b = &t;
+  }
+  std::string texts;
+  for (const DrawnText& t : log) texts += "[" + Narrow(t.text) + "]";
+  ASSERT_TRUE(angle && a && b) << texts;
+  const int angleGap = InkOf(*a, DT_LEFT).left - InkOf(*angle, DT_CENTER).right;
+  const int memoryGap = InkOf(*b, DT_LEFT).left - InkOf(*a, DT_LEFT).right;
+  EXPECT_GE(memoryGap, angleGap) << Narrow(a->text) << " | " << Narrow(b->text) << " " << angleGap;
+}
+
+// Tab 3's name lies inside the tab with room above and below (the skin's white box), right
+// of the tab's icon, which takes the design's first 17 pixels.
+void ExpectTabNameInsideItsBox(const std::vector<DrawnText>& log) {
+  const KeypadLayout& l = Calculator().layout;
+  const Rect& tab = l.TabRects[kUnitsTab];
+  constexpr int kIconRight = 17;
+  bool found = false;
+  for (const DrawnText& t : log) {
+    if (t.text.rfind(L"Fuel", 0) != 0) continue;
+    found = true;
+    EXPECT_TRUE(t.rect.left >= tab.left + ScaleX(kIconRight, l.screenHeight) && t.rect.right < tab.right &&
+                t.rect.top > tab.top && t.rect.bottom < tab.bottom)
+        << t.rect.left << "," << t.rect.top << "," << t.rect.right << "," << t.rect.bottom;
+  }
+  EXPECT_TRUE(found);
+}
+
+// The result and the input line end inside the face, and so does the caret of an empty line.
+void ExpectLinesInsideTheFace(ScreenClass screen) {
+  const KeypadLayout& l = Calculator().layout;
+  const int face = ScaleX(kDesignWidth, screen.height);
+  EXPECT_LE(l.ResultRect.right, face);
+  EXPECT_LE(l.InputLineRect.right, face);
+  const LineState empty{};
+  const Rect caret = CaretRect(empty, l.InputLineRect);
+  EXPECT_TRUE(caret.left >= l.InputLineRect.left && caret.right <= face)
+      << caret.left << ".." << caret.right << " face " << face;
+}
+
 // Every screen class with long texts everywhere: status row, result, category and group
 // names, the error messages; nothing may stick out of its place.
 TEST_F(WindowTest, LayoutAuditEveryTextOfTheFaceFitsItsPlaceOnEveryScreen) {
@@ -638,7 +696,11 @@ TEST_F(WindowTest, LayoutAuditEveryTextOfTheFaceFitsItsPlaceOnEveryScreen) {
     UseScreen(window, screen);
     c.engine.errorCode = 0;
     CopyToBuffer(c.engine.resultText, std::u16string(81, u'7'));
-    ExpectEveryTextFits(DrawFace(window), screen);
+    const std::vector<DrawnText> face = DrawFace(window);
+    ExpectEveryTextFits(face, screen);
+    ExpectStatusRowGaps(face);
+    ExpectTabNameInsideItsBox(face);
+    ExpectLinesInsideTheFace(screen);
     for (int32_t code = kFirstMessageCode; code <= kLastMessageCode; ++code) {
       c.engine.errorCode = code;
       ExpectEveryTextFits(DrawFace(window), screen);

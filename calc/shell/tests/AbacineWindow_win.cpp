@@ -21,6 +21,7 @@
 #include "calc/keypad/PopupActions.h"
 #include "calc/keypad/PopupMenus.h"
 #include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/LineDrawing_win.h"
 #include "calc/shell/tests/TestDataFolder_win.h"
 #include "calc/units/UnitsMode.h"
 #include "platform/Utf8Text.h"
@@ -668,6 +669,25 @@ void ExpectTabNameInsideItsBox(const std::vector<DrawnText>& log) {
   EXPECT_TRUE(found);
 }
 
+// Width of text in a display font of the given cell.
+int WidthInFont(HDC dc, int width, int height, const wchar_t* text) {
+  HGDIOBJ old = SelectObject(dc, MakeDisplayFont(width, height, FW_NORMAL));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
+  SelectObject(dc, old);
+  return size.cx;
+}
+
+// The history list's digits are no narrower than those of the smallest text of the face.
+void ExpectLegibleHistory(HWND window) {
+  HDC dc = GetDC(window);
+  const LineDrawing history = HistoryLineDrawing(dc);
+  const int digits = WidthInFont(dc, history.fullWidth, history.fullHeight, L"0123456789");
+  const int smallest = WidthInFont(dc, kNaturalWidth, kSmallestTextHeight, L"0123456789");
+  ReleaseDC(window, dc);
+  EXPECT_GE(digits, smallest) << "history font " << history.fullWidth << "x" << history.fullHeight;
+}
+
 // The result and the input line end inside the face, and so does the caret of an empty line.
 void ExpectLinesInsideTheFace(ScreenClass screen) {
   const KeypadLayout& l = Calculator().layout;
@@ -700,6 +720,7 @@ TEST_F(WindowTest, LayoutAuditEveryTextOfTheFaceFitsItsPlaceOnEveryScreen) {
     ExpectEveryTextFits(face, screen);
     ExpectStatusRowGaps(face);
     ExpectTabNameInsideItsBox(face);
+    ExpectLegibleHistory(window);
     ExpectLinesInsideTheFace(screen);
     for (int32_t code = kFirstMessageCode; code <= kLastMessageCode; ++code) {
       c.engine.errorCode = code;

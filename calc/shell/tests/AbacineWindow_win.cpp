@@ -854,6 +854,15 @@ std::vector<int> ExpectDialogTextsFit(HWND dialog, ScreenClass screen) {
   return lineHeights;
 }
 
+// Texts drawn in framed cells: the letters inside the one-pixel frame.
+void ExpectTextsInsideTheirOutlines(const std::vector<DrawnText>& log, ScreenClass screen) {
+  EXPECT_FALSE(log.empty());
+  for (const DrawnText& t : log) {
+    const RECT& r = t.rect;
+    EXPECT_TRUE(t.width <= r.right - r.left - 2 && t.height <= r.bottom - r.top - 2) << Described(t, screen);
+  }
+}
+
 // The visible dialog holding this control, or null.
 HWND DialogWith(int controlId) {
   HWND found = nullptr;
@@ -900,6 +909,8 @@ TEST_F(WindowTest, LayoutAuditEveryDialogTextFitsOnEveryScreen) {
   } at;
   int audited = 0;
   HWND cancelled = nullptr;
+  std::vector<DrawnText> rateTexts;  // the rate table's, drawn on a surface of its own
+  Calculator().rateTable.textLog = &rateTexts;
   std::map<size_t, std::vector<int>> designHeights;  // the line heights on 240 x 320
   const size_t dialogCount = std::size(dialogs);
   RunWatching([&] {
@@ -917,6 +928,8 @@ TEST_F(WindowTest, LayoutAuditEveryDialogTextFitsOnEveryScreen) {
       if (!dialog) return false;
       SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << o.what);
       const std::vector<int> heights = ExpectDialogTextsFit(dialog, screen);
+      if (o.control == IDC_RATE_FIELD) ExpectTextsInsideTheirOutlines(rateTexts, screen);
+      rateTexts.clear();
       // The large screens enlarge every text as they enlarge the artwork.
       std::vector<int>& design = designHeights[at.dialog];
       if (at.screen == 0) design = heights;
@@ -946,6 +959,7 @@ TEST_F(WindowTest, LayoutAuditEveryDialogTextFitsOnEveryScreen) {
     }
     return false;
   });
+  Calculator().rateTable.textLog = nullptr;
   EXPECT_EQ(audited, static_cast<int>(std::size(kScreenClasses) * dialogCount));
 }
 

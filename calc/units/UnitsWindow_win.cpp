@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/engine/NumberFormat.h"
+#include "calc/keypad/DialogSpread_win.h"
 #include "calc/keypad/TextFit.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldShell_win.h"
@@ -167,6 +168,7 @@ void InitUnitItemDialog(HWND dialog, UnitsDialogContext& c) {
   UnitsState& units = c.units;
   SHINITDLGINFO init{SHIDIM_FLAGS, dialog, SHIDIF_FULLSCREENNOMENUBAR};
   SHInitDialog(&init);
+  SpreadOverFace(dialog, c.layout.screenHeight);
   const Rect& r = c.layout.windowRect;
   ShowWindow(dialog, SW_SHOW);
   MoveWindow(dialog, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);

@@ -863,6 +863,28 @@ void ExpectTextsInsideTheirOutlines(const std::vector<DrawnText>& log, ScreenCla
   }
 }
 
+// A full-screen dialog's look: no caption, no frame; its client area is the whole window.
+void ExpectNoCaption(HWND dialog) {
+  RECT window{}, client{};
+  GetWindowRect(dialog, &window);
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(window.right - window.left, client.right) << "a frame";
+  EXPECT_EQ(window.bottom - window.top, client.bottom) << "a caption or frame";
+}
+
+// The right edge of the dialog's rightmost visible control, in the dialog's coordinates.
+int RightmostChild(HWND dialog) {
+  int right = 0;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    right = std::max(right, static_cast<int>(r.right));
+  }
+  return right;
+}
+
 // The visible dialog holding this control, or null.
 HWND DialogWith(int controlId) {
   HWND found = nullptr;
@@ -912,6 +934,7 @@ TEST_F(WindowTest, LayoutAuditEveryDialogTextFitsOnEveryScreen) {
   std::vector<DrawnText> rateTexts;  // the rate table's, drawn on a surface of its own
   Calculator().rateTable.textLog = &rateTexts;
   std::map<size_t, std::vector<int>> designHeights;  // the line heights on 240 x 320
+  std::map<size_t, int> designRights;                // the rightmost control's edge there
   const size_t dialogCount = std::size(dialogs);
   RunWatching([&] {
     if (at.screen == std::size(kScreenClasses)) return true;
@@ -928,6 +951,11 @@ TEST_F(WindowTest, LayoutAuditEveryDialogTextFitsOnEveryScreen) {
       if (!dialog) return false;
       SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << o.what);
       const std::vector<int> heights = ExpectDialogTextsFit(dialog, screen);
+      ExpectNoCaption(dialog);
+      // The controls spread over the face as they do on the design screen.
+      int& designRight = designRights[at.dialog];
+      if (at.screen == 0) designRight = RightmostChild(dialog);
+      EXPECT_GE(RightmostChild(dialog), ScaleX(designRight, screen.height) * 19 / 20);
       if (o.control == IDC_RATE_FIELD) ExpectTextsInsideTheirOutlines(rateTexts, screen);
       rateTexts.clear();
       // The large screens enlarge every text as they enlarge the artwork.

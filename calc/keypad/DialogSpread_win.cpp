@@ -11,7 +11,8 @@ int PlacedHeight(HWND child, const RECT& r) {
   wchar_t name[16] = {};
   GetClassNameW(child, name, 16);
   RECT dropped{};
-  if (lstrcmpiW(name, L"ComboBox") == 0 && SendMessageW(child, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped)))
+  if (lstrcmpiW(name, L"ComboBox") == 0 &&
+      SendMessageW(child, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped)))
     return dropped.bottom - dropped.top;
   return r.bottom - r.top;
 }

@@ -56,9 +56,9 @@ constexpr std::u16string_view kDefaultGroupNames[kGroupCount] = {
     u"custom keys0", u"custom keys1", u"custom keys2", u"custom keys3", u"custom keys4",
 };
 
-// The program's own groups: name, layer 0 (buttons 27..41), layer 1.
+// The program's own groups, used while no group file is read (named as an empty file's
+// groups): layer 0 (buttons 27..41), layer 1.
 struct BuiltInGroup {
-  std::u16string_view name;
   int32_t slots[kSlotsPerGroup];
 };
 
@@ -67,14 +67,11 @@ struct BuiltInGroup {
 // 22 pi, 23..25 sinh cosh tanh, 26 1/x, 27 n!, 28..30 asinh acosh atanh, 31 dms,
 // 32 iFrac1, 33 iFrac2; 1 shift on, 2 shift off.
 constexpr BuiltInGroup kBuiltInGroups[kGroupCount] = {
-    {u"standard",
-     {3, 4, 9, 6, 7, 11, 12, 13, 14, 15, 26, 27, 22, 21, 1, 18, 19, 20, 23, 24, 25, 28, 29, 30, 5, 10, 31, 32, 33, 2}},
-    {u"algebra",
-     {3, 4, 5, 9, 10, 8, 6, 7, 11, 12, 26, 27, 16, 17, 1, 21, 32, 33, 22, 31, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}},
-    {u"trigonal",
-     {13, 14, 15, 18, 19, 20, 23, 24, 25, 28, 29, 30, 22, 31, 1, 4, 9, 3, 26, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}},
-    {u"custom keys3", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}},
-    {u"custom keys4", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}},
+    {{3, 4, 9, 6, 7, 11, 12, 13, 14, 15, 26, 27, 22, 21, 1, 18, 19, 20, 23, 24, 25, 28, 29, 30, 5, 10, 31, 32, 33, 2}},
+    {{3, 4, 5, 9, 10, 8, 6, 7, 11, 12, 26, 27, 16, 17, 1, 21, 32, 33, 22, 31, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}},
+    {{13, 14, 15, 18, 19, 20, 23, 24, 25, 28, 29, 30, 22, 31, 1, 4, 9, 3, 26, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}},
+    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}},
+    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}},
 };
 
 bool ValidGroup(int32_t group) {
@@ -104,7 +101,7 @@ void BuiltInDynamicButtons(DynamicButtons& buttons) {
   buttons = DynamicButtons{};
   for (int32_t g = 0; g < kGroupCount; ++g) {
     std::copy(std::begin(kBuiltInGroups[g].slots), std::end(kBuiltInGroups[g].slots), buttons.assignment[g]);
-    CopyToBuffer(buttons.groupNames[g], kBuiltInGroups[g].name);
+    CopyToBuffer(buttons.groupNames[g], kDefaultGroupNames[g]);
   }
 }
 

@@ -1,8 +1,6 @@
 // The design layout table and its scaling to a screen.
 #include "calc/keypad/KeypadLayout.h"
 
-#include <initializer_list>
-
 namespace abacine {
 namespace {
 
@@ -133,19 +131,6 @@ void ScaleLayout(LayoutRects& w, const LayoutRects& d, int32_t h) {
   ScaleAll(w.UnitBoxSprites, d.UnitBoxSprites, h);
 }
 
-// A landscape screen is wider than the scaled face: the display reaches across the whole
-// width, its status row split in the middle as on the design screen. Keys stay put.
-void WidenDisplay(KeypadLayout& l) {
-  const int32_t extra = l.screenWidth - l.DisplayRect.right;
-  if (extra <= 0 || l.DisplayRect.right <= 0) return;
-  for (Rect* r : {&l.DisplayRect, &l.StatusRowRect, &l.StatusRightRect, &l.StatusHalfRects[1], &l.StatusHalfRects[3],
-                  &l.ResultRect, &l.InputLineRect})
-    r->right += extra;
-  const int32_t middle = (l.StatusLeftRect.left + l.StatusRightRect.right) / 2;
-  for (Rect* r : {&l.StatusLeftRect, &l.StatusHalfRects[0], &l.StatusHalfRects[2]}) r->right = middle;
-  for (Rect* r : {&l.StatusRightRect, &l.StatusHalfRects[1], &l.StatusHalfRects[3]}) r->left = middle;
-}
-
 }  // namespace
 
 const LayoutRects& DesignLayout() {
@@ -163,7 +148,6 @@ KeypadLayout ComputeLayout(int32_t screenWidth, int32_t screenHeight) {
   layout.displayFontWidth = square ? kDisplayFontWidth * 3 / 4 : kDisplayFontWidth;
   layout.displayFontHeight = square ? kDisplayFontHeight * 3 / 4 : kDisplayFontHeight;
   ScaleLayout(layout, DesignLayout(), screenHeight);
-  WidenDisplay(layout);
   return layout;
 }
 

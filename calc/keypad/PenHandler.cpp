@@ -116,8 +116,25 @@ void ReleaseStatusHalf(KeypadContext& c) {
   c.effects.RedrawAll();
 }
 
+// Release of a press held until its list opened: the item under the pen is chosen; the
+// key under the list, or the held key itself, inserts nothing. A held memory button is
+// the current one, as after a tap.
+void ReleaseHeldPress(KeypadContext& c, int32_t x, int32_t y) {
+  c.pen.heldList = false;
+  if (c.pen.popupId == kPopupMemory) SelectActiveButtonMemory(c.engine.memory);
+  int32_t row = 0;
+  if (PopupHit(c.popup, x, y, &row) != kPopupHitRow) return;
+  PopupItemAction(c, c.popup.topIndex + row);
+  ClosePopup(c);
+  c.effects.RedrawAll();
+}
+
 // The action of the press that the pen's release ends.
 void ReleasePress(KeypadContext& c, int32_t x, int32_t y) {
+  if (c.pen.heldList) {
+    ReleaseHeldPress(c, x, y);
+    return;
+  }
   switch (c.pen.pressKind) {
     case PressKind::Popup:
       if (!ReleaseOnPopup(c, x, y)) ReleaseAsKey(c, x, y);
@@ -157,6 +174,7 @@ void PenDown(KeypadContext& c, int32_t x, int32_t y) {
   pen.pressedRect = kNoRect;
   pen.pressKind = PressKind::Keypad;
   pen.pressIndex = 0;
+  pen.heldList = false;
   if (c.popup.open && PopupPenDown(c.popup, x, y, c.effects)) {
     pen.pressKind = PressKind::Popup;
     pen.pressedRect = c.popup.pressedRect;
@@ -207,11 +225,13 @@ bool KeypadTimer(KeypadContext& c, int32_t id) {
     case TIMER_MEMORY_HOLD:
       fx.StopTimer(TIMER_MEMORY_HOLD);
       OpenPopup(c, kPopupMemory);
+      c.pen.heldList = true;
       fx.RedrawAll();
       return true;
     case TIMER_FUNCTION_HOLD:
       fx.StopTimer(TIMER_FUNCTION_HOLD);
       OpenPopup(c, kPopupFunctions);
+      c.pen.heldList = true;
       fx.RedrawAll();
       return true;
     case TIMER_LIST_SCROLL_DELAY:

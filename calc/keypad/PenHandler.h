@@ -54,6 +54,7 @@ struct PenState {
   bool scrollFwdRunning;                   // TIMER_LINE_SCROLL_FWD
   bool scrollBackRunning;                  // TIMER_LINE_SCROLL_BACK
   bool moveBusy;
+  bool heldList;  // this press opened its list by being held: its release belongs to the list
 };
 
 // Everything a pen event reads or changes.

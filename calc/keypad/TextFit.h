@@ -31,6 +31,8 @@ constexpr FontCell kButtonTextFont{kNaturalWidth, 10};
 
 // Below this height (240 x 320 pixels) Tahoma's small letters run together.
 constexpr int32_t kSmallestTextHeight = 10;
+// A cell narrower than this (240 x 320 pixels) runs the digits together.
+constexpr int32_t kSmallestTextWidth = 5;
 
 constexpr char16_t kEllipsis = u'\u2026';
 

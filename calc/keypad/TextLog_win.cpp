@@ -10,7 +10,7 @@ void NoteText(std::vector<DrawnText>* log, HDC dc, const std::wstring& text, con
   SIZE size{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
   const int height = m.tmHeight - m.tmInternalLeading - (kind == TextKind::Number ? m.tmDescent : 0);
-  log->push_back(DrawnText{text, r, size.cx, height});
+  log->push_back(DrawnText{text, r, size.cx, height, GetTextColor(dc)});
 }
 
 void MoveNotes(std::vector<DrawnText>* log, size_t first, int dx, int dy) {

@@ -8,12 +8,13 @@
 
 namespace abacine {
 
-// A text drawn: its rectangle, its width and the height its letters take.
+// A text drawn: its rectangle, its width, the height its letters take and its colour.
 struct DrawnText {
   std::wstring text;
   RECT rect;
   int width;
   int height;
+  COLORREF colour;
 };
 
 // Words reach below the baseline; a number's digits do not.

@@ -5,6 +5,7 @@
 
 #include "calc/engine/NumberFormat.h"
 #include "calc/keypad/DialogColours_win.h"
+#include "calc/keypad/DialogSpread_win.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataFiles_win.h"
 #include "platform/shell/HandheldScreen_win.h"
@@ -49,6 +50,7 @@ void KeepFullScreen(HWND dialog) {
 void InitFullScreenDialog(HWND dialog) {
   SHINITDLGINFO info{SHIDIM_FLAGS, dialog, SHIDIF_FULLSCREENNOMENUBAR};
   SHInitDialog(&info);
+  SpreadOverFace(dialog, Calculator().layout.screenHeight);
 }
 
 // The skin's colours for the dialog's texts and buttons; 0 for other messages.
@@ -88,14 +90,23 @@ void WritePrecisions(HWND dialog) {
   WriteNumber(dialog, IDC_CURRENCY_PRECISION, f.currencyPrecision);
 }
 
+// The pressable box at the top-left of an arrow picture, scaled as the face (as designed
+// on a screen of no known class).
+SIZE ArrowBox() {
+  const int h = Calculator().layout.screenHeight;
+  return SIZE{std::max(ScaleX(kArrowBoxWidth, h), kArrowBoxWidth),
+              std::max(ScaleY(kArrowBoxHeight, h), kArrowBoxHeight)};
+}
+
 // The arrow whose pressable box holds the dialog point; null for none.
 const ArrowPicture* ArrowAt(HWND dialog, LPARAM lParam) {
   POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   ClientToScreen(dialog, &p);
+  const SIZE size = ArrowBox();
   for (const ArrowPicture& arrow : kArrows) {
     RECT r{};
     GetWindowRect(GetDlgItem(dialog, arrow.control), &r);
-    RECT box{r.left, r.top, r.left + kArrowBoxWidth, r.top + kArrowBoxHeight};
+    RECT box{r.left, r.top, r.left + size.cx, r.top + size.cy};
     if (PtInRect(&box, p)) return &arrow;
   }
   return nullptr;
@@ -104,7 +115,8 @@ const ArrowPicture* ArrowAt(HWND dialog, LPARAM lParam) {
 void FlashArrow(HWND dialog, const ArrowPicture& arrow) {
   HWND picture = GetDlgItem(dialog, arrow.control);
   HDC dc = GetDC(picture);
-  PatBlt(dc, 0, 0, kArrowBoxWidth, kArrowBoxHeight, DSTINVERT);
+  const SIZE size = ArrowBox();
+  PatBlt(dc, 0, 0, size.cx, size.cy, DSTINVERT);
   ReleaseDC(picture, dc);
 }
 
@@ -201,6 +213,7 @@ INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
       PaintSettings(dialog);
       return TRUE;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:  // the second of two quick taps goes down as this
     case WM_LBUTTONUP:
       OnArrow(dialog, lParam, message == WM_LBUTTONUP);
       return TRUE;

@@ -27,6 +27,9 @@ constexpr int kResultSurfaceHeight = 50;
 constexpr int kGroupInsetX = 5;
 constexpr int kGroupInsetY = 3;
 constexpr int kGroupNameLeading = 2;  // above and below the name at its smallest
+constexpr int kStatusTextGap = 6;     // between the two memory texts
+constexpr int kTabNameLeft = 18;      // tab 3's name right of its icon
+constexpr int kTabNameRight = 6;      // and clear of its white box's round end
 
 // Colour indexes of the skin record, by what they paint here.
 enum ColourIndex {
@@ -155,7 +158,10 @@ void DrawMemoryTexts() {
   CalculatorState& c = Calculator();
   HDC dc = c.drawing.display.dc;
   KeypadLayout& l = c.layout;
-  const Rect* places[2] = {&l.StatusLeftRect, &l.StatusRightRect};
+  // Memory a's text keeps clear of memory b's, as the angle unit's keeps clear of it.
+  Rect left = l.StatusLeftRect;
+  left.right -= ScaleText(kStatusTextGap, l.screenHeight);
+  const Rect* places[2] = {&left, &l.StatusRightRect};
   const wchar_t* labels[2] = {L"Ma(%d):", L"Mb(%d):"};
   int32_t indexes[2] = {c.engine.memory.buttons.indexA, c.engine.memory.buttons.indexB};
   for (int button = 0; button < 2; ++button) {
@@ -294,8 +300,17 @@ void DrawGroup() {
                  Colour(c, kGroupFill), DT_CENTER | DT_VCENTER);
 }
 
-// Beside a face narrower than the screen (landscape, where the layout widens the display
-// over it) the skin's background colour continues, and the top strip in its own colour.
+// Tab 3's name box: the skin's white box right of its icon, a picture pixel below the
+// tab's top and above its bottom.
+Rect TabNameRect(const KeypadLayout& l) {
+  const Rect& tab = l.TabRects[kUnitsTab];
+  const int pixel = ChooseSkinPicture(l.screenHeight).factor;
+  return Rect{tab.left + ScaleX(kTabNameLeft, l.screenHeight), tab.top + pixel,
+              tab.right - ScaleX(kTabNameRight, l.screenHeight), tab.bottom - pixel};
+}
+
+// Beside a face narrower than the screen (landscape) the skin's background colour
+// continues, and the top strip in its own colour.
 void FillBesideFace() {
   CalculatorState& c = Calculator();
   DrawingState& d = c.drawing;
@@ -334,9 +349,8 @@ void DrawBackground() {
   else
     Fill(d.backBuffer.dc, ToRect(l.DisplayRect), kWhite);
   DrawKeypadOverlays();
-  // On the skin's own white box, which on the short screens is lower than the tab.
-  DrawFittedText(d.backBuffer.dc, c.units.categoryName, l.TabRects[kUnitsTab], SmallTextFont(), kNormal, kBlack,
-                 kOverPicture, DT_CENTER | DT_VCENTER);
+  DrawFittedText(d.backBuffer.dc, c.units.categoryName, TabNameRect(l), SmallTextFont(), kNormal, kBlack, kOverPicture,
+                 DT_CENTER | DT_VCENTER);
   DrawGroup();
 }
 

@@ -44,6 +44,8 @@ LineDrawing InputLineDrawing(HDC dc) {
 LineDrawing HistoryLineDrawing(HDC dc) {
   const KeypadLayout& l = Calculator().layout;
   int w = l.displayFontWidth * 2 / 3, h = l.displayFontHeight * 2 / 3;
+  // Cells narrower than that run the digits together ("3" reads "]"): the font's own width.
+  if (w < kSmallestTextWidth) w = kNaturalWidth;
   return LineDrawing{dc, w, h, kNaturalWidth, h * 2 / 3};
 }
 

@@ -30,6 +30,7 @@ constexpr int kFieldChars = 90;  // 89 characters and the terminator
 constexpr int kRateDialogWorkingPrecision = 14;
 constexpr int kFirstGreyLabel = 5;
 constexpr int kCellMargin = 2;  // between a text and its cell's outline
+constexpr int kOutline = 1;     // a cell's frame
 
 void Box(HDC dc, const Rect& r, COLORREF fill) {
   RECT area = ToRect(r);
@@ -49,16 +50,26 @@ int Room(const Rect& r) {
   return r.right - r.left - 2 * kCellMargin;
 }
 
-// Centred in r; a text too wide for it in a smaller font, down to a legible size, then cut
-// with "…".
-void CentredText(HDC dc, const Rect& r, const std::u16string& text, COLORREF back, int screenHeight) {
-  RECT area = ToRect(r);
+// Centred inside r's outline; a text too wide for it in a smaller font, down to a legible
+// size, then cut with "…". The letters (not the font's whole line) are centred, so that a
+// row as low as they are keeps them clear of its outline.
+void CentredText(HDC dc, const Rect& r, const std::u16string& text, COLORREF back, int screenHeight,
+                 std::vector<DrawnText>* log) {
+  RECT inside = ToRect(r);
+  InflateRect(&inside, -kOutline, -kOutline);
   SetBkColor(dc, back);
   SetTextColor(dc, kBlack);
-  FittedFont fitted = CreateFittedFont(dc, text, Room(r), r.bottom - r.top, kSmallTextFont, FW_NORMAL, screenHeight);
+  FittedFont fitted =
+      CreateFittedFont(dc, text, Room(r), inside.bottom - inside.top, kSmallTextFont, FW_NORMAL, screenHeight);
   HGDIOBJ old = SelectObject(dc, fitted.font);
   const std::wstring& w = fitted.text;
-  DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  NoteText(log, dc, w, ToRect(r));
+  TEXTMETRICW m{};
+  GetTextMetricsW(dc, &m);
+  const int em = m.tmHeight - m.tmInternalLeading;
+  const int x = (inside.left + inside.right - TextWidth(dc, w)) / 2;
+  const int y = inside.top + (inside.bottom - inside.top - em) / 2 - m.tmInternalLeading;
+  ExtTextOutW(dc, x, y, ETO_CLIPPED | ETO_OPAQUE, &inside, w.c_str(), static_cast<UINT>(w.size()), nullptr);
   SelectObject(dc, old);
   DeleteObject(fitted.font);
 }
@@ -140,7 +151,7 @@ void DrawRateTable(const UnitsDialogContext& c) {
     COLORREF fill = label >= kFirstGreyLabel ? kLabelGrey : kWhite;
     Rect r = ScaledRateRect(editor, kRateLabelRects[label]);
     Box(dc, r, fill);
-    CentredText(dc, r, LabelText(c.units, label), fill, c.layout.screenHeight);
+    CentredText(dc, r, LabelText(c.units, label), fill, c.layout.screenHeight, c.rateTable.textLog);
   }
   Arrow(dc, ScaledRateRect(editor, kUpArrowRect), true);
   Arrow(dc, ScaledRateRect(editor, kDownArrowRect), false);
@@ -152,7 +163,7 @@ void DrawRateTable(const UnitsDialogContext& c) {
     const bool rate = cell >= kMaxUnits && cell < kTappableCells;
     const char16_t* plainRate = c.units.record.valueTexts[cell % kMaxUnits];
     CentredText(dc, *r, rate ? FittedRate(dc, *r, plainRate, c.engine.format) : CellText(c, cell), fill,
-                c.layout.screenHeight);
+                c.layout.screenHeight, c.rateTable.textLog);
   }
   SelectObject(dc, oldFont);
   DeleteObject(font);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/engine/NumberFormat.h"
+#include "calc/keypad/DialogSpread_win.h"
 #include "calc/keypad/TextFit.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldScreen_win.h"
@@ -22,7 +23,6 @@ constexpr int kNameMargin = 4;     // between a name and its box's frame
 constexpr int kDropMarkWidth = 8;  // the drop-down mark at the right of a name box picture
 constexpr int kDisplayBackColour = 0;
 constexpr int kDisplayTextColour = 2;
-constexpr int kResultTextColour = 3;
 constexpr UINT_PTR kDialogEndTimer = 1;
 constexpr UINT kDialogEndPeriodMs = 10;
 
@@ -117,7 +117,7 @@ void DrawConvertedValue(const UnitsCanvas& canvas, const KeypadLayout& layout, c
       CreateFittedNumber(dc, fixed, scientific, Width(r), Height(r),
                          FontCell{layout.displayFontWidth, layout.displayFontHeight}, layout.screenHeight);
   HGDIOBJ old = SelectObject(dc, fitted.font);
-  SetTextColor(dc, SkinRecordColour(skin, kResultTextColour));
+  SetTextColor(dc, SkinRecordColour(skin, kDisplayTextColour));
   SetBkColor(dc, SkinRecordColour(skin, kDisplayBackColour));
   SetBkMode(dc, OPAQUE);
   RECT area{r.left, r.top, r.right, r.bottom};
@@ -169,6 +169,7 @@ void InitUnitItemDialog(HWND dialog, UnitsDialogContext& c) {
   UnitsState& units = c.units;
   SHINITDLGINFO init{SHIDIM_FLAGS, dialog, SHIDIF_FULLSCREENNOMENUBAR};
   SHInitDialog(&init);
+  SpreadOverFace(dialog, c.layout.screenHeight);
   const Rect& r = c.layout.windowRect;
   ShowWindow(dialog, SW_SHOW);
   HandheldMoveWindow(dialog, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);

@@ -38,6 +38,7 @@ void DrawConvertedValue(const UnitsCanvas& canvas, const KeypadLayout& layout, c
 struct RateTable {
   RateEditor editor;
   Surface table;
+  std::vector<DrawnText>* textLog;  // the layout audit's, when it watches
 };
 
 // What the units dialogs work on: the LPARAM of their DialogBoxParamW.

@@ -256,8 +256,9 @@ def draw_tab(svg, tab, held=False):
         svg.fill(x0, y0 + 2, x0 + 1, y1 - 3, theme["strip_line"])
     label = tab["label"]
     if tab.get("kind") == "name":
-        # The program writes the unit category's name, black on white, in the middle.
-        svg.fill(x0 + 3, y0 + 2, x1 - 3, y1 - 3, "#FFFFFF", 3)
+        # The program writes the unit category's name, black on white, right of the icon,
+        # a pixel inside the tab's top and bottom (as tall as the name on the short screens).
+        svg.fill(x0 + 3, y0 + 1, x1 - 3, y1 - 1, "#FFFFFF", 3)
         icon(svg, label[5:], x0 + 11, (y0 + y1 - 1) / 2, y1 - y0, "#56667B" if not held else "#000000")
         return
     draw_label(svg, (x0, y0, x1, y1 - 1), label, LABEL_SIZE["tab"], colour)

@@ -104,6 +104,15 @@ TEST(DynamicFunctionsTest, WithoutAGroupFileEverySlotIsEmpty) {
   }
 }
 
+// The groups the program starts with before any group file is read have the names of
+// an empty file's groups.
+TEST(DynamicFunctionsTest, BuiltInGroupsHaveTheDefaultNames) {
+  DynamicButtons b{};
+  BuiltInDynamicButtons(b);
+  for (int32_t g = 0; g < kGroupCount; ++g)
+    EXPECT_EQ(GroupName(b, g), u"custom keys" + std::u16string(1, static_cast<char16_t>(u'0' + g)));
+}
+
 TEST(DynamicFunctionsTest, BuiltInGroupsKeepAWayBetweenTheLayers) {
   DynamicButtons b{};
   BuiltInDynamicButtons(b);

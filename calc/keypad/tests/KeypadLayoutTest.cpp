@@ -46,7 +46,8 @@ std::vector<Rect> AllRects(const LayoutRects& rects) {
 }
 
 TEST(ComputeLayoutTest, EveryRectangleScaledForEachScreen) {
-  const int32_t screens[][2] = {{240, 320}, {240, 240}, {480, 640}, {480, 480}, {800, 600}};
+  // The landscape screens too: the face keeps its scaled width, the display with it.
+  const int32_t screens[][2] = {{240, 320}, {240, 240}, {480, 640}, {480, 480}, {800, 600}, {320, 240}, {640, 480}};
   const std::vector<Rect> design = AllRects(DesignLayout());
   for (const auto& s : screens) {
     SCOPED_TRACE(testing::Message() << s[0] << "x" << s[1]);
@@ -60,32 +61,22 @@ TEST(ComputeLayoutTest, EveryRectangleScaledForEachScreen) {
   }
 }
 
-TEST(ComputeLayoutTest, OnALandscapeScreenTheDisplayReachesAcross) {
+// On the landscape screens the result and the input line end where the scaled face ends
+// them, inside the face.
+TEST(ComputeLayoutTest, OnALandscapeScreenTheLinesEndInsideTheFace) {
   const struct {
     int32_t w, h;
-    Rect display, statusLeft, statusRight, result, input;
+    Rect result, input;
   } cases[] = {
-      {320, 240, {0, 12, 320, 66}, {30, 12, 175, 24}, {175, 12, 320, 24}, {10, 24, 310, 40}, {10, 40, 310, 66}},
-      {640, 480, {0, 24, 640, 132}, {60, 24, 350, 48}, {350, 24, 640, 48}, {20, 48, 620, 81}, {20, 81, 620, 132}},
+      {320, 240, {10, 24, 230, 40}, {10, 40, 230, 66}},
+      {640, 480, {20, 48, 460, 81}, {20, 81, 460, 132}},
   };
-  const std::vector<Rect> design = AllRects(DesignLayout());
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
     const KeypadLayout l = ComputeLayout(c.w, c.h);
-    EXPECT_EQ(l.DisplayRect, c.display);
-    EXPECT_EQ(l.StatusRowRect, (Rect{0, c.display.top, c.w, c.statusLeft.bottom}));
-    EXPECT_EQ(l.StatusLeftRect, c.statusLeft);
-    EXPECT_EQ(l.StatusRightRect, c.statusRight);
-    EXPECT_EQ(l.StatusHalfRects[0], c.statusLeft);
-    EXPECT_EQ(l.StatusHalfRects[1], c.statusRight);
-    EXPECT_EQ(l.StatusHalfRects[3], c.statusRight);
     EXPECT_EQ(l.ResultRect, c.result);
     EXPECT_EQ(l.InputLineRect, c.input);
-    // Keys, tabs and sprites stay where the scaled design puts them.
-    for (ButtonId id = kFirstButton; id <= kLastButton; ++id)
-      EXPECT_EQ(l.ButtonRects[id], ScaleRect(DesignLayout().ButtonRects[id], c.h));
-    EXPECT_EQ(l.TabRects[kUnitsTab], ScaleRect(DesignLayout().TabRects[kUnitsTab], c.h));
-    EXPECT_EQ(l.AngleButtonRect, ScaleRect(DesignLayout().AngleButtonRect, c.h));
+    EXPECT_EQ(l.DisplayRect.right, ScaleX(kDesignWidth, c.h));
   }
 }
 

@@ -184,6 +184,39 @@ TEST_F(PenHandlerTest, HoldingAFunctionButtonAssignsWithoutInserting) {
   EXPECT_EQ(Line(), u":O14");
 }
 
+// The press that opened a list by being held goes on into it: lifted over an item it
+// chooses it, lifted anywhere else it types nothing (the keys under the list included).
+TEST_F(PenHandlerTest, AHeldPressReleasedOverItsListChoosesTheItem) {
+  const auto rowY = [this](int32_t r) { return popup.geometry.rowArea.top + 20 * r + 10; };
+  DownOn(Dynamic(1));
+  Timer(TIMER_FUNCTION_HOLD);
+  ASSERT_TRUE(popup.open);
+  const int32_t x = popup.geometry.rowArea.left + 20;
+  ASSERT_NE(HitButton(layout, x, rowY(5)), kNoButton);  // a key lies under the row
+  Move(x, rowY(5));
+  Up(x, rowY(5));
+  EXPECT_EQ(Line(), u"");
+  EXPECT_FALSE(popup.open);
+  EXPECT_EQ(dynamic.assignment[0][1], kAssignableFunctions[5]);
+
+  const int32_t outsideX = popup.geometry.whole.right + 5;
+  for (ButtonId held : {Dynamic(1), kButtonMemoryB}) {
+    SCOPED_TRACE(held);
+    DownOn(held);
+    Timer(held == kButtonMemoryB ? TIMER_MEMORY_HOLD : TIMER_FUNCTION_HOLD);
+    ASSERT_TRUE(popup.open);
+    const int32_t y = MidY(layout.ButtonRects[Digit(9)]);
+    ASSERT_NE(HitButton(layout, outsideX, y), kNoButton);
+    Up(outsideX, y);  // beside the list, over a key
+    EXPECT_EQ(Line(), u"");
+    EXPECT_TRUE(popup.open);
+    TapRow(3);
+    EXPECT_FALSE(popup.open);
+  }
+  EXPECT_EQ(engine.memory.buttons.indexB, 3);
+  EXPECT_EQ(dynamic.assignment[0][1], kAssignableFunctions[3]);
+}
+
 TEST_F(PenHandlerTest, HoldingAFunctionButtonKeepsASelection) {
   Keys("1 + 2 * 3");
   Select(192, 207);

@@ -21,6 +21,7 @@
 #include "calc/keypad/PopupActions.h"
 #include "calc/keypad/PopupMenus.h"
 #include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/LineDrawing_win.h"
 #include "calc/shell/tests/TestDataFolder_win.h"
 #include "calc/units/UnitsMode.h"
 #include "platform/Utf8Text.h"
@@ -353,6 +354,39 @@ TEST_F(WindowTest, SettingsDialogChangesTheSettingsAndWritesThemOnlyOnOk) {
   }
 }
 
+// Two quick taps on an arrow: the second goes down as a double click. Both count, and
+// the arrow ends as it was drawn.
+TEST_F(WindowTest, TwoQuickTapsOnAnArrowCountTwiceAndLeaveItUninverted) {
+  StartWindow(u";1;0;4;2;0;0;0;");
+  PostMessageW(window, WM_COMMAND, IDM_SETTINGS, 0);
+  int shown = -1;
+  COLORREF before = CLR_INVALID, after = CLR_INVALID;
+  RunWatching([&] {
+    HWND dialog = OpenDialog();
+    if (!dialog) return false;
+    UpdateWindow(dialog);
+    HWND picture = GetDlgItem(dialog, IDC_CALC_UP);
+    HDC dc = GetDC(picture);
+    before = GetPixel(dc, 3, 3);
+    RECT r{};
+    GetWindowRect(picture, &r);
+    POINT p{r.left + 3, r.top + 3};
+    ScreenToClient(dialog, &p);
+    for (UINT down : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}) {
+      SendMessageW(dialog, down, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+      SendMessageW(dialog, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    }
+    after = GetPixel(dc, 3, 3);
+    ReleaseDC(picture, dc);
+    shown = Number(dialog, IDC_CALC_PRECISION);
+    SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    return true;
+  });
+  EXPECT_EQ(shown, 6);
+  EXPECT_NE(before, CLR_INVALID);
+  EXPECT_EQ(after, before) << "the arrow stays inverted";
+}
+
 TEST_F(WindowTest, AMissingPictureShowsItsPathAndAGreySkin) {
   fs::remove(folder / ShownPicture(L"Skin0.png"));
   StartWindow(u";1;0;4;2;0;0;0;");
@@ -466,6 +500,10 @@ TEST_F(WindowTest, RateTableSavesOnOkAndDiscardsOnCancel) {
 
 // ---- the layout audit ----
 
+// Skin colours: the input line's text and the result's.
+constexpr int kInputTextColour = 2;
+constexpr int kResultTextColour = 3;
+
 // The smallest a fraction's digits may be on the small screens (the smallest legible text's
 // digits).
 constexpr int kFractionDigitsHeight = 8;
@@ -539,10 +577,19 @@ void ExpectUnitsModeFits(HWND window, ScreenClass screen) {
   record.inputBox = 0;
   SetUnitsMode(c.units, c.layout, c.engine);
   c.engine.memory.slots[kUnitsSlot].value = 1e55;
+  // The input line's colour and the result's told apart: the value is in the former.
+  const SkinRecord kept = c.skin;
+  c.skin.colours[kInputTextColour] = RGB(0, 0x80, 0);
+  c.skin.colours[kResultTextColour] = RGB(0x80, 0, 0);
   const std::vector<DrawnText> log = DrawFace(window);
+  c.skin = kept;
   ExpectEveryTextFits(log, screen);
   bool value = false;
-  for (const DrawnText& t : log) value = value || t.text.find(L"e+") != std::wstring::npos;
+  for (const DrawnText& t : log) {
+    if (t.text.find(L"e+") == std::wstring::npos) continue;
+    value = true;
+    EXPECT_EQ(t.colour, RGB(0, 0x80, 0)) << "the converted value in the display text colour";
+  }
   EXPECT_TRUE(value) << "the converted value in scientific form";
   SetUnitsMode(c.units, c.layout, c.engine);
 }
@@ -576,6 +623,83 @@ void ExpectPopupsFit(HWND window, ScreenClass screen) {
   }
 }
 
+// Where a text's letters start and end in its rectangle.
+struct Ink {
+  int left = 0, right = 0;
+};
+Ink InkOf(const DrawnText& t, UINT align) {
+  const int room = t.rect.right - t.rect.left;
+  const int left = align == DT_CENTER  ? t.rect.left + (room - t.width) / 2
+                   : align == DT_RIGHT ? t.rect.right - t.width
+                                       : t.rect.left;
+  return Ink{left, left + t.width};
+}
+
+// The status row's texts: the angle unit, the memory a text (cut short) and the memory b text. The
+// two memory texts keep at least the room the angle unit leaves before memory a's.
+void ExpectStatusRowGaps(const std::vector<DrawnText>& log) {
+  const DrawnText *angle = nullptr, *a = nullptr, *b = nullptr;
+  for (const DrawnText& t : log) {
+    if (t.text == L"Deg" || t.text == L"Rad") angle = &t;
+    if (t.text.rfind(L"*Ma(", 0) == 0) a = &t;
+    if (t.text.rfind(L"Mb(", 0) == 0) b = &t;
+  }
+  std::string texts;
+  for (const DrawnText& t : log) texts += "[" + Narrow(t.text) + "]";
+  ASSERT_TRUE(angle && a && b) << texts;
+  const int angleGap = InkOf(*a, DT_LEFT).left - InkOf(*angle, DT_CENTER).right;
+  const int memoryGap = InkOf(*b, DT_LEFT).left - InkOf(*a, DT_LEFT).right;
+  EXPECT_GE(memoryGap, angleGap) << Narrow(a->text) << " | " << Narrow(b->text) << " " << angleGap;
+}
+
+// Tab 3's name lies inside the tab with room above and below (the skin's white box), right
+// of the tab's icon, which takes the design's first 17 pixels.
+void ExpectTabNameInsideItsBox(const std::vector<DrawnText>& log) {
+  const KeypadLayout& l = Calculator().layout;
+  const Rect& tab = l.TabRects[kUnitsTab];
+  constexpr int kIconRight = 17;
+  bool found = false;
+  for (const DrawnText& t : log) {
+    if (t.text.rfind(L"Fuel", 0) != 0) continue;
+    found = true;
+    EXPECT_TRUE(t.rect.left >= tab.left + ScaleX(kIconRight, l.screenHeight) && t.rect.right < tab.right &&
+                t.rect.top > tab.top && t.rect.bottom < tab.bottom)
+        << t.rect.left << "," << t.rect.top << "," << t.rect.right << "," << t.rect.bottom;
+  }
+  EXPECT_TRUE(found);
+}
+
+// Width of text in a display font of the given cell.
+int WidthInFont(HDC dc, int width, int height, const wchar_t* text) {
+  HGDIOBJ old = SelectObject(dc, MakeDisplayFont(width, height, FW_NORMAL));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
+  SelectObject(dc, old);
+  return size.cx;
+}
+
+// The history list's digits are no narrower than those of the smallest text of the face.
+void ExpectLegibleHistory(HWND window) {
+  HDC dc = GetDC(window);
+  const LineDrawing history = HistoryLineDrawing(dc);
+  const int digits = WidthInFont(dc, history.fullWidth, history.fullHeight, L"0123456789");
+  const int smallest = WidthInFont(dc, kNaturalWidth, kSmallestTextHeight, L"0123456789");
+  ReleaseDC(window, dc);
+  EXPECT_GE(digits, smallest) << "history font " << history.fullWidth << "x" << history.fullHeight;
+}
+
+// The result and the input line end inside the face, and so does the caret of an empty line.
+void ExpectLinesInsideTheFace(ScreenClass screen) {
+  const KeypadLayout& l = Calculator().layout;
+  const int face = ScaleX(kDesignWidth, screen.height);
+  EXPECT_LE(l.ResultRect.right, face);
+  EXPECT_LE(l.InputLineRect.right, face);
+  const LineState empty{};
+  const Rect caret = CaretRect(empty, l.InputLineRect);
+  EXPECT_TRUE(caret.left >= l.InputLineRect.left && caret.right <= face)
+      << caret.left << ".." << caret.right << " face " << face;
+}
+
 // Every screen class with long texts everywhere: status row, result, category and group
 // names, the error messages; nothing may stick out of its place.
 TEST_F(WindowTest, LayoutAuditEveryTextOfTheFaceFitsItsPlaceOnEveryScreen) {
@@ -592,7 +716,12 @@ TEST_F(WindowTest, LayoutAuditEveryTextOfTheFaceFitsItsPlaceOnEveryScreen) {
     UseScreen(window, screen);
     c.engine.errorCode = 0;
     CopyToBuffer(c.engine.resultText, std::u16string(81, u'7'));
-    ExpectEveryTextFits(DrawFace(window), screen);
+    const std::vector<DrawnText> face = DrawFace(window);
+    ExpectEveryTextFits(face, screen);
+    ExpectStatusRowGaps(face);
+    ExpectTabNameInsideItsBox(face);
+    ExpectLegibleHistory(window);
+    ExpectLinesInsideTheFace(screen);
     for (int32_t code = kFirstMessageCode; code <= kLastMessageCode; ++code) {
       c.engine.errorCode = code;
       ExpectEveryTextFits(DrawFace(window), screen);
@@ -725,6 +854,37 @@ std::vector<int> ExpectDialogTextsFit(HWND dialog, ScreenClass screen) {
   return lineHeights;
 }
 
+// Texts drawn in framed cells: the letters inside the one-pixel frame.
+void ExpectTextsInsideTheirOutlines(const std::vector<DrawnText>& log, ScreenClass screen) {
+  EXPECT_FALSE(log.empty());
+  for (const DrawnText& t : log) {
+    const RECT& r = t.rect;
+    EXPECT_TRUE(t.width <= r.right - r.left - 2 && t.height <= r.bottom - r.top - 2) << Described(t, screen);
+  }
+}
+
+// A full-screen dialog's look: no caption, no frame; its client area is the whole window.
+void ExpectNoCaption(HWND dialog) {
+  RECT window{}, client{};
+  GetWindowRect(dialog, &window);
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(window.right - window.left, client.right) << "a frame";
+  EXPECT_EQ(window.bottom - window.top, client.bottom) << "a caption or frame";
+}
+
+// The right edge of the dialog's rightmost visible control, in the dialog's coordinates.
+int RightmostChild(HWND dialog) {
+  int right = 0;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    right = std::max(right, static_cast<int>(r.right));
+  }
+  return right;
+}
+
 // The visible dialog holding this control, or null.
 HWND DialogWith(int controlId) {
   HWND found = nullptr;
@@ -771,7 +931,10 @@ TEST_F(WindowTest, LayoutAuditEveryDialogTextFitsOnEveryScreen) {
   } at;
   int audited = 0;
   HWND cancelled = nullptr;
+  std::vector<DrawnText> rateTexts;  // the rate table's, drawn on a surface of its own
+  Calculator().rateTable.textLog = &rateTexts;
   std::map<size_t, std::vector<int>> designHeights;  // the line heights on 240 x 320
+  std::map<size_t, int> designRights;                // the rightmost control's edge there
   const size_t dialogCount = std::size(dialogs);
   RunWatching([&] {
     if (at.screen == std::size(kScreenClasses)) return true;
@@ -788,6 +951,13 @@ TEST_F(WindowTest, LayoutAuditEveryDialogTextFitsOnEveryScreen) {
       if (!dialog) return false;
       SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << o.what);
       const std::vector<int> heights = ExpectDialogTextsFit(dialog, screen);
+      ExpectNoCaption(dialog);
+      // The controls spread over the face as they do on the design screen.
+      int& designRight = designRights[at.dialog];
+      if (at.screen == 0) designRight = RightmostChild(dialog);
+      EXPECT_GE(RightmostChild(dialog), ScaleX(designRight, screen.height) * 19 / 20);
+      if (o.control == IDC_RATE_FIELD) ExpectTextsInsideTheirOutlines(rateTexts, screen);
+      rateTexts.clear();
       // The large screens enlarge every text as they enlarge the artwork.
       std::vector<int>& design = designHeights[at.dialog];
       if (at.screen == 0) design = heights;
@@ -817,6 +987,7 @@ TEST_F(WindowTest, LayoutAuditEveryDialogTextFitsOnEveryScreen) {
     }
     return false;
   });
+  Calculator().rateTable.textLog = nullptr;
   EXPECT_EQ(audited, static_cast<int>(std::size(kScreenClasses) * dialogCount));
 }
 

@@ -55,8 +55,8 @@ class CalculatorHeldKeyTest(unittest.TestCase):
     def tearDownClass(cls):
         CALC.end()
 
-    def wait_for(self, what, condition, timeout=20):
-        return calculator_install.wait_for_shot(self, self.device, what, condition, timeout)
+    def wait_for(self, what, condition):
+        return calculator_install.wait_for_shot(self, self.device, what, condition)
 
     def list_shown(self, shown):
         rect = self.face.popup_rect(FUNCTION_LIST, LIST_ROWS)
@@ -73,7 +73,8 @@ class CalculatorHeldKeyTest(unittest.TestCase):
             self.device = device
             device.run(INSTALLED / "Abacine.exe")
             device.wait_window(cls=CLASS)
-            face = self.wait_for("the face", lambda s: s.at(*self.face.centre(dynamic_button(HELD_SLOT))) != (0, 0, 0))
+            self.wait_for("the face", lambda s: s.at(*self.face.centre(dynamic_button(HELD_SLOT))) != (0, 0, 0))
+            face = calculator_install.settled(self, device, "the face drawn", (0, 0, device.width, device.height))
             button = self.face.rect(dynamic_button(HELD_SLOT))
             left, top, right, bottom = self.face.rect(INPUT_LINE)
             line = (left, top, right - self.face.x(CARET_ROOM), bottom)
@@ -89,8 +90,7 @@ class CalculatorHeldKeyTest(unittest.TestCase):
             self.assertEqual(region(chosen, line), region(face, line), "a key under the list was typed")
 
             device.tap(*self.face.centre(KEYS["exit tab"]))
-            device.wait_for(lambda: device.probe("count", CLASS, check=False)[1].strip() == "0",
-                            timeout=30, what="Abacine to close")
+            calculator_install.closed(device)  # the window gone and the program, which saves at its end
         data = (DATA / "DynaSkin.dat").read_bytes()
         self.assertEqual(struct.unpack_from("<30i", data, 0)[HELD_SLOT], X_SQUARED)
 

@@ -91,9 +91,10 @@ class BoxCloser {
   BoxCloser()
       : thread_([this] {
           while (!stop_) {
-            if (HWND box = FindWindowW(L"#32770", L"Zendra")) {
-              wchar_t text[128] = {};
-              GetDlgItemTextW(box, 0xFFFF, text, 128);
+            HWND box = FindWindowW(L"#32770", L"Zendra");
+            wchar_t text[128] = {};
+            // A box is answered once it is shown (with its text), not while it is being made.
+            if (box && IsWindowVisible(box) && GetDlgItemTextW(box, 0xFFFF, text, 128) > 0) {
               if (std::wstring(text) == L"Some program components are missing. Please reinstall Zendra") ++missing_;
               PostMessageW(box, WM_COMMAND, IDOK, 0);
               Sleep(200);

@@ -58,10 +58,11 @@ HWND WaitForTopWindow(HWND before) {
   return nullptr;
 }
 
-// A message box of the editor with this caption, or null.
+// A message box of the editor with this caption once it is shown (its text set), or null.
 HWND WaitForBox(const wchar_t* caption) {
   for (int i = 0; i < kWaitSteps; ++i) {
-    if (HWND box = FindWindowW(L"#32770", caption)) return box;
+    HWND box = FindWindowW(L"#32770", caption);
+    if (box && IsWindowVisible(box)) return box;
     Sleep(kWaitStep);
   }
   return nullptr;

@@ -77,6 +77,21 @@ class Installation:
         subprocess.run(["wineserver", "-k"], env=self.env(), stderr=subprocess.DEVNULL, check=False, timeout=60)
 
 
+class InstalledCalculator:
+    """Mix in before unittest.TestCase: the class's INSTALLATION is installed once for
+    the class, and its Wine session ended after it."""
+
+    INSTALLATION = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.INSTALLATION.install()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.INSTALLATION.end()
+
+
 def shot(device, name):
     return read_screenshot(device.screenshot(device.work / f"{name}.png"))
 

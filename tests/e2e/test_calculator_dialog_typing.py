@@ -76,14 +76,8 @@ def first_unit_name(category, data=None):
 
 @unittest.skipUnless(SETUP.exists() and (calculator_install.BUILD / "keyboard/client/ZendraClient.exe").exists(),
                      f"no setup program {SETUP} with the keyboard")
-class DialogTypingTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        CALC.install()
-
-    @classmethod
-    def tearDownClass(cls):
-        CALC.end()
+class DialogTypingTest(calculator_install.InstalledCalculator, unittest.TestCase):
+    INSTALLATION = CALC
 
     # ----- steps -----
 

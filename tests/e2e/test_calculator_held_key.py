@@ -46,14 +46,8 @@ def dyna_bytes(slots):
 
 
 @unittest.skipUnless(SETUP.exists(), f"no setup program {SETUP}")
-class CalculatorHeldKeyTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        CALC.install()
-
-    @classmethod
-    def tearDownClass(cls):
-        CALC.end()
+class CalculatorHeldKeyTest(calculator_install.InstalledCalculator, unittest.TestCase):
+    INSTALLATION = CALC
 
     def wait_for(self, what, condition):
         return calculator_install.wait_for_shot(self, self.device, what, condition)

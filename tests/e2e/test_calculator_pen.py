@@ -65,14 +65,8 @@ def read_code_record():
 
 
 @unittest.skipUnless(SETUP.exists(), f"no setup program {SETUP}")
-class CalculatorPenTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        CALC.install()
-
-    @classmethod
-    def tearDownClass(cls):
-        CALC.end()
+class CalculatorPenTest(calculator_install.InstalledCalculator, unittest.TestCase):
+    INSTALLATION = CALC
 
     # ----- steps -----
 

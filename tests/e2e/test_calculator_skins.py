@@ -80,14 +80,8 @@ def anded(skin, screen, rect, source):
 
 
 @unittest.skipUnless(SETUP.exists(), f"no setup program {SETUP}")
-class CalculatorSkinTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        CALC.install()
-
-    @classmethod
-    def tearDownClass(cls):
-        CALC.end()
+class CalculatorSkinTest(calculator_install.InstalledCalculator, unittest.TestCase):
+    INSTALLATION = CALC
 
     def start(self, device, skin_index):
         settings = INSTALLED / "AbacineData" / "groupnr.dat"

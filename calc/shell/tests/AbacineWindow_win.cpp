@@ -129,6 +129,32 @@ TEST_F(ProgramTest, SecondStartExitsWithZeroAndLeavesTheFirstRunning) {
   EXPECT_EQ(first.Wait(), 0);
 }
 
+// Two starts with no pause between them: one of them exits with 0 at once, the other runs
+// with the one window, which is in front.
+TEST_F(ProgramTest, TwoQuickStartsLeaveOneCalculator) {
+  constexpr DWORD kSecondExitMs = 20000;
+  for (int trial = 0; trial < 3; ++trial) {
+    SCOPED_TRACE(trial);
+    Process first, second;
+    ASSERT_TRUE(first.Start());
+    ASSERT_TRUE(second.Start());
+    HANDLE both[] = {first.info.hProcess, second.info.hProcess};
+    const DWORD ended = WaitForMultipleObjects(2, both, FALSE, kSecondExitMs);
+    ASSERT_LT(ended, WAIT_OBJECT_0 + 2) << "both calculators still run";
+    Process& left = ended == WAIT_OBJECT_0 ? second : first;
+    Process& gone = ended == WAIT_OBJECT_0 ? first : second;
+    EXPECT_EQ(gone.Wait(0), 0);
+    HWND window = WaitForMainWindow();
+    ASSERT_NE(window, nullptr);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    EXPECT_EQ(owner, left.info.dwProcessId);
+    EXPECT_EQ(left.Wait(0), -1) << "the other calculator runs on";
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(left.Wait(), 0);
+  }
+}
+
 // The files the program starts with come back unchanged at every end of the program, so
 // it read them at creation and wrote them at shut-down.
 TEST_F(ProgramTest, EveryEndSavesTheCodeRecordAndTheMemories) {

@@ -90,7 +90,8 @@ std::u16string TakeUnreadNotice(FileGuard& guard) {
 }
 
 std::u16string TakeSaveNotice(FileGuard& guard) {
-  return Joined(Notice(guard, kKeptBackup, u"What these files held is kept beside them as .bak, since it could not all be read: ", u""),
+  return Joined(Notice(guard, kKeptBackup,
+                       u"What these files held is kept beside them as .bak, since it could not all be read: ", u""),
                 Notice(guard, kNotSaved, u"These files could not be saved: ",
                        u" The folder may be read-only, or another program may be using them."));
 }

@@ -188,6 +188,94 @@ TEST_F(ProgramTest, EveryEndSavesTheCodeRecordAndTheMemories) {
   }
 }
 
+// A file held open by another program, which shares it with nobody.
+struct HeldFile {
+  HANDLE handle;
+  explicit HeldFile(const fs::path& file)
+      : handle(CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~HeldFile() { Release(); }
+  void Release() {
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    handle = INVALID_HANDLE_VALUE;
+  }
+};
+
+// The text of the message box the process shows, answered with OK; empty when none came.
+std::wstring AnswerMessageBox(DWORD process) {
+  struct Search {
+    DWORD process;
+    HWND box;
+  } search{process, nullptr};
+  for (DWORD waited = 0; waited < kStartTimeoutMs && !search.box; waited += kWatchPeriodMs) {
+    Sleep(kWatchPeriodMs);
+    EnumWindows(
+        [](HWND w, LPARAM out) {
+          auto* s = reinterpret_cast<Search*>(out);
+          DWORD owner = 0;
+          GetWindowThreadProcessId(w, &owner);
+          wchar_t name[16] = {};
+          GetClassNameW(w, name, 16);
+          if (owner != s->process || std::wstring(name) != L"#32770" || !IsWindowVisible(w)) return TRUE;
+          s->box = w;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+  }
+  if (!search.box) return {};
+  wchar_t text[1024] = {};
+  GetDlgItemTextW(search.box, kMessageBoxTextId, text, 1024);
+  PostMessageW(search.box, WM_COMMAND, IDOK, 0);
+  return text;
+}
+
+bool Says(const std::wstring& text, const wchar_t* part) {
+  return text.find(part) != std::wstring::npos;
+}
+
+// Files another program holds while the calculator starts are neither read nor written
+// over: the user hears of them at start, and of the saves not made at close. Once they
+// are let go of, the next save keeps what they held as .bak before it replaces them.
+TEST_F(ProgramTest, FilesHeldAtStartAreKeptAndTheUserIsTold) {
+  const std::u16string record = u";1;0;1;0;:D2;:D2;" + std::u16string(19, u';');
+  MemoryState memory{};
+  for (int i = 0; i < kMemorySlotCount; ++i) memory.slots[i] = ClearedValueRecord();
+  memory.slots[0].value = 15;
+  for (bool letGo : {false, true}) {
+    SCOPED_TRACE(letGo ? "let go of before the end" : "held to the end");
+    WriteText(folder / L"CodeRecord.cod", record);
+    ASSERT_TRUE(SaveMemories(folder / L"memory.mem", memory));
+    const std::string memoryBytes = ReadBytes(folder / L"memory.mem");
+    HeldFile heldRecord(folder / L"CodeRecord.cod"), heldMemory(folder / L"memory.mem");
+    ASSERT_NE(heldRecord.handle, INVALID_HANDLE_VALUE);
+    Process program;
+    ASSERT_TRUE(program.Start());
+    const std::wstring atStart = AnswerMessageBox(program.info.dwProcessId);
+    EXPECT_TRUE(Says(atStart, L"could not be read and are kept as they are: CodeRecord.cod, memory.mem.")) << atStart;
+    HWND window = WaitForMainWindow();
+    ASSERT_NE(window, nullptr);
+    if (letGo) {
+      heldRecord.Release();
+      heldMemory.Release();
+    }
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    const std::wstring atClose = AnswerMessageBox(program.info.dwProcessId);
+    EXPECT_EQ(program.Wait(), 0);
+    heldRecord.Release();
+    heldMemory.Release();
+    EXPECT_TRUE(FileText(L"CodeRecord.cod") == record || letGo) << "not written over";
+    EXPECT_TRUE(ReadBytes(folder / L"memory.mem") == memoryBytes || letGo);
+    if (letGo) {
+      EXPECT_TRUE(
+          Says(atClose, L"kept beside them as .bak, since it could not all be read: CodeRecord.cod, memory.mem."))
+          << atClose;
+      EXPECT_TRUE(FileText(L"CodeRecord.bak") == record);
+      EXPECT_EQ(ReadBytes(folder / L"memory.bak"), memoryBytes);
+    } else {
+      EXPECT_TRUE(Says(atClose, L"could not be saved: CodeRecord.cod, memory.mem.")) << atClose;
+    }
+  }
+}
+
 // ---- the main window in this process ----
 
 // Runs the calculator's window in this process; `watch` is called every few milliseconds

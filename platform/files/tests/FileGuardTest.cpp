@@ -46,9 +46,12 @@ TEST(FileGuard, InspectTellsWholeCutAndUnreadable) {
     const char* bytes;  // null: no file; "/": a folder where the file should be
     Found found;
   } cases[] = {
-      {"missing", nullptr, Found::Whole},          {"empty", "", Found::Whole},
-      {"taken", "a;b;", Found::Whole},             {"refused", "no fields", Found::Cut},
-      {"beyond the limit", "a;b;c;d;e", Found::Cut}, {"cannot be read", "/", Found::Unreadable},
+      {"missing", nullptr, Found::Whole},
+      {"empty", "", Found::Whole},
+      {"taken", "a;b;", Found::Whole},
+      {"refused", "no fields", Found::Cut},
+      {"beyond the limit", "a;b;c;d;e", Found::Cut},
+      {"cannot be read", "/", Found::Unreadable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -71,7 +74,8 @@ TEST(FileGuard, AFileReadInPartIsKeptOnceBeforeItIsReplaced) {
   ASSERT_TRUE(SaveGuarded(guard, file, writer()));
   EXPECT_EQ(Read(file), "first;");
   EXPECT_EQ(Read(folder.path() / "Length.bak"), "the user's text without a field");
-  EXPECT_EQ(TakeSaveNotice(guard), u"What these files held is kept beside them as .bak, since it could not all be read: Length.dat.");
+  EXPECT_EQ(TakeSaveNotice(guard),
+            u"What these files held is kept beside them as .bak, since it could not all be read: Length.dat.");
   writer.bytes = "second;";
   ASSERT_TRUE(SaveGuarded(guard, file, writer()));
   EXPECT_EQ(Read(file), "second;");
@@ -102,7 +106,8 @@ TEST(FileGuard, AFileThatCouldNotBeReadIsNotWrittenUntilItCanBeRead) {
   ASSERT_TRUE(SaveGuarded(guard, file, writer()));
   EXPECT_EQ(Read(file), "defaults;");
   EXPECT_EQ(Read(folder.path() / "memory.bak"), "user;");
-  EXPECT_EQ(TakeSaveNotice(guard), u"What these files held is kept beside them as .bak, since it could not all be read: memory.mem.");
+  EXPECT_EQ(TakeSaveNotice(guard),
+            u"What these files held is kept beside them as .bak, since it could not all be read: memory.mem.");
 }
 
 TEST(FileGuard, FailedSavesAreToldOnceForEachFile) {
@@ -110,12 +115,15 @@ TEST(FileGuard, FailedSavesAreToldOnceForEachFile) {
   FileGuard guard;
   Writer writer{"x;", true};
   for (int round = 0; round < 2; ++round) {
-    for (const char* name : {"CodeRecord.cod", "memory.mem"}) EXPECT_FALSE(SaveGuarded(guard, folder.path() / name, writer()));
-    for (const char* name : {"memory.mem", "DynaSkin.dat"}) EXPECT_FALSE(SaveGuarded(guard, folder.path() / name, writer()));
+    for (const char* name : {"CodeRecord.cod", "memory.mem"})
+      EXPECT_FALSE(SaveGuarded(guard, folder.path() / name, writer()));
+    for (const char* name : {"memory.mem", "DynaSkin.dat"})
+      EXPECT_FALSE(SaveGuarded(guard, folder.path() / name, writer()));
     const std::u16string notice = TakeSaveNotice(guard);
     if (round == 0)
-      EXPECT_EQ(notice, u"These files could not be saved: CodeRecord.cod, memory.mem, DynaSkin.dat. The folder may be "
-                        u"read-only, or another program may be using them.");
+      EXPECT_EQ(notice,
+                u"These files could not be saved: CodeRecord.cod, memory.mem, DynaSkin.dat. The folder may be "
+                u"read-only, or another program may be using them.");
     else
       EXPECT_EQ(notice, u"");
   }

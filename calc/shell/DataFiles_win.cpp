@@ -30,6 +30,16 @@ void CopyText(wchar_t* buffer, int capacity, const std::u16string& text) {
   wide::toWide(buffer, static_cast<std::size_t>(capacity), text);
 }
 
+// The folder with its environment variables expanded; false when that is longer than a
+// data folder may be.
+bool Expand(std::u16string& folder) {
+  wchar_t expanded[kDataDirectoryLength + 1] = {};
+  const DWORD needed = ExpandEnvironmentStringsW(wide::wideView(folder), expanded, kDataDirectoryLength + 1);
+  if (needed == 0 || needed > kDataDirectoryLength + 1) return false;
+  folder = wide::fromWide(expanded);
+  return true;
+}
+
 // The settings record takes the formats as the engine holds them now.
 void TakeFormats(CalculatorState& c) {
   const FormatSettings& f = c.engine.format;
@@ -74,10 +84,14 @@ bool GetDataDirectory(wchar_t* buffer, int capacity) {
   }
   char value[kDataDirectoryValueBytes] = {};
   DWORD size = kDataDirectoryValueBytes;
-  LONG status = RegQueryValueExW(key, wide::wideView(kDataRegistryValue), nullptr, nullptr,
-                                 reinterpret_cast<BYTE*>(value), &size);
+  DWORD type = REG_NONE;
+  LONG status =
+      RegQueryValueExW(key, wide::wideView(kDataRegistryValue), nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+  if (status == ERROR_SUCCESS && !IsDataDirectoryType(type)) status = kRegistryNotFound;
+  std::u16string text = DataDirectoryFromValue(std::string_view(value, std::min<DWORD>(size, sizeof value)));
+  if (status == ERROR_SUCCESS && type == REG_EXPAND_SZ && !Expand(text)) status = kRegistryMoreData;
   if (status == ERROR_SUCCESS)
-    CopyText(buffer, capacity, DataDirectoryFromValue(std::string_view(value, std::min<DWORD>(size, sizeof value))));
+    CopyText(buffer, capacity, text);
   else
     CopyText(buffer, capacity, DataDirectoryQueryError(status, reinterpret_cast<uintptr_t>(key), size));
   RegCloseKey(key);

@@ -276,6 +276,41 @@ TEST_F(ProgramTest, FilesHeldAtStartAreKeptAndTheUserIsTold) {
   }
 }
 
+// The value "path" of another type than a string is a missing value: its bytes never
+// become a folder. A string with variables is expanded.
+using DataFolderValueTest = DataFolder;
+TEST_F(DataFolderValueTest, OnlyAStringNamesTheDataFolder) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tarvine\\Abacine", 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+  const DWORD letterA = 65;
+  const wchar_t root[] = L"C:\\";
+  const wchar_t withVariable[] = L"%SystemDrive%\\Abacine";
+  struct Case {
+    const char* what;
+    DWORD type;
+    const void* bytes;
+    DWORD size;
+    std::wstring folder;  // empty: the text of a missing value
+  } cases[] = {
+      {"REG_DWORD 65", REG_DWORD, &letterA, sizeof letterA, L""},
+      {"REG_BINARY C:\\", REG_BINARY, root, sizeof root, L""},
+      {"REG_MULTI_SZ C:\\", REG_MULTI_SZ, root, sizeof root, L""},
+      {"REG_SZ C:\\", REG_SZ, root, sizeof root, L"C:\\"},
+      {"REG_EXPAND_SZ", REG_EXPAND_SZ, withVariable, sizeof withVariable, L"C:\\Abacine"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(RegSetValueExW(key, L"path", 0, c.type, static_cast<const BYTE*>(c.bytes), c.size), ERROR_SUCCESS);
+    wchar_t folder[kDataDirectoryChars] = {};
+    EXPECT_EQ(GetDataDirectory(folder, kDataDirectoryChars), !c.folder.empty());
+    if (c.folder.empty())
+      EXPECT_EQ(std::wstring(folder).rfind(L"error1;", 0), 0u) << std::string(folder, folder + wcslen(folder));
+    else
+      EXPECT_TRUE(std::wstring(folder) == c.folder) << std::string(folder, folder + wcslen(folder));
+  }
+  RegCloseKey(key);
+}
+
 // ---- the main window in this process ----
 
 // Runs the calculator's window in this process; `watch` is called every few milliseconds

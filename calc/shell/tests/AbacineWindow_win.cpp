@@ -23,6 +23,7 @@
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/tests/TestDataFolder_win.h"
 #include "calc/units/UnitsMode.h"
+#include "platform/GdiObjects_win.h"
 #include "platform/Utf8Text.h"
 #include "platform/WideText.h"
 #include "resources/abacine/AbacineResources.h"
@@ -500,6 +501,142 @@ TEST_F(WindowTest, SettingsDialogChangesTheSettingsAndWritesThemOnlyOnOk) {
     EXPECT_EQ(shown, c.shownPrecision);
     EXPECT_EQ(wide::toWide(FileText(L"groupnr.dat")), wide::toWide(c.after));
   }
+}
+
+// The dialog of this thread that is open, or null.
+HWND OpenDialogOfThisThread() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM out) {
+        wchar_t name[16] = {};
+        GetClassNameW(w, name, 16);
+        if (std::wstring(name) != L"#32770" || !IsWindowVisible(w)) return TRUE;
+        *reinterpret_cast<HWND*>(out) = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Opens every dialog and popup of the calculator again and again, one step per tick of a
+// fast timer, and notes for each how many GDI objects its openings and closings left behind
+// (after the first round, which may keep fonts and pictures for the rest of the program).
+// A popup opens several times a round: a dialog costs seconds under a display without a
+// window manager (the system waits for one as the dialog is hidden), a popup nothing.
+class GdiRounds {
+ public:
+  static constexpr int kRounds = 3;
+  static constexpr int kPopupOpenings = 20;  // in each round
+  static constexpr UINT kTickMs = 10;
+  static constexpr DWORD kLongestMs = 120000;
+
+  explicit GdiRounds(HWND window) : window_(window) {}
+
+  std::map<std::string, int> Run(HINSTANCE instance) {
+    current_ = this;
+    started_ = GetTickCount();
+    UINT_PTR timer = SetTimer(nullptr, 0, kTickMs, OnTick);
+    RunMessageLoop(instance);
+    KillTimer(nullptr, timer);
+    current_ = nullptr;
+    return growth_;
+  }
+  int rounds() const { return round_; }
+
+ private:
+  struct Step {
+    const char* name;
+    int command;    // a dialog's command, or 0
+    int32_t popup;  // a popup list otherwise
+  };
+  static constexpr Step kSteps[] = {
+      {"settings dialog", IDM_SETTINGS, 0},
+      {"picture dialog", IDM_ABOUT_PICTURE, 0},
+      {"text dialog", IDM_ABOUT_TEXT, 0},
+      {"button assignment dialog", IDM_ASSIGN_BUTTONS, 0},
+      {"unit value dialog", IDM_EDIT_UNIT_VALUE, 0},
+      {"unit item dialog", IDM_ADD_UNIT_ITEM, 0},
+      {"tools popup", 0, kPopupTools},
+      {"about popup", 0, kPopupAbout},
+      {"memory popup", 0, kPopupMemory},
+      {"history popup", 0, kPopupHistory},
+      {"groups popup", 0, kPopupGroups},
+      {"functions popup", 0, kPopupFunctions},
+      {"categories popup", 0, kPopupCategories},
+  };
+
+  static void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
+    static bool busy = false;
+    if (!current_ || busy) return;
+    busy = true;
+    if (current_->Tick()) {
+      current_ = nullptr;
+      PostMessageW(Calculator().window.mainWindow, WM_CLOSE, 0, 0);
+    }
+    busy = false;
+  }
+
+  // True when every round is done (or the time is up).
+  bool Tick() {
+    if (GetTickCount() - started_ > kLongestMs) return true;
+    if (HWND dialog = OpenDialogOfThisThread()) {
+      if (!seen_) SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);  // once: some dialogs end on a timer
+      seen_ = true;
+      return false;
+    }
+    if (waiting_ && !seen_) return false;  // the dialog is still to come
+    if (waiting_) Finish();
+    while (round_ < kRounds) {
+      const Step& step = kSteps[next_];
+      before_ = gdiobjects::LiveGdiObjects();
+      if (step.command) {
+        waiting_ = true;
+        seen_ = false;
+        PostMessageW(window_, WM_COMMAND, static_cast<WPARAM>(step.command), 0);
+        return false;
+      }
+      for (int opening = 0; opening < kPopupOpenings; ++opening) {
+        KeypadContext context = PenContext();
+        OpenPopup(context, step.popup);
+        SendMessageW(window_, WM_CALC_REDRAW, 0, 0);
+        ClosePopup(context);
+        SendMessageW(window_, WM_CALC_REDRAW, 0, 0);
+      }
+      Finish();
+    }
+    return true;
+  }
+
+  void Finish() {
+    waiting_ = false;
+    if (round_ > 0) growth_[kSteps[next_].name] += gdiobjects::LiveGdiObjects() - before_;
+    if (++next_ == std::size(kSteps)) {
+      next_ = 0;
+      ++round_;
+    }
+  }
+
+  static GdiRounds* current_;
+  HWND window_;
+  DWORD started_ = 0;
+  std::size_t next_ = 0;
+  int round_ = 0;
+  int before_ = 0;
+  bool waiting_ = false, seen_ = false;
+  std::map<std::string, int> growth_;
+};
+GdiRounds* GdiRounds::current_ = nullptr;
+
+// Every dialog and popup, opened and closed again and again, leaves the GDI objects where
+// they were.
+TEST_F(WindowTest, DialogsAndPopupsReleaseEveryGdiObject) {
+  ASSERT_GT(gdiobjects::LiveGdiObjects(), 0);
+  StartWindow(u";1;0;4;2;0;0;0;");
+  GdiRounds rounds(window);
+  const std::map<std::string, int> growth = rounds.Run(instance);
+  EXPECT_EQ(rounds.rounds(), GdiRounds::kRounds);
+  for (const auto& [step, objects] : growth) EXPECT_EQ(objects, 0) << step << " left GDI objects behind";
 }
 
 TEST_F(WindowTest, AMissingPictureShowsItsPathAndAGreySkin) {

@@ -11,11 +11,11 @@
 
 namespace gdiobjects {
 
-constexpr DWORD kPebOffset = 0x60;               // gs: the process environment block
+constexpr DWORD kPebOffset = 0x60;                // gs: the process environment block
 constexpr std::size_t kHandleTableOffset = 0xF8;  // PEB: the GDI handle table
 constexpr int kHandleEntries = 0x10000;
 constexpr std::size_t kEntryBytes = 24;
-constexpr std::size_t kEntryTypeOffset = 14;      // 0 for a free entry
+constexpr std::size_t kEntryTypeOffset = 14;  // 0 for a free entry
 
 inline int LiveGdiObjects() {
   if (DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return static_cast<int>(counted);

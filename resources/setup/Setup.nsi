@@ -256,7 +256,7 @@ FunctionEnd
 ; What the user made or changed: the slides, the keyboard's options (with the startup
 ; input method), the calculator's history, memories, settings, function groups, unit
 ; categories and the backups the programs kept. Only when asked for.
-Section /o "un.Your own files" SecUnUserFiles
+Section /o "un.Your own files (slides, options, calculator data)" SecUnUserFiles
   Delete "$INSTDIR\${DATA_FOLDER}\*.dat"
   Delete "$INSTDIR\${DATA_FOLDER}\*.cod"
   Delete "$INSTDIR\${DATA_FOLDER}\*.mem"

@@ -639,6 +639,17 @@ TEST_F(WindowTest, DialogsAndPopupsReleaseEveryGdiObject) {
   for (const auto& [step, objects] : growth) EXPECT_EQ(objects, 0) << step << " left GDI objects behind";
 }
 
+// A save cut short by the end of the process leaves "<file>.new" beside the whole file: the
+// next start removes it and keeps the file.
+TEST_F(WindowTest, SideFilesOfASaveCutShortGoAtTheNextStart) {
+  const wchar_t* names[] = {L"CodeRecord.cod", L"memory.mem", L"DynaSkin.dat", L"groupnr.dat", L"unitList.dat"};
+  for (const wchar_t* name : names) WriteText(folder / (std::wstring(name) + L".new"), u"half a save");
+  WriteText(folder / L"CodeRecord.cod", u";1;0;1;0;:D2;:D2;" + std::u16string(19, u';'));
+  StartWindow(u";1;0;4;2;0;0;0;");
+  for (const wchar_t* name : names) EXPECT_FALSE(fs::exists(folder / (std::wstring(name) + L".new"))) << name;
+  EXPECT_TRUE(BufferText(Calculator().engine.line.expressionLine) == u":D2") << "the record was read";
+}
+
 TEST_F(WindowTest, AMissingPictureShowsItsPathAndAGreySkin) {
   fs::remove(folder / ShownPicture(L"Skin0.png"));
   StartWindow(u";1;0;4;2;0;0;0;");

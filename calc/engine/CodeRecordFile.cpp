@@ -125,13 +125,14 @@ bool CodeRecordTakesWhole(std::string_view bytes) {
   if (text.empty()) return true;
   const std::size_t first = text.find(kSeparator), last = text.rfind(kSeparator);
   if (first != 0 || last != text.size() - 1 || text.find(u'\0') != std::u16string::npos) return false;
-  int fields = 0;
-  for (std::size_t start = first; start < last; ++fields) {
+  int field = 0;
+  for (std::size_t start = first; start < last; ++field) {
     const std::size_t end = text.find(kSeparator, start + 1);
-    if (end - start - 1 > kHistoryLineLength) return false;
+    const std::size_t room = field < kCountFields + 1 + kHistorySize ? kHistoryLineLength : 0;
+    if (end - start - 1 > room) return false;  // empty fields past the last entry lose nothing
     start = end;
   }
-  return fields <= kCountFields + 1 + kHistorySize;
+  return true;
 }
 
 bool SaveCodeRecord(const std::filesystem::path& file, const EngineState& state) {

@@ -29,7 +29,8 @@ bool SaveCodeRecord(const std::filesystem::path& file, const HistoryRing& ring, 
 bool LoadCodeRecord(const std::filesystem::path& file, HistoryRing& ring, std::u16string& line);
 
 // Whether LoadCodeRecord takes every byte of a file: nothing beyond its reading limit,
-// before the first ";", after a NUL or past the last entry, and no text too long for a line.
+// before the first ";", after a NUL or in a field past the last entry, and no text too long
+// for a line.
 bool CodeRecordTakesWhole(std::string_view bytes);
 
 // Engine forms: the input line is state.line.expressionLine (recounted after loading).

@@ -221,10 +221,11 @@ bool UnitCategoryTakesWhole(std::string_view bytes) {
   if (text.empty()) return true;
   if (text.front() != kFieldEnd || text.back() != kFieldEnd) return false;
   const std::vector<std::u16string_view> fields = SplitFields(text);
-  if (fields.size() > static_cast<std::size_t>(kCategoryFields)) return false;
   for (std::size_t f = 0; f < fields.size(); ++f) {
     const bool isName = f >= kHeaderFields && (f - kHeaderFields) % kFieldsPerUnit == 0;
-    if (fields[f].size() >= static_cast<std::size_t>(isName ? kUnitNameChars : kUnitTextChars)) return false;
+    const std::size_t room =
+        f < static_cast<std::size_t>(kCategoryFields) ? (isName ? kUnitNameChars : kUnitTextChars) - 1 : 0;
+    if (fields[f].size() > room) return false;  // empty fields past the 64th lose nothing
   }
   return true;
 }

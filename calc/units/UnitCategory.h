@@ -83,7 +83,7 @@ void CompleteUnitTexts(UnitCategory& record);
 int32_t NamedUnitCount(const UnitCategory& record);
 
 // Whether LoadUnitCategory takes every byte of a category file: nothing beyond its reading
-// limit, before the first ";" or after the 64th field, and no field longer than its buffer.
+// limit, before the first ";" or in a field after the 64th, and no field longer than its buffer.
 constexpr std::size_t kUnitFileBytes = 128000;  // 64 000 characters, read at most
 bool UnitCategoryTakesWhole(std::string_view bytes);
 

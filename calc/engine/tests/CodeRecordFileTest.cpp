@@ -150,6 +150,7 @@ TEST(CodeRecordTakesWhole, OnlyFilesTheReaderTakesEntirely) {
       {"a line too long", u";0;0;0;0;" + std::u16string(256, u'1') + u";", false},
       {"a line of the largest length", u";0;0;0;0;" + std::u16string(255, u'1') + u";", true},
       {"one entry too many", written + u":D3;", false},
+      {"empty fields past the last entry", written + u";;", true},
       {"more than 64000 characters", u";" + std::u16string(64000, u'1') + u";", false},
   };
   for (const Case& c : cases) EXPECT_EQ(CodeRecordTakesWhole(Utf16Bytes(c.text)), c.whole) << c.what;

@@ -91,6 +91,8 @@ TEST_F(UnitFilesTest, ACategoryReadOnlyInPartIsKeptBeforeItIsReplaced) {
            }(),
        true},
       {"as the calculator writes it", u";0;0;0;0;Metre;1;--;Kilometre;1000;--;", false},
+      {"empty fields past the 64th", u";0;0;0;0;Metre;1;--;" + std::u16string(70, u';'), false},
+      {"a unit name too long", u";0;0;0;0;" + std::u16string(30, u'M') + u";1;--;", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

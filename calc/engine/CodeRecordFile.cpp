@@ -116,6 +116,25 @@ bool LoadCodeRecord(const std::filesystem::path& file, HistoryRing& ring, std::u
   return in.is_open();
 }
 
+bool CodeRecordTakesWhole(std::string_view bytes) {
+  if (bytes.size() > kCodeRecordTextSize * 2) return false;
+  std::u16string text(bytes.size() / 2, u'\0');
+  for (std::size_t i = 0; i < text.size(); ++i)
+    text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                    static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+  if (text.empty()) return true;
+  const std::size_t first = text.find(kSeparator), last = text.rfind(kSeparator);
+  if (first != 0 || last != text.size() - 1 || text.find(u'\0') != std::u16string::npos) return false;
+  int field = 0;
+  for (std::size_t start = first; start < last; ++field) {
+    const std::size_t end = text.find(kSeparator, start + 1);
+    const std::size_t room = field < kCountFields + 1 + kHistorySize ? kHistoryLineLength : 0;
+    if (end - start - 1 > room) return false;  // empty fields past the last entry lose nothing
+    start = end;
+  }
+  return true;
+}
+
 bool SaveCodeRecord(const std::filesystem::path& file, const EngineState& state) {
   return SaveCodeRecord(file, state.history, BufferText(state.line.expressionLine));
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "calc/engine/EngineState.h"
 #include "calc/engine/HistoryRing.h"
@@ -26,6 +27,11 @@ bool SaveCodeRecord(const std::filesystem::path& file, const HistoryRing& ring, 
 // Reads the file (at most kCodeRecordTextSize characters); a missing file is created
 // empty and reads as empty. Returns true when the file was read.
 bool LoadCodeRecord(const std::filesystem::path& file, HistoryRing& ring, std::u16string& line);
+
+// Whether LoadCodeRecord takes every byte of a file: nothing beyond its reading limit,
+// before the first ";", after a NUL or in a field past the last entry, and no text too long
+// for a line.
+bool CodeRecordTakesWhole(std::string_view bytes);
 
 // Engine forms: the input line is state.line.expressionLine (recounted after loading).
 bool SaveCodeRecord(const std::filesystem::path& file, const EngineState& state);

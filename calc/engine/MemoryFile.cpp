@@ -37,6 +37,10 @@ bool SaveMemories(const std::filesystem::path& file, const MemoryState& memory) 
   return files::SafeWriteFile(file, bytes) == files::SafeWriteResult::Written;
 }
 
+bool MemoryFileTakesWhole(std::string_view bytes) {
+  return bytes.empty() || bytes.size() == kMemoryFileBytes;
+}
+
 bool LoadMemories(const std::filesystem::path& file, MemoryState& memory) {
   std::memset(memory.slots, 0, sizeof(ValueRecord) * static_cast<std::size_t>(kAnswerSlot + 1));
   std::error_code ec;

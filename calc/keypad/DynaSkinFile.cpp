@@ -74,6 +74,10 @@ bool ParseDynaSkin(std::string_view bytes, DynamicButtons& buttons, int32_t& ang
   return true;
 }
 
+bool DynaSkinTakesWhole(std::string_view bytes) {
+  return bytes.empty() || bytes.size() == kDynaSkinFileBytes;
+}
+
 bool LoadDynamicButtons(const std::filesystem::path& file, DynamicButtons& buttons, int32_t& angleUnit) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;

@@ -33,6 +33,9 @@ std::string DynaSkinBytes(const DynamicButtons& buttons, int32_t angleUnit);
 // and every name ends at its 20th character at the latest.
 bool ParseDynaSkin(std::string_view bytes, DynamicButtons& buttons, int32_t& angleUnit);
 
+// Whether LoadDynamicButtons takes a file's bytes: an empty file or a record of 809 bytes.
+bool DynaSkinTakesWhole(std::string_view bytes);
+
 // The file in both directions; a missing or unreadable file changes nothing. Saving writes
 // beside the file and then replaces it.
 bool LoadDynamicButtons(const std::filesystem::path& file, DynamicButtons& buttons, int32_t& angleUnit);

@@ -28,6 +28,7 @@
 #include "calc/shell/WindowEffects_win.h"
 #include "calc/units/UnitsPen.h"
 #include "calc/units/UnitsWindow_win.h"
+#include "platform/files/FileGuard.h"
 #include "platform/shell/HandheldShell_win.h"
 
 namespace abacine {
@@ -95,6 +96,7 @@ struct CalculatorState {
   GroupDialogWindow groupDialog;
   WindowEffects effects;
   UnitsPen unitsPen{units, layout, DataFile};
+  files::FileGuard fileGuard;  // the data files' reading and saving
 };
 
 // The pen handling's view of the state, with the window's effects.
@@ -104,6 +106,9 @@ CalculatorState& Calculator();
 
 // ---- main window ----
 int RunCalculator(HINSTANCE instance, int showCommand);
+// The mutex that makes this process the one calculator, held until the process ends; null
+// when another calculator runs (its window is brought to the front, once it has one).
+HANDLE ClaimCalculatorInstance(HINSTANCE instance);
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void ApplyFullScreen(HWND window);
 // Registers the class and creates the main window; null on failure.

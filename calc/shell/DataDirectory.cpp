@@ -34,6 +34,10 @@ std::u16string DataDirectoryQueryError(int32_t status, uint64_t keyHandle, uint3
                  kDataRegistryValue);
 }
 
+bool IsDataDirectoryType(uint32_t type) {
+  return type == kRegistryString || type == kRegistryExpandString;
+}
+
 std::u16string DataDirectoryFromValue(std::string_view valueBytes) {
   std::u16string text = TextFromFileBytes(valueBytes);
   const size_t end = text.find(u'\0');

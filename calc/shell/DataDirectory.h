@@ -13,6 +13,13 @@ constexpr char16_t kDataRegistryValue[] = u"path";
 constexpr int32_t kDataDirectoryLength = 49;        // characters, without the terminator
 constexpr uint32_t kDataDirectoryValueBytes = 100;  // the size the value is read with
 constexpr int32_t kRegistryMoreData = 234;          // ERROR_MORE_DATA
+constexpr int32_t kRegistryNotFound = 2;            // ERROR_FILE_NOT_FOUND
+constexpr uint32_t kRegistryString = 1;             // REG_SZ
+constexpr uint32_t kRegistryExpandString = 2;       // REG_EXPAND_SZ
+
+// Whether a value of this type can name the folder: a string, or one with environment
+// variables to expand. A value of any other type counts as missing.
+bool IsDataDirectoryType(uint32_t type);
 
 // The text when the key cannot be opened: "error0".
 std::u16string DataDirectoryOpenError();

@@ -15,8 +15,11 @@
 #include "calc/shell/CalculatorSettings.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataDirectory.h"
+#include "calc/units/UnitCategory.h"
 #include "platform/WideText.h"
+#include "platform/files/FileGuard.h"
 #include "platform/files/FileIo.h"
+#include "platform/shell/MessageBox_win.h"
 
 namespace abacine {
 namespace {
@@ -27,6 +30,16 @@ void CopyText(wchar_t* buffer, int capacity, const std::u16string& text) {
   wide::toWide(buffer, static_cast<std::size_t>(capacity), text);
 }
 
+// The folder with its environment variables expanded; false when that is longer than a
+// data folder may be.
+bool Expand(std::u16string& folder) {
+  wchar_t expanded[kDataDirectoryLength + 1] = {};
+  const DWORD needed = ExpandEnvironmentStringsW(wide::wideView(folder), expanded, kDataDirectoryLength + 1);
+  if (needed == 0 || needed > kDataDirectoryLength + 1) return false;
+  folder = wide::fromWide(expanded);
+  return true;
+}
+
 // The settings record takes the formats as the engine holds them now.
 void TakeFormats(CalculatorState& c) {
   const FormatSettings& f = c.engine.format;
@@ -35,6 +48,28 @@ void TakeFormats(CalculatorState& c) {
   c.settings.scientificSetting = f.scientificSetting != 0;
   c.settings.groupingSetting = f.groupingSetting != 0;
   c.settings.decimalComma = f.decimalComma;
+}
+
+// The files read at start whose reading the guard follows: the most their readers take and
+// whether they take all of it.
+struct StartFile {
+  const char16_t* name;
+  std::size_t limit;
+  bool (*takesWhole)(std::string_view bytes);
+};
+constexpr StartFile kStartFiles[] = {
+    {kCodeRecordFileName, kCodeRecordTextSize * 2, CodeRecordTakesWhole},
+    {kMemoryFileName, kMemoryFileBytes, MemoryFileTakesWhole},
+    {kDynaSkinFileName, kDynaSkinFileBytes, DynaSkinTakesWhole},
+};
+
+constexpr char16_t kDataFileNoticeCaption[] = u"Abacine";
+
+// A save cut short by the end of the process leaves the file whole and its side file beside it.
+void RemoveStaleSideFiles() {
+  for (const StartFile& f : kStartFiles) files::RemoveSideFile(DataFile(f.name));
+  files::RemoveSideFile(DataFile(kSettingsFileName));
+  files::RemoveSideFile(DataFile(kUnitListFileName));
 }
 
 }  // namespace
@@ -49,10 +84,14 @@ bool GetDataDirectory(wchar_t* buffer, int capacity) {
   }
   char value[kDataDirectoryValueBytes] = {};
   DWORD size = kDataDirectoryValueBytes;
-  LONG status = RegQueryValueExW(key, wide::wideView(kDataRegistryValue), nullptr, nullptr,
-                                 reinterpret_cast<BYTE*>(value), &size);
+  DWORD type = REG_NONE;
+  LONG status =
+      RegQueryValueExW(key, wide::wideView(kDataRegistryValue), nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+  if (status == ERROR_SUCCESS && !IsDataDirectoryType(type)) status = kRegistryNotFound;
+  std::u16string text = DataDirectoryFromValue(std::string_view(value, std::min<DWORD>(size, sizeof value)));
+  if (status == ERROR_SUCCESS && type == REG_EXPAND_SZ && !Expand(text)) status = kRegistryMoreData;
   if (status == ERROR_SUCCESS)
-    CopyText(buffer, capacity, DataDirectoryFromValue(std::string_view(value, std::min<DWORD>(size, sizeof value))));
+    CopyText(buffer, capacity, text);
   else
     CopyText(buffer, capacity, DataDirectoryQueryError(status, reinterpret_cast<uintptr_t>(key), size));
   RegCloseKey(key);
@@ -113,6 +152,11 @@ void ReadCurrentSkinRecord() {
 
 void LoadCalculatorFiles() {
   CalculatorState& c = Calculator();
+  RemoveStaleSideFiles();
+  for (const StartFile& f : kStartFiles) {
+    const std::filesystem::path file = DataFile(f.name);
+    files::NoteFound(c.fileGuard, file, files::InspectFile(file, f.limit, f.takesWhole));
+  }
   LoadCodeRecord(DataFile(kCodeRecordFileName), c.engine);
   LoadMemories(DataFile(kMemoryFileName), c.engine.memory);
   LoadUnitFiles(c.units, DataFile);
@@ -121,10 +165,25 @@ void LoadCalculatorFiles() {
 
 void SaveCalculatorFiles() {
   CalculatorState& c = Calculator();
-  SaveCodeRecord(DataFile(kCodeRecordFileName), c.engine);
-  SaveMemories(DataFile(kMemoryFileName), c.engine.memory);
-  SaveDynamicButtons(DataFile(kDynaSkinFileName), c.dynamic, c.engine.angleUnit);
+  files::FileGuard& guard = c.fileGuard;
+  files::SaveGuarded(guard, DataFile(kCodeRecordFileName),
+                     [&c](const std::filesystem::path& file) { return SaveCodeRecord(file, c.engine); });
+  files::SaveGuarded(guard, DataFile(kMemoryFileName),
+                     [&c](const std::filesystem::path& file) { return SaveMemories(file, c.engine.memory); });
+  files::SaveGuarded(guard, DataFile(kDynaSkinFileName), [&c](const std::filesystem::path& file) {
+    return SaveDynamicButtons(file, c.dynamic, c.engine.angleUnit);
+  });
   SaveCurrentCategory(c.units, DataFile);
+}
+
+void TellDataFileNotices() {
+  CalculatorState& c = Calculator();
+  std::u16string text = files::TakeUnreadNotice(c.fileGuard);
+  const std::u16string saved = files::TakeSaveNotice(c.fileGuard);
+  if (!text.empty() && !saved.empty()) text += u"\n\n";
+  text += saved;
+  if (!text.empty())
+    HandheldMessageBox(c.window.mainWindow, wide::wideView(text), wide::wideView(kDataFileNoticeCaption), MB_OK);
 }
 
 }  // namespace abacine

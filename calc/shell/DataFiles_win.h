@@ -30,7 +30,12 @@ void StepSettingsSkin(bool forward);
 void ReadCurrentSkinRecord();
 
 // Code record, memories, function buttons and unit categories, at start-up and shut-down.
+// Files that could not be read are not written over, and files read only in part are kept
+// as backups before they are replaced (the calculator's file guard).
 void LoadCalculatorFiles();
 void SaveCalculatorFiles();
+// One message box with what the user has not yet been told about the data files: those that
+// could not be read, those kept as backups, the saves that failed. Nothing when all went well.
+void TellDataFileNotices();
 
 }  // namespace abacine

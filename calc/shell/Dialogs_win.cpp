@@ -161,6 +161,15 @@ void PaintSettings(HWND dialog) {
   KeepFullScreen(dialog);
 }
 
+// The arrow pictures' controls loaded their bitmaps from the template; they do not delete
+// them, so the dialog takes them back and deletes them as it goes.
+void ReleaseArrowPictures(HWND dialog) {
+  for (const ArrowPicture& arrow : kArrows) {
+    auto picture = reinterpret_cast<HGDIOBJ>(SendDlgItemMessageW(dialog, arrow.control, STM_SETIMAGE, IMAGE_BITMAP, 0));
+    if (picture) DeleteObject(picture);
+  }
+}
+
 void CloseSettings(HWND dialog, bool confirmed) {
   FormatSettings& f = Calculator().engine.format;
   if (confirmed) {
@@ -219,6 +228,9 @@ INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
       return TRUE;
     case WM_COMMAND:
       return SettingsCommand(dialog, LOWORD(wParam));
+    case WM_DESTROY:
+      ReleaseArrowPictures(dialog);
+      return FALSE;
     default:
       return SkinColours(message, wParam);
   }

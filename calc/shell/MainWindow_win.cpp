@@ -108,6 +108,7 @@ LRESULT OnShutDown(HWND window) {
   ReleaseSurface(Calculator().drawing.skin);
   ReleaseGroupDialogSurface(Calculator().groupDialog);
   SaveCalculatorFiles();
+  TellDataFileNotices();
   ReleaseDrawing();
   PostQuitMessage(0);
   return 0;
@@ -353,12 +354,22 @@ void ResetCalculator(HINSTANCE instance) {
   ResetPenState(Calculator().pen);
   Calculator().window.instance = instance;
   Calculator().window.shutDown = false;
+  Calculator().fileGuard = files::FileGuard{};
+  Calculator().units.guard = &Calculator().fileGuard;
 }
 
 int RunCalculator(HINSTANCE instance, int showCommand) {
+  HANDLE running = ClaimCalculatorInstance(instance);  // released when the process ends
+  if (!running) return 0;
   ResetCalculator(instance);
-  if (!CreateMainWindow(instance, showCommand)) return 0;
-  return RunMessageLoop(instance);
+  int code = 0;
+  if (CreateMainWindow(instance, showCommand)) {
+    TellDataFileNotices();
+    code = RunMessageLoop(instance);
+  }
+  ReleaseMutex(running);
+  CloseHandle(running);
+  return code;
 }
 
 }  // namespace abacine

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "calc/engine/NumberFormat.h"
 #include "calc/keypad/DataText.h"
@@ -14,8 +15,6 @@
 
 namespace abacine {
 namespace {
-
-constexpr std::size_t kLargestUnitFile = 64000;  // characters read at most
 
 std::u16string_view View(const char16_t* text, int32_t capacity) {
   std::size_t n = 0;
@@ -59,7 +58,7 @@ bool DeviceName(std::u16string_view name) {
 std::string ReadAll(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return {};
-  std::string bytes(kLargestUnitFile * 2, '\0');
+  std::string bytes(kUnitFileBytes, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
@@ -214,6 +213,21 @@ void LoadUnitList(const std::filesystem::path& file, UnitCategories& list) {
 
 bool SaveUnitList(const std::filesystem::path& file, const UnitCategories& list) {
   return files::SafeWriteFile(file, FileBytesFromText(UnitListText(list))) == files::SafeWriteResult::Written;
+}
+
+bool UnitCategoryTakesWhole(std::string_view bytes) {
+  if (bytes.size() > kUnitFileBytes) return false;
+  const std::u16string text = TextFromFileBytes(bytes);
+  if (text.empty()) return true;
+  if (text.front() != kFieldEnd || text.back() != kFieldEnd) return false;
+  const std::vector<std::u16string_view> fields = SplitFields(text);
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    const bool isName = f >= kHeaderFields && (f - kHeaderFields) % kFieldsPerUnit == 0;
+    const std::size_t room =
+        f < static_cast<std::size_t>(kCategoryFields) ? (isName ? kUnitNameChars : kUnitTextChars) - 1 : 0;
+    if (fields[f].size() > room) return false;  // empty fields past the 64th lose nothing
+  }
+  return true;
 }
 
 void LoadUnitCategory(const std::filesystem::path& file, UnitCategory& record) {

@@ -2,6 +2,7 @@
 // category (one file per category, named after it), as UTF-16 text fields.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -80,6 +81,11 @@ void NewUnitCategory(UnitCategory& record, std::u16string_view categoryName);
 void CompleteUnitTexts(UnitCategory& record);
 // Number of leading units with a name (the unit lists).
 int32_t NamedUnitCount(const UnitCategory& record);
+
+// Whether LoadUnitCategory takes every byte of a category file: nothing beyond its reading
+// limit, before the first ";" or in a field after the 64th, and no field longer than its buffer.
+constexpr std::size_t kUnitFileBytes = 128000;  // 64 000 characters, read at most
+bool UnitCategoryTakesWhole(std::string_view bytes);
 
 // ---- files ----
 // Missing or unreadable files give an empty list / a cleared record (factors 1).

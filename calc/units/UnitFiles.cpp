@@ -12,7 +12,9 @@ void LoadCurrentCategory(UnitsState& units, const DataFileNamer& files) {
     units.record = UnitCategory{};
     for (double& f : units.record.factors) f = 1.0;
   } else {
-    LoadUnitCategory(files(CategoryFileName(name)), units.record);
+    const std::filesystem::path file = files(CategoryFileName(name));
+    if (units.guard) NoteFound(*units.guard, file, files::InspectFile(file, kUnitFileBytes, UnitCategoryTakesWhole));
+    LoadUnitCategory(file, units.record);
   }
   units.categoryName = name;
 }
@@ -26,7 +28,10 @@ std::u16string CurrentCategoryName(const UnitCategories& list) {
 
 bool SaveCurrentCategory(UnitsState& units, const DataFileNamer& files) {
   std::u16string name = CurrentCategoryName(units.list);
-  return !name.empty() && SaveUnitCategory(files(CategoryFileName(name)), units.record);
+  if (name.empty()) return false;
+  auto save = [&units](const std::filesystem::path& file) { return SaveUnitCategory(file, units.record); };
+  const std::filesystem::path file = files(CategoryFileName(name));
+  return units.guard ? files::SaveGuarded(*units.guard, file, save) : save(file);
 }
 
 void LoadUnitFiles(UnitsState& units, const DataFileNamer& files) {

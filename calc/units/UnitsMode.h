@@ -8,6 +8,7 @@
 #include "calc/engine/EngineState.h"
 #include "calc/keypad/KeypadLayout.h"
 #include "calc/units/UnitCategory.h"
+#include "platform/files/FileGuard.h"
 
 namespace abacine {
 
@@ -27,6 +28,7 @@ struct UnitsState {
   Rect savedResult, savedInput, savedDisplay;  // the normal layout while units mode is on
   std::u16string convertedText;                // the last converted value, plain
   std::u16string categoryName;                 // shown on tab 3; empty until units exist
+  files::FileGuard* guard = nullptr;           // when set, category files are read and saved through it
 };
 
 // Tab 3: toggles units mode. Entering moves the result and input line into the value

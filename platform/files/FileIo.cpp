@@ -13,6 +13,7 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 constexpr std::size_t kChunkBytes = 65536;
+constexpr std::size_t kLargestReserve = std::size_t{1} << 26;  // what the end of a folder shows is no size
 
 // The file's size as its end shows it now (0 when it can't be told), the read position
 // back at the start.
@@ -29,7 +30,7 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
   bytes.clear();
   File file(OpenFile(path, "rb"));
   if (!file) return false;
-  bytes.reserve(std::min(SizeNow(file.get()), limit));  // one buffer, not one grown as it is read
+  bytes.reserve(std::min({SizeNow(file.get()), limit, kLargestReserve}));  // one buffer, not one grown as it is read
   char chunk[kChunkBytes];
   std::size_t got = 0;
   while (bytes.size() <= limit && (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
@@ -67,6 +68,11 @@ std::filesystem::path SideFilePath(const std::filesystem::path& target) {
   std::filesystem::path side = target;
   side += ".new";
   return side;
+}
+
+void RemoveSideFile(const std::filesystem::path& target) {
+  std::error_code error;
+  std::filesystem::remove(SideFilePath(target), error);
 }
 
 }  // namespace files

@@ -51,4 +51,7 @@ std::filesystem::path BackupFilePath(const std::filesystem::path& target);
 // The name of the file SafeWriteFile writes beside the target.
 std::filesystem::path SideFilePath(const std::filesystem::path& target);
 
+// Removes the file SafeWriteFile left beside the target when its process ended mid-save.
+void RemoveSideFile(const std::filesystem::path& target);
+
 }  // namespace files

@@ -9,12 +9,20 @@
 ; -DZENDRA_SLIDES_EXE, -DZENDRA_OPTIONS_EXE, -DZENDRA_SLIDESFONT_EXE, -DZENDRA_STARTUP_EXE,
 ; -DPEGHELP_EXE (files), -DZENDRA_BITMAPS=<folder with small, medium, large>,
 ; -DZENDRA_HELP=<ZendraHelpContents.htm>, -DWINE_FONTS=<folder with the fonts below>.
+;
+; The uninstaller removes what setup put there and what the user left as it was; the
+; user's own files (slides, keyboard options, the calculator's data) stay unless the page
+; "Your own files" is ticked or, for a silent run, /REMOVEUSERFILES is given:
+;   Uninstall.exe /S                    keeps the user's files
+;   Uninstall.exe /S /REMOVEUSERFILES   removes them too
 
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
+!include "FileFunc.nsh"
 !include "LogicLib.nsh"
+!include "Sections.nsh"
 !include "WinMessages.nsh"
 !include "Sections.nsh"
 
@@ -55,6 +63,7 @@ Page directory
 Page components
 Page instfiles
 UninstPage uninstConfirm
+UninstPage components
 UninstPage instfiles
 
 ; The calculator reads its data folder from a registry value of at most
@@ -220,34 +229,102 @@ Section "-Start menu"
   SetShellVarContext current
 SectionEnd
 
+; ---- uninstaller ----
+
+; $R2 = 1 when the files $R0 and $R1 hold the same bytes, else 0.
+Function un.SameBytes
+  StrCpy $R2 0
+  ClearErrors
+  FileOpen $0 $R0 r
+  IfErrors done
+  FileOpen $1 $R1 r
+  IfErrors closeFirst
+  next:
+    ClearErrors
+    FileReadByte $0 $2
+    IfErrors firstEnded
+    FileReadByte $1 $3
+    IfErrors close
+    StrCmp $2 $3 next close
+  firstEnded:
+    ClearErrors
+    FileReadByte $1 $3
+    IfErrors 0 close
+    StrCpy $R2 1
+  close:
+  FileClose $1
+  closeFirst:
+  FileClose $0
+  done:
+FunctionEnd
+
+; Removes TARGET when it still holds what setup put there (SOURCE, which the uninstaller
+; carries); a file the user changed stays.
+!macro RemoveUnchanged SOURCE TARGET
+  InitPluginsDir
+  File "/oname=$PLUGINSDIR\original" "${SOURCE}"
+  StrCpy $R0 "$PLUGINSDIR\original"
+  StrCpy $R1 "${TARGET}"
+  Call un.SameBytes
+  ${If} $R2 = 1
+    Delete "${TARGET}"
+  ${EndIf}
+  Delete "$PLUGINSDIR\original"
+!macroend
+!define RemoveUnchanged "!insertmacro RemoveUnchanged"
+
+; What the user made or changed: the slides, the keyboard's options (with the startup
+; input method), the calculator's history, memories, settings, function groups, unit
+; categories and the backups the programs kept. Only when asked for.
+Section /o "un.Your own files (slides, options, calculator data)" SecUnUserFiles
+  Delete "$INSTDIR\${DATA_FOLDER}\*.dat"
+  Delete "$INSTDIR\${DATA_FOLDER}\*.cod"
+  Delete "$INSTDIR\${DATA_FOLDER}\*.mem"
+  Delete "$INSTDIR\${DATA_FOLDER}\*.bak"
+  Delete "$INSTDIR\${DATA_FOLDER}\*.new"
+  Delete "$INSTDIR\${SLIDES_FOLDER}\CustomSlides.txt"
+  Delete "$INSTDIR\${SLIDES_FOLDER}\CustomSlides.bak"
+  DeleteRegKey HKCU "${ZENDRA_KEY}"
+SectionEnd
+
+Function un.onInit
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/REMOVEUSERFILES" $1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${SecUnUserFiles}
+  ${EndIf}
+FunctionEnd
+
 Section "un.Abacine calculator"
+  SectionIn RO
   Delete "$INSTDIR\Abacine.exe"
-  ; What the installer put there and the files the calculator writes itself;
-  ; unit category files the user made stay, and with them the folder.
+  ; What setup put there; the files the calculator wrote and those the user made stay
+  ; (unless asked for above), and with them the folder.
   Delete "$INSTDIR\${DATA_FOLDER}\Skin*.png"
   Delete "$INSTDIR\${DATA_FOLDER}\QuSkin*.png"
   Delete "$INSTDIR\${DATA_FOLDER}\groupdata.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\groupnr.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\DynaSkin.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\CodeRecord.cod"
-  Delete "$INSTDIR\${DATA_FOLDER}\memory.mem"
-  Delete "$INSTDIR\${DATA_FOLDER}\unitList.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\Length.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\Area.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\Volume.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\Mass.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\Speed.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\Time.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\Data size.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\Energy.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\Pressure.dat"
-  Delete "$INSTDIR\${DATA_FOLDER}\Currency.dat"
+  ; The files the user may have changed go only as setup put them there.
+  ${RemoveUnchanged} "${ABACINE_DATA}\groupnr.dat" "$INSTDIR\${DATA_FOLDER}\groupnr.dat"
+  ${RemoveUnchanged} "${ABACINE_DATA}\DynaSkin.dat" "$INSTDIR\${DATA_FOLDER}\DynaSkin.dat"
+  ${RemoveUnchanged} "${ABACINE_DATA}\unitList.dat" "$INSTDIR\${DATA_FOLDER}\unitList.dat"
+  ${RemoveUnchanged} "${ABACINE_DATA}\Length.dat" "$INSTDIR\${DATA_FOLDER}\Length.dat"
+  ${RemoveUnchanged} "${ABACINE_DATA}\Area.dat" "$INSTDIR\${DATA_FOLDER}\Area.dat"
+  ${RemoveUnchanged} "${ABACINE_DATA}\Volume.dat" "$INSTDIR\${DATA_FOLDER}\Volume.dat"
+  ${RemoveUnchanged} "${ABACINE_DATA}\Mass.dat" "$INSTDIR\${DATA_FOLDER}\Mass.dat"
+  ${RemoveUnchanged} "${ABACINE_DATA}\Speed.dat" "$INSTDIR\${DATA_FOLDER}\Speed.dat"
+  ${RemoveUnchanged} "${ABACINE_DATA}\Time.dat" "$INSTDIR\${DATA_FOLDER}\Time.dat"
+  ${RemoveUnchanged} "${ABACINE_DATA}\Data size.dat" "$INSTDIR\${DATA_FOLDER}\Data size.dat"
+  ${RemoveUnchanged} "${ABACINE_DATA}\Energy.dat" "$INSTDIR\${DATA_FOLDER}\Energy.dat"
+  ${RemoveUnchanged} "${ABACINE_DATA}\Pressure.dat" "$INSTDIR\${DATA_FOLDER}\Pressure.dat"
+  ${RemoveUnchanged} "${ABACINE_DATA}\Currency.dat" "$INSTDIR\${DATA_FOLDER}\Currency.dat"
   RMDir "$INSTDIR\${DATA_FOLDER}"
   DeleteRegKey HKLM "${ABACINE_KEY}"
   DeleteRegKey /ifempty HKLM "Software\Tarvine"
 SectionEnd
 
 Section "un.Zendra keyboard"
+  SectionIn RO
   Delete "$INSTDIR\ZendraServer.dll"
   Delete "$INSTDIR\ZendraClient.exe"
   Delete "$INSTDIR\ZendraSlides.exe"
@@ -265,20 +342,22 @@ Section "un.Zendra keyboard"
   DeleteRegValue HKLM "${STARTUP_KEY}" "ZendraStartup"
   DeleteRegKey /ifempty HKLM "${STARTUP_KEY}"
   DeleteRegKey /ifempty HKLM "Software\Handheld"
-  ; The product key with the options the keyboard's programs stored.
-  DeleteRegKey HKCU "${ZENDRA_KEY}"
+  ; What setup wrote to the product key; the options the keyboard's programs stored stay.
+  DeleteRegValue HKCU "${ZENDRA_KEY}" "Installation directory"
+  DeleteRegKey /ifempty HKCU "${ZENDRA_KEY}"
   DeleteRegKey /ifempty HKCU "Software\Durnwell Solutions"
 SectionEnd
 
 Section "un.Zendra slidefiles"
-  Delete "$INSTDIR\${SLIDES_FOLDER}\CustomSlides.txt"
-  Delete "$INSTDIR\${SLIDES_FOLDER}\CustomSlides.bak"
+  SectionIn RO
+  ${RemoveUnchanged} "${ZENDRA_SLIDEFILES}\CustomSlides.txt" "$INSTDIR\${SLIDES_FOLDER}\CustomSlides.txt"
   Delete "$INSTDIR\${SLIDES_FOLDER}\CapsOnlySlides.txt"
   Delete "$INSTDIR\${SLIDES_FOLDER}\MinimumSlides.txt"
   RMDir "$INSTDIR\${SLIDES_FOLDER}"
 SectionEnd
 
 Section "un.Zendra bitmaps"
+  SectionIn RO
   Delete "$INSTDIR\${BITMAPS_FOLDER}\small\*.png"
   Delete "$INSTDIR\${BITMAPS_FOLDER}\medium\*.png"
   Delete "$INSTDIR\${BITMAPS_FOLDER}\large\*.png"

@@ -1,7 +1,8 @@
 """The setup program, run silently in a Wine prefix of its own: it installs Abacine.exe
 and the data folder and writes the folder to the registry; it refuses a folder whose
 data path is too long for the registry value; its uninstaller removes what was
-installed and the key, and leaves files the user made."""
+installed and the key, and leaves the files the user made or changed unless asked to
+remove them too."""
 
 import os
 import shutil
@@ -80,14 +81,24 @@ class SetupTest(unittest.TestCase):
         self.assertEqual(wine(SETUP, "/S", "/D=" + folder).returncode, 0)
         self.assertEqual(settings.read_bytes().decode("utf-16-le"), ";3;2;10;2;0;0;0;")
 
-        # The calculator's own files go with it; a file the user made stays.
-        for name in ("DynaSkin.dat", "memory.mem", "CodeRecord.cod", "Metric.dat"):
+        # What setup put there goes, as long as the user left it as it was; what the user
+        # made or changed stays, also through a new installation, unless asked for.
+        users = {"groupnr.dat": settings.read_bytes()}
+        for name in ("DynaSkin.dat", "memory.mem", "CodeRecord.cod", "Metric.dat", "CodeRecord.bak"):
+            users[name] = b"x"
             (drive_c(data) / name).write_bytes(b"x")
         uninstaller = folder + r"\Uninstall.exe"
         self.assertEqual(wine(uninstaller, "/S", "_?=" + folder).returncode, 0)
         self.assertIsNone(registry_path())
         self.assertFalse((drive_c(folder) / "Abacine.exe").exists())
-        self.assertEqual(sorted(p.name for p in drive_c(data).iterdir()), ["Metric.dat"])
+        self.assertEqual({p.name: p.read_bytes() for p in drive_c(data).iterdir()}, users)
+
+        self.assertEqual(wine(SETUP, "/S", "/D=" + folder).returncode, 0)
+        self.assertEqual(registry_path(), data)
+        for name, contents in users.items():
+            self.assertEqual((drive_c(data) / name).read_bytes(), contents, name)
+        self.assertEqual(wine(folder + r"\Uninstall.exe", "/S", "/REMOVEUSERFILES", "_?=" + folder).returncode, 0)
+        self.assertFalse(drive_c(data).exists())
         shutil.rmtree(drive_c(folder), ignore_errors=True)
 
     def test_data_path_longer_than_the_registry_value_is_refused(self):

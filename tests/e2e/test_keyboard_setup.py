@@ -3,7 +3,7 @@ prefix of its own: the programs, slide files, pictures and help land in the fold
 the product key, the input method's class registration and the start-up entry are
 written; a device's start-up run makes the stored input method current and the input
 panel host loads ZendraServer.dll from the installed folder; the uninstaller removes
-all of it."""
+all of it but the user's slides and options, which go only when asked for."""
 
 import os
 import shutil
@@ -180,8 +180,8 @@ class KeyboardSetupTest(unittest.TestCase):
             self.assertEqual(reg_value(SIP_KEY, "DefaultIm"), ZENDRA_IM)
         wine("reg", "delete", test_key, "/f")
 
-    def uninstall(self):
-        self.assertEqual(wine(FOLDER + r"\Uninstall.exe", "/S", *raw_tail("_?=" + FOLDER)).returncode, 0)
+    def uninstall(self, *options):
+        self.assertEqual(wine(FOLDER + r"\Uninstall.exe", "/S", *options, *raw_tail("_?=" + FOLDER)).returncode, 0)
 
     def test_install_start_and_uninstall(self):
         self.install()
@@ -197,8 +197,23 @@ class KeyboardSetupTest(unittest.TestCase):
 
         self.run_device()
 
+        # The user's slides and options survive uninstalling and installing again.
+        options = PRODUCT_KEY + r"\Options"
+        self.assertEqual(wine("reg", "add", options, "/v", "Size", "/t", "REG_DWORD", "/d", "2",
+                              "/f").returncode, 0)
         self.uninstall()
-        # Nothing of the keyboard stays (the calculator keeps its user's unit files).
+        self.assertEqual(custom.read_bytes(), b"[NORTH]\r\n\r\nq\t\tmine\r\n")
+        self.assertIsNone(reg_value(PRODUCT_KEY, "Installation directory"))
+        self.assertEqual(reg_value(PRODUCT_KEY, "Startup Input Method"),
+                         ZENDRA_IM if "ZendraStartup.exe" in built_programs() else None)
+        self.assertTrue(reg_key_exists(options))
+        self.assertFalse(reg_key_exists(CLASS_KEY))
+        self.install()
+        self.assertEqual(custom.read_bytes(), b"[NORTH]\r\n\r\nq\t\tmine\r\n")
+        self.assertTrue(reg_key_exists(options))
+
+        self.uninstall("/REMOVEUSERFILES")
+        # Asked for, nothing of the keyboard stays (the calculator keeps its user's files).
         folder = drive_c(FOLDER)
         left = {p.name for p in folder.rglob("*")} if folder.exists() else set()
         keyboard = set(PROGRAMS) | set(SLIDE_FILES) | {p.name for p in bitmap_files()} | {
@@ -218,6 +233,9 @@ class KeyboardSetupTest(unittest.TestCase):
                               "/f").returncode, 0)
         self.install()
         self.uninstall()
+        # Slides and a product key as setup left them go without being asked for.
+        self.assertFalse((drive_c(FOLDER) / "Zendra slidefiles").exists())
+        self.assertFalse(reg_key_exists(PRODUCT_KEY))
         self.assertEqual(reg_value(STARTUP_KEY, "Other"), "other.exe")
         self.assertEqual(reg_value(SIP_KEY, "DefaultIm"), other)
         wine("reg", "delete", STARTUP_KEY, "/f")

@@ -130,6 +130,32 @@ TEST_F(CodeRecordTest, TruncatedFileAtEveryLength) {
   EXPECT_EQ(HistoryEntry(loaded, 1), u":O24:D30:O37");
 }
 
+// What the reader would leave out of a file: such a file is kept before it is replaced.
+TEST(CodeRecordTakesWhole, OnlyFilesTheReaderTakesEntirely) {
+  HistoryRing ring;
+  ResetHistory(ring);
+  PushHistory(ring, u":D2");
+  const std::u16string written = BuildCodeRecordText(ring, u":D1");
+  struct Case {
+    const char* what;
+    std::u16string text;
+    bool whole;
+  } cases[] = {
+      {"empty", u"", true},
+      {"as written", written, true},
+      {"no separator", u"0 0 0 0 :D1", false},
+      {"text before the first field", u"x" + written, false},
+      {"text after the last field", written + u"x", false},
+      {"a NUL inside", written + std::u16string(1, u'\0') + u";", false},
+      {"a line too long", u";0;0;0;0;" + std::u16string(256, u'1') + u";", false},
+      {"a line of the largest length", u";0;0;0;0;" + std::u16string(255, u'1') + u";", true},
+      {"one entry too many", written + u":D3;", false},
+      {"empty fields past the last entry", written + u";;", true},
+      {"more than 64000 characters", u";" + std::u16string(64000, u'1') + u";", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CodeRecordTakesWhole(Utf16Bytes(c.text)), c.whole) << c.what;
+}
+
 TEST_F(CodeRecordTest, SaveReplacesOrKeepsTheOldFile) {
   TempFolder::WriteAll(file, std::string(200000, 'z'));
   ASSERT_TRUE(SaveCodeRecord(file, ring, u":D1"));

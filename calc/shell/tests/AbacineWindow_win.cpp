@@ -24,6 +24,7 @@
 #include "calc/shell/LineDrawing_win.h"
 #include "calc/shell/tests/TestDataFolder_win.h"
 #include "calc/units/UnitsMode.h"
+#include "platform/GdiObjects_win.h"
 #include "platform/Utf8Text.h"
 #include "platform/WideText.h"
 #include "resources/abacine/AbacineResources.h"
@@ -130,6 +131,32 @@ TEST_F(ProgramTest, SecondStartExitsWithZeroAndLeavesTheFirstRunning) {
   EXPECT_EQ(first.Wait(), 0);
 }
 
+// Two starts with no pause between them: one of them exits with 0 at once, the other runs
+// with the one window, which is in front.
+TEST_F(ProgramTest, TwoQuickStartsLeaveOneCalculator) {
+  constexpr DWORD kSecondExitMs = 20000;
+  for (int trial = 0; trial < 3; ++trial) {
+    SCOPED_TRACE(trial);
+    Process first, second;
+    ASSERT_TRUE(first.Start());
+    ASSERT_TRUE(second.Start());
+    HANDLE both[] = {first.info.hProcess, second.info.hProcess};
+    const DWORD ended = WaitForMultipleObjects(2, both, FALSE, kSecondExitMs);
+    ASSERT_LT(ended, WAIT_OBJECT_0 + 2) << "both calculators still run";
+    Process& left = ended == WAIT_OBJECT_0 ? second : first;
+    Process& gone = ended == WAIT_OBJECT_0 ? first : second;
+    EXPECT_EQ(gone.Wait(0), 0);
+    HWND window = WaitForMainWindow();
+    ASSERT_NE(window, nullptr);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    EXPECT_EQ(owner, left.info.dwProcessId);
+    EXPECT_EQ(left.Wait(0), -1) << "the other calculator runs on";
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(left.Wait(), 0);
+  }
+}
+
 // The files the program starts with come back unchanged at every end of the program, so
 // it read them at creation and wrote them at shut-down.
 TEST_F(ProgramTest, EveryEndSavesTheCodeRecordAndTheMemories) {
@@ -161,6 +188,129 @@ TEST_F(ProgramTest, EveryEndSavesTheCodeRecordAndTheMemories) {
     EXPECT_EQ(ReadBytes(folder / L"memory.mem"), memoryBytes);
     EXPECT_TRUE(FileText(L"CodeRecord.cod") == record);
   }
+}
+
+// A file held open by another program, which shares it with nobody.
+struct HeldFile {
+  HANDLE handle;
+  explicit HeldFile(const fs::path& file)
+      : handle(CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~HeldFile() { Release(); }
+  void Release() {
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    handle = INVALID_HANDLE_VALUE;
+  }
+};
+
+// The text of the message box the process shows, answered with OK; empty when none came.
+std::wstring AnswerMessageBox(DWORD process) {
+  struct Search {
+    DWORD process;
+    HWND box;
+  } search{process, nullptr};
+  for (DWORD waited = 0; waited < kStartTimeoutMs && !search.box; waited += kWatchPeriodMs) {
+    Sleep(kWatchPeriodMs);
+    EnumWindows(
+        [](HWND w, LPARAM out) {
+          auto* s = reinterpret_cast<Search*>(out);
+          DWORD owner = 0;
+          GetWindowThreadProcessId(w, &owner);
+          wchar_t name[16] = {};
+          GetClassNameW(w, name, 16);
+          if (owner != s->process || std::wstring(name) != L"#32770" || !IsWindowVisible(w)) return TRUE;
+          s->box = w;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+  }
+  if (!search.box) return {};
+  wchar_t text[1024] = {};
+  GetDlgItemTextW(search.box, kMessageBoxTextId, text, 1024);
+  PostMessageW(search.box, WM_COMMAND, IDOK, 0);
+  return text;
+}
+
+bool Says(const std::wstring& text, const wchar_t* part) {
+  return text.find(part) != std::wstring::npos;
+}
+
+// Files another program holds while the calculator starts are neither read nor written
+// over: the user hears of them at start, and of the saves not made at close. Once they
+// are let go of, the next save keeps what they held as .bak before it replaces them.
+TEST_F(ProgramTest, FilesHeldAtStartAreKeptAndTheUserIsTold) {
+  const std::u16string record = u";1;0;1;0;:D2;:D2;" + std::u16string(19, u';');
+  MemoryState memory{};
+  for (int i = 0; i < kMemorySlotCount; ++i) memory.slots[i] = ClearedValueRecord();
+  memory.slots[0].value = 15;
+  for (bool letGo : {false, true}) {
+    SCOPED_TRACE(letGo ? "let go of before the end" : "held to the end");
+    WriteText(folder / L"CodeRecord.cod", record);
+    ASSERT_TRUE(SaveMemories(folder / L"memory.mem", memory));
+    const std::string memoryBytes = ReadBytes(folder / L"memory.mem");
+    HeldFile heldRecord(folder / L"CodeRecord.cod"), heldMemory(folder / L"memory.mem");
+    ASSERT_NE(heldRecord.handle, INVALID_HANDLE_VALUE);
+    Process program;
+    ASSERT_TRUE(program.Start());
+    const std::wstring atStart = AnswerMessageBox(program.info.dwProcessId);
+    EXPECT_TRUE(Says(atStart, L"could not be read and are kept as they are: CodeRecord.cod, memory.mem.")) << atStart;
+    HWND window = WaitForMainWindow();
+    ASSERT_NE(window, nullptr);
+    if (letGo) {
+      heldRecord.Release();
+      heldMemory.Release();
+    }
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    const std::wstring atClose = AnswerMessageBox(program.info.dwProcessId);
+    EXPECT_EQ(program.Wait(), 0);
+    heldRecord.Release();
+    heldMemory.Release();
+    EXPECT_TRUE(FileText(L"CodeRecord.cod") == record || letGo) << "not written over";
+    EXPECT_TRUE(ReadBytes(folder / L"memory.mem") == memoryBytes || letGo);
+    if (letGo) {
+      EXPECT_TRUE(
+          Says(atClose, L"kept beside them as .bak, since it could not all be read: CodeRecord.cod, memory.mem."))
+          << atClose;
+      EXPECT_TRUE(FileText(L"CodeRecord.bak") == record);
+      EXPECT_EQ(ReadBytes(folder / L"memory.bak"), memoryBytes);
+    } else {
+      EXPECT_TRUE(Says(atClose, L"could not be saved: CodeRecord.cod, memory.mem.")) << atClose;
+    }
+  }
+}
+
+// The value "path" of another type than a string is a missing value: its bytes never
+// become a folder. A string with variables is expanded.
+using DataFolderValueTest = DataFolder;
+TEST_F(DataFolderValueTest, OnlyAStringNamesTheDataFolder) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tarvine\\Abacine", 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+  const DWORD letterA = 65;
+  const wchar_t root[] = L"C:\\";
+  const wchar_t withVariable[] = L"%SystemDrive%\\Abacine";
+  struct Case {
+    const char* what;
+    DWORD type;
+    const void* bytes;
+    DWORD size;
+    std::wstring folder;  // empty: the text of a missing value
+  } cases[] = {
+      {"REG_DWORD 65", REG_DWORD, &letterA, sizeof letterA, L""},
+      {"REG_BINARY C:\\", REG_BINARY, root, sizeof root, L""},
+      {"REG_MULTI_SZ C:\\", REG_MULTI_SZ, root, sizeof root, L""},
+      {"REG_SZ C:\\", REG_SZ, root, sizeof root, L"C:\\"},
+      {"REG_EXPAND_SZ", REG_EXPAND_SZ, withVariable, sizeof withVariable, L"C:\\Abacine"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(RegSetValueExW(key, L"path", 0, c.type, static_cast<const BYTE*>(c.bytes), c.size), ERROR_SUCCESS);
+    wchar_t folder[kDataDirectoryChars] = {};
+    EXPECT_EQ(GetDataDirectory(folder, kDataDirectoryChars), !c.folder.empty());
+    if (c.folder.empty())
+      EXPECT_EQ(std::wstring(folder).rfind(L"error1;", 0), 0u) << std::string(folder, folder + wcslen(folder));
+    else
+      EXPECT_TRUE(std::wstring(folder) == c.folder) << std::string(folder, folder + wcslen(folder));
+  }
+  RegCloseKey(key);
 }
 
 // ---- the main window in this process ----
@@ -385,6 +535,153 @@ TEST_F(WindowTest, TwoQuickTapsOnAnArrowCountTwiceAndLeaveItUninverted) {
   EXPECT_EQ(shown, 6);
   EXPECT_NE(before, CLR_INVALID);
   EXPECT_EQ(after, before) << "the arrow stays inverted";
+}
+
+// The dialog of this thread that is open, or null.
+HWND OpenDialogOfThisThread() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM out) {
+        wchar_t name[16] = {};
+        GetClassNameW(w, name, 16);
+        if (std::wstring(name) != L"#32770" || !IsWindowVisible(w)) return TRUE;
+        *reinterpret_cast<HWND*>(out) = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Opens every dialog and popup of the calculator again and again, one step per tick of a
+// fast timer, and notes for each how many GDI objects its openings and closings left behind
+// (after the first round, which may keep fonts and pictures for the rest of the program).
+// A popup opens several times a round: a dialog costs seconds under a display without a
+// window manager (the system waits for one as the dialog is hidden), a popup nothing.
+class GdiRounds {
+ public:
+  static constexpr int kRounds = 3;
+  static constexpr int kPopupOpenings = 20;  // in each round
+  static constexpr UINT kTickMs = 10;
+  static constexpr DWORD kLongestMs = 120000;
+
+  explicit GdiRounds(HWND window) : window_(window) {}
+
+  std::map<std::string, int> Run(HINSTANCE instance) {
+    current_ = this;
+    started_ = GetTickCount();
+    UINT_PTR timer = SetTimer(nullptr, 0, kTickMs, OnTick);
+    RunMessageLoop(instance);
+    KillTimer(nullptr, timer);
+    current_ = nullptr;
+    return growth_;
+  }
+  int rounds() const { return round_; }
+
+ private:
+  struct Step {
+    const char* name;
+    int command;    // a dialog's command, or 0
+    int32_t popup;  // a popup list otherwise
+  };
+  static constexpr Step kSteps[] = {
+      {"settings dialog", IDM_SETTINGS, 0},
+      {"picture dialog", IDM_ABOUT_PICTURE, 0},
+      {"text dialog", IDM_ABOUT_TEXT, 0},
+      {"button assignment dialog", IDM_ASSIGN_BUTTONS, 0},
+      {"unit value dialog", IDM_EDIT_UNIT_VALUE, 0},
+      {"unit item dialog", IDM_ADD_UNIT_ITEM, 0},
+      {"tools popup", 0, kPopupTools},
+      {"about popup", 0, kPopupAbout},
+      {"memory popup", 0, kPopupMemory},
+      {"history popup", 0, kPopupHistory},
+      {"groups popup", 0, kPopupGroups},
+      {"functions popup", 0, kPopupFunctions},
+      {"categories popup", 0, kPopupCategories},
+  };
+
+  static void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
+    static bool busy = false;
+    if (!current_ || busy) return;
+    busy = true;
+    if (current_->Tick()) {
+      current_ = nullptr;
+      PostMessageW(Calculator().window.mainWindow, WM_CLOSE, 0, 0);
+    }
+    busy = false;
+  }
+
+  // True when every round is done (or the time is up).
+  bool Tick() {
+    if (GetTickCount() - started_ > kLongestMs) return true;
+    if (HWND dialog = OpenDialogOfThisThread()) {
+      if (!seen_) SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);  // once: some dialogs end on a timer
+      seen_ = true;
+      return false;
+    }
+    if (waiting_ && !seen_) return false;  // the dialog is still to come
+    if (waiting_) Finish();
+    while (round_ < kRounds) {
+      const Step& step = kSteps[next_];
+      before_ = gdiobjects::LiveGdiObjects();
+      if (step.command) {
+        waiting_ = true;
+        seen_ = false;
+        PostMessageW(window_, WM_COMMAND, static_cast<WPARAM>(step.command), 0);
+        return false;
+      }
+      for (int opening = 0; opening < kPopupOpenings; ++opening) {
+        KeypadContext context = PenContext();
+        OpenPopup(context, step.popup);
+        SendMessageW(window_, WM_CALC_REDRAW, 0, 0);
+        ClosePopup(context);
+        SendMessageW(window_, WM_CALC_REDRAW, 0, 0);
+      }
+      Finish();
+    }
+    return true;
+  }
+
+  void Finish() {
+    waiting_ = false;
+    if (round_ > 0) growth_[kSteps[next_].name] += gdiobjects::LiveGdiObjects() - before_;
+    if (++next_ == std::size(kSteps)) {
+      next_ = 0;
+      ++round_;
+    }
+  }
+
+  static GdiRounds* current_;
+  HWND window_;
+  DWORD started_ = 0;
+  std::size_t next_ = 0;
+  int round_ = 0;
+  int before_ = 0;
+  bool waiting_ = false, seen_ = false;
+  std::map<std::string, int> growth_;
+};
+GdiRounds* GdiRounds::current_ = nullptr;
+
+// Every dialog and popup, opened and closed again and again, leaves the GDI objects where
+// they were.
+TEST_F(WindowTest, DialogsAndPopupsReleaseEveryGdiObject) {
+  ASSERT_GT(gdiobjects::LiveGdiObjects(), 0);
+  StartWindow(u";1;0;4;2;0;0;0;");
+  GdiRounds rounds(window);
+  const std::map<std::string, int> growth = rounds.Run(instance);
+  EXPECT_EQ(rounds.rounds(), GdiRounds::kRounds);
+  for (const auto& [step, objects] : growth) EXPECT_EQ(objects, 0) << step << " left GDI objects behind";
+}
+
+// A save cut short by the end of the process leaves "<file>.new" beside the whole file: the
+// next start removes it and keeps the file.
+TEST_F(WindowTest, SideFilesOfASaveCutShortGoAtTheNextStart) {
+  const wchar_t* names[] = {L"CodeRecord.cod", L"memory.mem", L"DynaSkin.dat", L"groupnr.dat", L"unitList.dat"};
+  for (const wchar_t* name : names) WriteText(folder / (std::wstring(name) + L".new"), u"half a save");
+  WriteText(folder / L"CodeRecord.cod", u";1;0;1;0;:D2;:D2;" + std::u16string(19, u';'));
+  StartWindow(u";1;0;4;2;0;0;0;");
+  for (const wchar_t* name : names) EXPECT_FALSE(fs::exists(folder / (std::wstring(name) + L".new"))) << name;
+  EXPECT_TRUE(BufferText(Calculator().engine.line.expressionLine) == u":D2") << "the record was read";
 }
 
 TEST_F(WindowTest, AMissingPictureShowsItsPathAndAGreySkin) {

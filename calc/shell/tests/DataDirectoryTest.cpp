@@ -31,6 +31,16 @@ TEST(DataDirectoryTest, ValueReadUpToItsTerminatorAndAtMost49Characters) {
   for (const auto& c : cases) EXPECT_EQ(DataDirectoryFromValue(FileBytesFromText(c.value)), c.expected);
 }
 
+TEST(DataDirectoryTest, OnlyStringValuesNameTheFolder) {
+  const struct {
+    uint32_t type;
+    bool names;
+  } cases[] = {{0, false} /* REG_NONE */,   {1, true} /* REG_SZ */,     {2, true} /* REG_EXPAND_SZ */,
+               {3, false} /* REG_BINARY */, {4, false} /* REG_DWORD */, {7, false} /* REG_MULTI_SZ */,
+               {11, false} /* REG_QWORD */, {0xFFFFFFFF, false} /* any */};
+  for (const auto& c : cases) EXPECT_EQ(IsDataDirectoryType(c.type), c.names) << c.type;
+}
+
 TEST(DataDirectoryTest, PathsJoinWithABackslash) {
   EXPECT_EQ(DataPath(u"\\My Documents\\Abacine", u"groupnr.dat"), u"\\My Documents\\Abacine\\groupnr.dat");
   EXPECT_EQ(DataPath(u"error0", u"memory.mem"), u"error0\\memory.mem");

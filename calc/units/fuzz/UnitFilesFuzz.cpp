@@ -38,6 +38,7 @@ void CheckCategory(std::u16string_view text) {
   UnitCategory back{};
   ParseUnitCategory(written, back);
   if (UnitCategoryText(back) != written) std::abort();
+  if (!UnitCategoryTakesWhole(FileBytesFromText(written))) std::abort();  // never kept as a backup
   Rebase(back, back.toUnit);
   for (int32_t u = 0; u < kMaxUnits; ++u)
     if (!UsableFactor(back.factors[u])) std::abort();

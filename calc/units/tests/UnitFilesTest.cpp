@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/engine/tests/TempFolder.h"
+#include "calc/keypad/DataText.h"
+#include "platform/files/FileIo.h"
 
 namespace abacine {
 namespace {
@@ -57,6 +59,55 @@ TEST(UnitFiles, WithoutAListEveryFactorIsOneAndTheTabIsEmpty) {
   EXPECT_TRUE(units.categoryName.empty());
   EXPECT_EQ(units.record.factors[0], 1.0);
   EXPECT_FALSE(SaveCurrentCategory(units, [](const std::u16string&) { return std::filesystem::path(); }));
+}
+
+}  // namespace
+}  // namespace abacine
+
+namespace abacine {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::string bytes;
+  files::ReadFileBytes(file, bytes);
+  return bytes;
+}
+
+// A category file the reader takes only in part is kept as "<name>.bak" before the
+// category is written; one it takes whole is simply written.
+TEST_F(UnitFilesTest, ACategoryReadOnlyInPartIsKeptBeforeItIsReplaced) {
+  struct Case {
+    const char* what;
+    std::u16string text;
+    bool kept;
+  } cases[] = {
+      {"no field at all", u"0 1 2 0 Metre 1 -- Kilometre 1000 --", true},
+      {"100 000 fields",
+       u";" +
+           [] {
+             std::u16string t;
+             for (int i = 0; i < 100000; ++i) t += u"9;";
+             return t;
+           }(),
+       true},
+      {"as the calculator writes it", u";0;0;0;0;Metre;1;--;Kilometre;1000;--;", false},
+      {"empty fields past the 64th", u";0;0;0;0;Metre;1;--;" + std::u16string(70, u';'), false},
+      {"a unit name too long", u";0;0;0;0;" + std::u16string(30, u'M') + u";1;--;", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string original = FileBytesFromText(c.text);
+    ASSERT_TRUE(files::WriteFileBytes(files(u"Length.dat"), original));
+    std::filesystem::remove(files(u"Length.bak"));
+    files::FileGuard guard;
+    units = UnitsState{};
+    units.guard = &guard;
+    LoadUnitFiles(units, files);
+    ASSERT_TRUE(SaveCurrentCategory(units, files));
+    EXPECT_EQ(std::filesystem::exists(files(u"Length.bak")), c.kept);
+    if (c.kept) EXPECT_EQ(ReadBytes(files(u"Length.bak")), original);
+    EXPECT_EQ(TakeSaveNotice(guard).empty(), !c.kept);
+  }
 }
 
 }  // namespace

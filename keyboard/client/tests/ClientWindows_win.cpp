@@ -9,6 +9,7 @@
 #include "keyboard/client/MainWindow_win.h"
 #include "keyboard/client/SensorWindow_win.h"
 #include "keyboard/client/tests/ClientWindowsSupport_win.h"
+#include "platform/GdiObjects_win.h"
 
 namespace zendra {
 namespace {
@@ -145,6 +146,24 @@ TEST_F(ClientWindows, ASlideShowsItsChoicesAboveTheKeyboardAndTypesTheChosenText
   // The chosen text goes as one batch, closed by the empty command.
   EXPECT_EQ(server.Take(), (std::vector<Posted>{Command(7, 'a'), Command(4, 0), Batched(7, 'a'), Batched(7, 'n'),
                                                 Batched(7, 'd'), Batched(7, ' '), Command(0, 0)}));
+}
+
+// Forty slides that show the choice list and type its text leave the GDI objects where
+// the first one left them.
+TEST_F(ClientWindows, ChoiceListsShownAgainAndAgainLeaveNoGdiObjectBehind) {
+  constexpr int kSlides = 40;
+  auto slide = [this] {
+    Pen(WM_LBUTTONDOWN, kLetterAX, kLetterAY);
+    Pen(WM_MOUSEMOVE, kLetterAX + 35, kLetterAY);
+    ASSERT_TRUE(IsWindowVisible(List()));
+    Pen(WM_LBUTTONUP, kLetterAX + 35, kLetterAY);
+    ASSERT_FALSE(IsWindowVisible(List()));
+  };
+  slide();
+  const int before = gdiobjects::LiveGdiObjects();
+  ASSERT_GT(before, 0);
+  for (int n = 0; n < kSlides; ++n) slide();
+  EXPECT_EQ(gdiobjects::LiveGdiObjects(), before);
 }
 
 TEST_F(ClientWindows, AShortMoveIsATapAndAStateKeyStaysLatched) {

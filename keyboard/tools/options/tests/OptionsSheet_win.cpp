@@ -10,6 +10,7 @@
 
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/tools/options/OptionsIds.h"
+#include "platform/GdiObjects_win.h"
 #include "platform/sip/tests/TestRegistry_win.h"
 
 namespace zendra {
@@ -258,6 +259,22 @@ TEST_F(SheetFixture, EveryPageOpensWithinTheSheet) {
     EXPECT_LE(pageRect.right, sheetRect.right) << index;
     EXPECT_LE(pageRect.bottom, sheetRect.bottom) << index;
   }
+}
+
+// Openings that visit every page, and closings, leave the GDI objects where the first
+// opening left them.
+TEST_F(SheetFixture, OpeningsOfEveryPageLeaveNoGdiObjectBehind) {
+  constexpr int kOpenings = 5;
+  auto visitEveryPage = [this] {
+    OpenSheet();
+    for (int index = kHalfCellsPage; index <= kAboutPage; ++index) ASSERT_TRUE(Page(index)) << index;
+    CloseSheet();
+  };
+  visitEveryPage();
+  const int before = gdiobjects::LiveGdiObjects();
+  ASSERT_GT(before, 0);
+  for (int opening = 0; opening < kOpenings; ++opening) visitEveryPage();
+  EXPECT_EQ(gdiobjects::LiveGdiObjects(), before);
 }
 
 }  // namespace

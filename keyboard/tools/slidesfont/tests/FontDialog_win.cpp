@@ -9,6 +9,7 @@
 #include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/tools/slidesfont/SlidesFontIds.h"
+#include "platform/GdiObjects_win.h"
 
 namespace zendra {
 namespace {
@@ -189,6 +190,24 @@ TEST_F(FontDialogFixture, TypingIntoTheBoxesStoresNothing) {
   Close();
   EXPECT_FALSE(Has(L"Slides font name"));
   EXPECT_FALSE(Has(L"Slides font size"));
+}
+
+// Openings with a face, the weight and the slant chosen each time, and closings, leave the
+// GDI objects where the first opening left them.
+TEST_F(FontDialogFixture, OpeningsAndChoicesLeaveNoGdiObjectBehind) {
+  constexpr int kOpenings = 40;
+  Open();
+  Close();
+  const int before = gdiobjects::LiveGdiObjects();
+  ASSERT_GT(before, 0);
+  for (int opening = 0; opening < kOpenings; ++opening) {
+    Open();
+    Select(IDC_FACE, opening % 2);
+    SendDlgItemMessageW(dialog, IDC_BOLD, BM_CLICK, 0, 0);
+    SendDlgItemMessageW(dialog, IDC_ITALIC, BM_CLICK, 0, 0);
+    Close();
+  }
+  EXPECT_EQ(gdiobjects::LiveGdiObjects(), before);
 }
 
 }  // namespace

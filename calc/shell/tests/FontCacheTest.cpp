@@ -125,7 +125,8 @@ TEST(FontCacheTest, ASmallTextIsFittedOnlyWhenSomethingItDependsOnChanges) {
     EXPECT_EQ(fitted.text, s.key.text + u"!");
   }
   // Eight more texts: the first, the oldest, has to be fitted again.
-  for (int i = 0; i < kTextFitMemoSize; ++i) fitOf(TextFitKey{std::u16string(1, u'a' + i), 1, 1, {}, 0, 0});
+  for (int i = 0; i < kTextFitMemoSize; ++i)
+    fitOf(TextFitKey{std::u16string(1, static_cast<char16_t>(u'a' + i)), 1, 1, {}, 0, 0});
   fits = 0;
   fitOf(status);
   EXPECT_EQ(fits, 1);

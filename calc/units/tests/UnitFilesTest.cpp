@@ -105,7 +105,9 @@ TEST_F(UnitFilesTest, ACategoryReadOnlyInPartIsKeptBeforeItIsReplaced) {
     LoadUnitFiles(units, files);
     ASSERT_TRUE(SaveCurrentCategory(units, files));
     EXPECT_EQ(std::filesystem::exists(files(u"Length.bak")), c.kept);
-    if (c.kept) EXPECT_EQ(ReadBytes(files(u"Length.bak")), original);
+    if (c.kept) {
+      EXPECT_EQ(ReadBytes(files(u"Length.bak")), original);
+    }
     EXPECT_EQ(TakeSaveNotice(guard).empty(), !c.kept);
   }
 }

@@ -56,10 +56,11 @@ TEST(FileGuard, InspectTellsWholeCutAndUnreadable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path file = folder.path() / c.what;
-    if (c.bytes && std::string(c.bytes) == "/")
+    if (c.bytes && std::string(c.bytes) == "/") {
       fs::create_directory(file);
-    else if (c.bytes)
+    } else if (c.bytes) {
       ASSERT_TRUE(WriteFileBytes(file, c.bytes));
+    }
     EXPECT_EQ(InspectFile(file, kLimit, TakesShort), c.found);
   }
 }

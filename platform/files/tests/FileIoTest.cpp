@@ -83,7 +83,9 @@ TEST(SafeWriteFile, Cases) {
     SCOPED_TRACE(c.name);
     FilesFolder folder;
     const fs::path target = folder.path() / c.target;
-    if (c.before) ASSERT_TRUE(WriteFileBytes(target, c.before));
+    if (c.before) {
+      ASSERT_TRUE(WriteFileBytes(target, c.before));
+    }
     if (c.sideIsFolder) fs::create_directory(SideFilePath(target));
     if (c.readOnly) {
       fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -96,7 +98,9 @@ TEST(SafeWriteFile, Cases) {
       EXPECT_FALSE(fs::exists(target));
     }
     EXPECT_EQ(fs::is_directory(SideFilePath(target)), c.sideIsFolder);
-    if (!c.sideIsFolder) EXPECT_FALSE(fs::exists(SideFilePath(target)));
+    if (!c.sideIsFolder) {
+      EXPECT_FALSE(fs::exists(SideFilePath(target)));
+    }
   }
 }
 

@@ -17,11 +17,11 @@ target_compile_definitions(calc_shell_win_tests PRIVATE
   ABACINE_EXE="$<TARGET_FILE:Abacine>" ABACINE_TEST_SKIN="${abacine_test_skin}"
   ABACINE_SMALL_SKIN="${abacine_small_skin}")
 
-# The slowest of them (each dialog costs seconds under Xvfb) run as a test of their own, so
-# that neither run comes near the time limit.
+# The slowest of them (forty rounds of every dialog and popup) run as a test of their own,
+# so that neither run comes near the time limit.
 set(abacine_slow_window_tests
     "WindowTest.DialogsAndPopupsReleaseEveryGdiObject:ProgramTest.FilesHeldAtStartAreKeptAndTheUserIsTold")
-set_tests_properties(calc_shell_win_tests PROPERTIES ENVIRONMENT "GTEST_FILTER=-${abacine_slow_window_tests}")
+set_property(TEST calc_shell_win_tests APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${abacine_slow_window_tests}")
 add_test(NAME calc_shell_win_slow_tests COMMAND calc_shell_win_tests)
 set_tests_properties(calc_shell_win_slow_tests PROPERTIES LABELS window RESOURCE_LOCK wine_desktop TIMEOUT 600
-                     ENVIRONMENT "GTEST_FILTER=${abacine_slow_window_tests}")
+                     ENVIRONMENT "HANDHELD_SCREEN=whole;GTEST_FILTER=${abacine_slow_window_tests}")

@@ -556,14 +556,14 @@ HWND OpenDialogOfThisThread() {
 // Opens every dialog and popup of the calculator again and again, one step per tick of a
 // fast timer, and notes for each how many GDI objects its openings and closings left behind
 // (after the first round, which may keep fonts and pictures for the rest of the program).
-// A popup opens several times a round: a dialog costs seconds under a display without a
-// window manager (the system waits for one as the dialog is hidden), a popup nothing.
+// Forty rounds, as a user who keeps coming back to them; a popup opens several times a
+// round.
 class GdiRounds {
  public:
-  static constexpr int kRounds = 3;
+  static constexpr int kRounds = 40;
   static constexpr int kPopupOpenings = 20;  // in each round
   static constexpr UINT kTickMs = 10;
-  static constexpr DWORD kLongestMs = 120000;
+  static constexpr DWORD kLongestMs = 480000;  // within the test's time limit, also on a busy machine
 
   explicit GdiRounds(HWND window) : window_(window) {}
 

@@ -303,17 +303,35 @@ TEST_F(DataFolderValueTest, OnlyAStringNamesTheDataFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(RegSetValueExW(key, L"path", 0, c.type, static_cast<const BYTE*>(c.bytes), c.size), ERROR_SUCCESS);
-    wchar_t folder[kDataDirectoryChars] = {};
-    EXPECT_EQ(GetDataDirectory(folder, kDataDirectoryChars), !c.folder.empty());
-    if (c.folder.empty())
-      EXPECT_EQ(std::wstring(folder).rfind(L"error1;", 0), 0u) << std::string(folder, folder + wcslen(folder));
-    else
-      EXPECT_TRUE(std::wstring(folder) == c.folder) << std::string(folder, folder + wcslen(folder));
+    wchar_t named[kDataDirectoryChars] = {};
+    EXPECT_EQ(GetDataDirectory(named, kDataDirectoryChars), !c.folder.empty());
+    const std::wstring text(named);
+    if (c.folder.empty()) {
+      EXPECT_EQ(text.rfind(L"error1;", 0), 0u) << std::string(text.begin(), text.end());
+    } else {
+      EXPECT_TRUE(text == c.folder) << std::string(text.begin(), text.end());
+    }
   }
   RegCloseKey(key);
 }
 
 // ---- the main window in this process ----
+
+// The dialog of this thread that is open, or null.
+HWND OpenDialog() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM out) {
+        wchar_t name[16] = {};
+        GetClassNameW(w, name, 16);
+        if (std::wstring(name) != L"#32770" || !IsWindowVisible(w)) return TRUE;
+        *reinterpret_cast<HWND*>(out) = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
 
 // Runs the calculator's window in this process; `watch` is called every few milliseconds
 // from inside whatever message loop runs (also a dialog's) until it returns true.
@@ -388,24 +406,6 @@ class WindowTest : public DataFolder {
           return TRUE;
         },
         0);
-  }
-
-  // The dialog the main window has open, or null.
-  static HWND OpenDialog() {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM out) {
-          wchar_t name[16] = {};
-          GetClassNameW(w, name, 16);
-          if (std::wstring(name) == L"#32770" && IsWindowVisible(w)) {
-            *reinterpret_cast<HWND*>(out) = w;
-            return FALSE;
-          }
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
   }
 
   static std::function<bool()> watch;
@@ -537,22 +537,6 @@ TEST_F(WindowTest, TwoQuickTapsOnAnArrowCountTwiceAndLeaveItUninverted) {
   EXPECT_EQ(after, before) << "the arrow stays inverted";
 }
 
-// The dialog of this thread that is open, or null.
-HWND OpenDialogOfThisThread() {
-  HWND found = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM out) {
-        wchar_t name[16] = {};
-        GetClassNameW(w, name, 16);
-        if (std::wstring(name) != L"#32770" || !IsWindowVisible(w)) return TRUE;
-        *reinterpret_cast<HWND*>(out) = w;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
 // Opens every dialog and popup of the calculator again and again, one step per tick of a
 // fast timer, and notes for each how many GDI objects its openings and closings left behind
 // (after the first round, which may keep fonts and pictures for the rest of the program).
@@ -614,7 +598,7 @@ class GdiRounds {
   // True when every round is done (or the time is up).
   bool Tick() {
     if (GetTickCount() - started_ > kLongestMs) return true;
-    if (HWND dialog = OpenDialogOfThisThread()) {
+    if (HWND dialog = OpenDialog()) {
       if (!seen_) SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);  // once: some dialogs end on a timer
       seen_ = true;
       return false;

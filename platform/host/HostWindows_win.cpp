@@ -4,6 +4,7 @@
 
 #include "platform/shell/HandheldScreen_win.h"
 #include "platform/sip/ImRegistry_win.h"
+#include "platform/sip/MenuBarHeight.h"
 
 namespace host {
 namespace {
@@ -13,7 +14,8 @@ constexpr wchar_t kHostTitle[] = L"Input Panel Host";
 constexpr wchar_t kButtonTitle[] = L"Input Panel Button";
 constexpr DWORD kPanelStyle = WS_POPUP | WS_CLIPCHILDREN;
 constexpr DWORD kPanelExStyle = WS_EX_NOACTIVATE | WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
-constexpr UINT kNotifyTimeoutMs = 1000;  // per window that does not answer
+constexpr UINT kNotifyTimeoutMs = 1000;                    // per window that does not answer
+constexpr int kPcButtonHeight = sip::kSmallMenuBarHeight;  // the panel button on a PC
 
 RECT ToRect(const panel::Rect& r) {
   return RECT{r.left, r.top, r.right, r.bottom};
@@ -168,14 +170,24 @@ void MovePanelWindow(const InputPanelHost& host) {
   SetWindowPos(host.panelWindow, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOACTIVATE);
 }
 
+// On a handheld screen the panel docks on its menu bar strip; on a PC at the bottom of the
+// work area, with the panel button in the work area's corner.
+panel::PanelState InitialPanelHere() {
+  if (!OnHandheldScreen()) {
+    const RECT work = WorkArea();
+    return panel::InitialPcPanel(panel::Rect{work.left, work.top, work.right, work.bottom}, kPcButtonHeight);
+  }
+  const int width = HandheldScreenWidth();
+  const int height = HandheldScreenHeight();
+  DWORD stored = 0;
+  const bool hasStored = imreg::ReadMenuBarHeight(stored);
+  return panel::InitialPanel(width, height, panel::MenuBarHeight(width, height, hasStored, stored));
+}
+
 }  // namespace
 
 bool CreateHost(InputPanelHost& host, HINSTANCE instance) {
-  int width = HandheldScreenWidth();
-  int height = HandheldScreenHeight();
-  DWORD stored = 0;
-  bool hasStored = imreg::ReadMenuBarHeight(stored);
-  host.panel = panel::InitialPanel(width, height, panel::MenuBarHeight(width, height, hasStored, stored));
+  host.panel = InitialPanelHere();
   if (!RegisterClasses(instance)) return false;
   host.hostWindow = CreateWindowExW(WS_EX_TOOLWINDOW, hostlink::kHostWindowClass, kHostTitle, WS_POPUP, 0, 0, 0, 0,
                                     nullptr, nullptr, instance, &host);

@@ -35,22 +35,29 @@ using sip::MenuBarHeight;
 struct PanelState {
   int32_t screenWidth = 0;
   int32_t screenHeight = 0;
-  int32_t menuBarHeight = 0;
-  Rect panel;  // the panel window's rectangle
+  int32_t menuBarHeight = 0;  // on a PC: the height of the panel button
+  Rect area;                  // where the panel docks: the screen, or a PC's work area
+  bool onPc = false;          // docked at the bottom centre of the area, as wide as asked
+  Rect panel;                 // the panel window's rectangle
   bool visible = false;
 };
 
 // A hidden panel across the screen, docked on the menu bar strip.
 PanelState InitialPanel(int32_t screenWidth, int32_t screenHeight, int32_t menuBarHeight);
 
-// The rectangle an input method asked for through its information record.
+// A hidden panel across the bottom of a PC's work area; the panel button, buttonHeight
+// high, in the area's bottom right corner.
+PanelState InitialPcPanel(const Rect& workArea, int32_t buttonHeight);
+
+// The rectangle an input method asked for through its information record; on a PC only
+// its size counts (at most the area's), the panel docked at the bottom centre of the area.
 // Returns true when the panel moved; an empty rectangle leaves it where it is.
 bool ApplyInputMethodRect(PanelState& state, const Rect& requested);
 
-// The desktop above the panel while it shows, the whole screen while it is hidden.
+// The area above the panel while it shows, the whole area while it is hidden.
 Rect VisibleDesktop(const PanelState& state);
 
-// The input panel button at the right end of the menu bar strip.
+// The input panel button at the right end of the menu bar strip (a PC: of the area).
 Rect PanelButton(const PanelState& state);
 
 // Whether a screen point is on the button (right and bottom edges excluded).

@@ -27,12 +27,6 @@ RECT ScreenRect() {
   return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
-RECT WorkArea() {
-  RECT work = ScreenRect();
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  return work;
-}
-
 // The frame of a device window around a client at (0, 0).
 RECT DeviceFrame() {
   RECT frame{0, 0, 0, 0};
@@ -55,6 +49,12 @@ bool IsDeviceWindow(HWND window) {
 }
 
 }  // namespace
+
+RECT WorkArea() {
+  RECT work = ScreenRect();
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
 
 bool OnHandheldScreen() {
   const RECT screen = ScreenRect();

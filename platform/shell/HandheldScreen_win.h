@@ -13,6 +13,10 @@ constexpr DWORD kDeviceWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | W
 // environment says the whole screen is a handheld one (HANDHELD_SCREEN=whole).
 bool OnHandheldScreen();
 
+// The work area of the screen: the screen without the task bars (a PC's input panel
+// docks on it).
+RECT WorkArea();
+
 // The handheld screen: {0, 0, width, height} on a handheld screen; on a larger one the
 // client of the device window when there is one, else a device area in the middle of the
 // work area with room for the frame.

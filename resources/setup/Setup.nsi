@@ -7,7 +7,7 @@
 ;          -DZENDRA_SLIDEFILES=<folder> [keyboard parts] Setup.nsi
 ; Keyboard parts, each left out when not defined: -DZENDRA_SERVER_DLL, -DZENDRA_CLIENT_EXE,
 ; -DZENDRA_SLIDES_EXE, -DZENDRA_OPTIONS_EXE, -DZENDRA_SLIDESFONT_EXE, -DZENDRA_STARTUP_EXE,
-; -DPEGHELP_EXE (files), -DZENDRA_BITMAPS=<folder with small, medium, large>,
+; -DPEGHELP_EXE, -DINPUT_PANEL_HOST_EXE, -DDEVICE_STARTUP_EXE (files), -DZENDRA_BITMAPS=<folder with small, medium, large>,
 ; -DZENDRA_HELP=<ZendraHelpContents.htm>, -DWINE_FONTS=<folder with the fonts below>.
 ;
 ; The uninstaller removes what setup put there and what the user left as it was; the
@@ -175,6 +175,9 @@ Section "Zendra keyboard" SecZendra
   ; The client starts the viewer by name with the document's name; the viewer looks
   ; for the document in its own folder.
   !insertmacro KeyboardFile PEGHELP_EXE peghelp.exe
+  ; What loads the keyboard on a PC: the input panel host and the start-up entries' runner.
+  !insertmacro KeyboardFile INPUT_PANEL_HOST_EXE InputPanelHost.exe
+  !insertmacro KeyboardFile DEVICE_STARTUP_EXE DeviceStartup.exe
   !ifdef ZENDRA_HELP
     File "/oname=ZendraHelpContents.htm" "${ZENDRA_HELP}"
   !endif
@@ -215,6 +218,8 @@ SectionEnd
 ; Shortcuts in the Start menu for the programs installed.
 Section "-Start menu"
   SetShellVarContext all
+  ; The programs start in the installation folder.
+  SetOutPath "$INSTDIR"
   CreateDirectory "${MENU_FOLDER}"
   CreateShortCut "${MENU_FOLDER}\Abacine.lnk" "$INSTDIR\Abacine.exe"
   ${If} ${SectionIsSelected} ${SecZendra}
@@ -223,6 +228,10 @@ Section "-Start menu"
     !endif
     !ifdef ZENDRA_OPTIONS_EXE
       CreateShortCut "${MENU_FOLDER}\Zendra options.lnk" "$INSTDIR\ZendraOptions.exe"
+    !endif
+    ; The host with its panel raised; its start-up entries make Zendra current.
+    !ifdef INPUT_PANEL_HOST_EXE
+      CreateShortCut "${MENU_FOLDER}\Zendra keyboard.lnk" "$INSTDIR\InputPanelHost.exe" "--show --startup"
     !endif
   ${EndIf}
   CreateShortCut "${MENU_FOLDER}\Uninstall ${PRODUCT}.lnk" "$INSTDIR\Uninstall.exe"
@@ -332,6 +341,8 @@ Section "un.Zendra keyboard"
   Delete "$INSTDIR\ZendraSlidesFont.exe"
   Delete "$INSTDIR\ZendraStartup.exe"
   Delete "$INSTDIR\peghelp.exe"
+  Delete "$INSTDIR\InputPanelHost.exe"
+  Delete "$INSTDIR\DeviceStartup.exe"
   Delete "$INSTDIR\ZendraHelpContents.htm"
   DeleteRegKey HKCR "${ZENDRA_CLASS_KEY}"
   ; The host must not look for the removed input method at its next start.
@@ -373,6 +384,7 @@ Section "-un.Start menu"
   Delete "${MENU_FOLDER}\Abacine.lnk"
   Delete "${MENU_FOLDER}\Zendra slides editor.lnk"
   Delete "${MENU_FOLDER}\Zendra options.lnk"
+  Delete "${MENU_FOLDER}\Zendra keyboard.lnk"
   Delete "${MENU_FOLDER}\Uninstall ${PRODUCT}.lnk"
   RMDir "${MENU_FOLDER}"
 SectionEnd

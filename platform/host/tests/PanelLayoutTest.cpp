@@ -80,5 +80,40 @@ TEST(VisibleDesktop, EndsAtThePanelTopOnlyWhileItShows) {
   EXPECT_EQ(VisibleDesktop(s).bottom, 0);
 }
 
+// A PC's work area that does not start at the screen's corner (a task bar on the left).
+constexpr Rect kWorkArea{60, 0, 1024, 740};
+
+TEST(PcPanel, DocksAtTheBottomCentreOfTheWorkAreaAsWideAsAsked) {
+  PanelState s = InitialPcPanel(kWorkArea, 23);
+  EXPECT_EQ(s.panel, (Rect{60, 740 - kDefaultPanelHeight, 1024, 740}));
+  struct Row {
+    Rect requested;
+    Rect expected;
+  } rows[] = {
+      {{0, 480, 480, 640}, {302, 580, 782, 740}},    // where it asked does not count, only the size
+      {{302, 580, 782, 740}, {302, 580, 782, 740}},  // already there
+      {{10, 10, 250, 90}, {422, 660, 662, 740}},     // a smaller keyboard
+      {{0, 0, 2000, 100}, {60, 640, 1024, 740}},     // wider than the area: as wide as the area
+      {{0, -900, 100, 100}, {492, 0, 592, 740}},     // higher than the area: as high as the area
+  };
+  for (const Row& r : rows) {
+    ApplyInputMethodRect(s, r.requested);
+    EXPECT_EQ(s.panel, r.expected) << r.requested.left << "," << r.requested.top;
+  }
+  EXPECT_FALSE(ApplyInputMethodRect(s, Rect{5, 5, 105, 745}));  // the same size again: it stays
+  EXPECT_FALSE(ApplyInputMethodRect(s, Rect{}));
+}
+
+TEST(PcPanel, LeavesTheWorkAreaAboveItAndPutsTheButtonInItsCorner) {
+  PanelState s = InitialPcPanel(kWorkArea, 23);
+  ApplyInputMethodRect(s, Rect{0, 0, 480, 160});
+  EXPECT_EQ(VisibleDesktop(s), kWorkArea);
+  s.visible = true;
+  EXPECT_EQ(VisibleDesktop(s), (Rect{60, 0, 1024, 580}));
+  EXPECT_EQ(PanelButton(s), (Rect{990, 717, 1024, 740}));
+  EXPECT_TRUE(OnPanelButton(s, 990, 717));
+  EXPECT_FALSE(OnPanelButton(s, 1024, 739));
+}
+
 }  // namespace
 }  // namespace panel

@@ -26,6 +26,8 @@ WAIT_STEP = 0.1
 # returns as soon as its state is seen, so a generous limit costs nothing when all is well.
 WAIT_TIMEOUT = 60
 PEN_TAP_HOLD = 0.05  # how long a tap keeps the pen down
+LAUNCH_ATTEMPTS = 3
+LAUNCH_FAILED = "could not be started"  # what Wine's desktop launcher says when it failed
 
 
 _DESKTOPS_USED = set()
@@ -245,14 +247,26 @@ class Device:
     # ----- programs -----
 
     def run(self, program, *args):
-        """Starts a program of the build (a path relative to the build tree, or absolute) on the device."""
+        """Starts a program of the build (a path relative to the build tree, or absolute) on the
+        device. Once the desktop is up, the desktop's launcher returns when it has created
+        the program; on a loaded machine it can fail to ("could not be started"), and since
+        nothing ran then, the start is tried again."""
         path = Path(program)
         if not path.is_absolute():
             path = self.build / path
         if not path.exists():
             raise DeviceError(f"no program {path}")
         argv = ["wine", "explorer", f"/desktop={self.desktop},{self.width}x{self.height}", windows_path(path)]
-        return self._spawn(argv + [str(a) for a in args], path.stem)
+        argv += [str(a) for a in args]
+        if self.window is None:  # the first program: its launcher becomes the desktop and stays
+            return self._spawn(argv, path.stem)
+        for _ in range(LAUNCH_ATTEMPTS):
+            launcher = self._spawn(argv, path.stem)
+            launcher.wait(timeout=WAIT_TIMEOUT)
+            said = (self.work / f"{self._count:02d}-{path.stem}.out").read_text(errors="replace")
+            if LAUNCH_FAILED not in said:
+                return launcher
+        raise DeviceError(f"the device could not start {path.name}: {said.strip()}")
 
     def run_startup_entries(self):
         """Runs the device's start-up entries, as a handheld does once its shell is up;

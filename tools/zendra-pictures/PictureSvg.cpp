@@ -3,12 +3,14 @@
 #include "tools/zendra-pictures/PictureSvg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "keyboard/client/Keys.h"
 #include "platform/Utf8Text.h"
 #include "tools/zendra-pictures/KeyIcons.h"
 #include "tools/zendra-pictures/KeyLabels.h"
+#include "tools/zendra-pictures/KeyMarks.h"
 #include "tools/zendra-pictures/PicturePalette.h"
 
 namespace zendra {
@@ -114,6 +116,47 @@ void AppendText(std::string& svg, const std::u16string& text, double x, double y
          "\" text-anchor=\"middle\" fill=\"" + Colour(ink) + "\">" + XmlText(text) + "</text>\n";
 }
 
+// How far to move a span so that it lies inside [low, high), when it fits.
+double Inside(double first, double last, double low, double high) {
+  if (first < low) return low - first;
+  if (last > high) return std::max(high - last, low - first);
+  return 0;
+}
+
+struct MarkBounds {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+MarkBounds BoundsOf(const std::vector<MarkBlock>& blocks) {
+  MarkBounds m;
+  for (const MarkBlock& b : blocks) {
+    m.left = std::min<double>(m.left, b.left);
+    m.top = std::min<double>(m.top, b.top);
+    m.right = std::max<double>(m.right, b.left + b.width);
+    m.bottom = std::max<double>(m.bottom, b.top + b.height);
+  }
+  return m;
+}
+
+// A text centred on (x, y); a mark of the drawn ones as its blocks on whole pixels,
+// moved inside the key's face when it would reach over its edge.
+void AppendGlyph(std::string& svg, const std::u16string& text, double x, double y, double size, const Box& face,
+                 Rgb ink, bool bold = false) {
+  const std::vector<MarkBlock> blocks = text.size() == 1 ? MarkBlocks(text[0], size) : std::vector<MarkBlock>();
+  if (blocks.empty()) return AppendText(svg, text, x, y, size, face.width, ink, bold);
+  const MarkBounds m = BoundsOf(blocks);
+  double originX = std::floor(x);
+  double baseline = std::floor(y + kBaselineDrop * size + 0.5);
+  originX += Inside(originX + m.left, originX + m.right, face.left, face.left + face.width);
+  baseline += Inside(baseline + m.top, baseline + m.bottom, face.top, face.top + face.height);
+  std::string path;
+  for (const MarkBlock& b : blocks) {
+    path += "M" + Number(originX + b.left) + " " + Number(baseline + b.top) + "h" + Number(b.width) + "v" +
+            Number(b.height) + "h" + Number(-b.width) + "z";
+  }
+  svg += "<path d=\"" + path + "\" fill=\"" + Colour(ink) + "\" shape-rendering=\"crispEdges\"/>\n";
+}
+
 void AppendIcon(std::string& svg, KeyIcon icon, const Box& face, double rowHeight, Rgb ink) {
   const char* path = IconPath(icon);
   if (path == nullptr) return;
@@ -153,8 +196,7 @@ void AppendLabel(std::string& svg, const KeyLabel& label, const Box& face, doubl
                kInkColour);
     return;
   }
-  AppendText(svg, label.text, face.CentreX(), face.CentreY(), rowHeight * StyleSize(label.style), face.width,
-             kInkColour);
+  AppendGlyph(svg, label.text, face.CentreX(), face.CentreY(), rowHeight * StyleSize(label.style), face, kInkColour);
 }
 
 // A split key: the 45-degree line from the cell's lower left corner that the hit test
@@ -175,10 +217,10 @@ void AppendHalfCellKey(std::string& svg, const Panel& panel, std::int32_t cell, 
   const double size = rowHeight * kHalfGlyphSize;
   const KeyLabel upper = LabelOfCell(panel, panel.mapA[cell]);
   const KeyLabel lower = LabelOfCell(panel, panel.mapB[cell]);
-  AppendText(svg, upper.text, face.left + face.width * 0.30, face.top + face.height * 0.34, size, face.width,
-             kInkColour, true);
-  AppendText(svg, lower.text, face.left + face.width * 0.72, face.top + face.height * 0.72, size, face.width,
-             kSecondInkColour, true);
+  AppendGlyph(svg, upper.text, face.left + face.width * 0.30, face.top + face.height * 0.34, size, face, kInkColour,
+              true);
+  AppendGlyph(svg, lower.text, face.left + face.width * 0.72, face.top + face.height * 0.72, size, face,
+              kSecondInkColour, true);
 }
 
 // Marks every cell of the key as drawn.

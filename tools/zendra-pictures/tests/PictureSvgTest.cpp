@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "keyboard/client/LayoutSettings.h"
 #include "keyboard/client/LayoutTables.h"
@@ -10,6 +12,7 @@
 #include "keyboard/common/ActionCode.h"
 #include "tools/zendra-pictures/KeyIcons.h"
 #include "tools/zendra-pictures/KeyLabels.h"
+#include "tools/zendra-pictures/KeyMarks.h"
 #include "tools/zendra-pictures/LayoutNames.h"
 #include "tools/zendra-pictures/PictureSvg.h"
 
@@ -125,6 +128,76 @@ TEST(PanelSvg, DrawsOneFacePerKey) {
     // Less the background and the split keys' clip boxes.
     EXPECT_EQ(Count(svg, "<rect") - 1 - Count(svg, "<clipPath"), c.faces);
   }
+}
+
+// The pixels of a drawn mark, as (x, y) from its origin.
+std::set<std::pair<int, int>> MarkPixels(char16_t mark, double size) {
+  std::set<std::pair<int, int>> pixels;
+  for (const MarkBlock& b : MarkBlocks(mark, size)) {
+    for (int y = b.top; y < b.top + b.height; ++y)
+      for (int x = b.left; x < b.left + b.width; ++x) pixels.insert({x, y});
+  }
+  return pixels;
+}
+
+// The rows a mark's pixels fill, as separate runs of rows: its parts one above another.
+int VerticalParts(const std::set<std::pair<int, int>>& pixels) {
+  std::set<int> rows;
+  for (const auto& p : pixels) rows.insert(p.second);
+  int parts = 0, last = 0;
+  for (int row : rows) {
+    if (parts == 0 || row != last + 1) ++parts;
+    last = row;
+  }
+  return parts;
+}
+
+// At the font sizes of the small keyboard's half and full cells, the marks that fonts
+// draw alike at a few pixels stay apart: the comma has a tail below the line that the
+// full stop has not, and the division sign's dots are apart from its bar. Larger
+// sizes keep the font's forms.
+TEST(KeyMarks, SmallMarksStayApartAtTheSmallSizes) {
+  for (double size : {13.6, 16.5, 22.5}) EXPECT_TRUE(MarkBlocks(u',', size).empty()) << size;
+  for (double size : {7.0, 9.3, 11.25}) {
+    const char16_t marks[] = {u'.', u',', u':', u';', u'\u00F7'};
+    for (std::size_t i = 0; i < std::size(marks); ++i) {
+      ASSERT_FALSE(MarkPixels(marks[i], size).empty()) << size;
+      for (std::size_t j = i + 1; j < std::size(marks); ++j)
+        EXPECT_NE(MarkPixels(marks[i], size), MarkPixels(marks[j], size)) << size << " " << i << " " << j;
+    }
+    const auto below = [&](char16_t mark) {
+      const auto pixels = MarkPixels(mark, size);
+      return std::any_of(pixels.begin(), pixels.end(), [](const auto& p) { return p.second >= 0; });
+    };
+    EXPECT_FALSE(below(u'.')) << size;
+    EXPECT_TRUE(below(u',')) << size;
+    EXPECT_TRUE(below(u';')) << size;
+    EXPECT_EQ(VerticalParts(MarkPixels(u':', size)), 2) << size;
+    EXPECT_EQ(VerticalParts(MarkPixels(u'\u00F7', size)), 3) << size;
+    EXPECT_TRUE(MarkBlocks(u'+', size).empty());
+  }
+}
+
+// The small pictures draw those marks as blocks, in the half cells and in full cells
+// alike; the medium ones as text.
+TEST(PanelSvg, SmallMarksAreDrawnAsBlocksOnTheSmallKeyboard) {
+  const char* const marks[] = {">.</text>", ">,</text>", ">:</text>", ">;</text>"};
+  const char* const division = ">\xC3\xB7</text>";  // the division sign in UTF-8
+  const std::string symbols = PanelSvg(Built(u"SymbolNormal"));
+  const std::string punctuation = PanelSvg(Built(u"SymbolPunctuation"));
+  const std::string numbers = PanelSvg(Built(u"NumberCalcul"));
+  for (const char* text : marks) {
+    EXPECT_EQ(symbols.find(text), std::string::npos) << text;
+    EXPECT_EQ(punctuation.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(numbers.find(division), std::string::npos);
+  EXPECT_NE(numbers.find(">+</text>"), std::string::npos);
+  EXPECT_EQ(Count(symbols, "<path d=\"M"), 3u);      // the half cells' , . :
+  EXPECT_EQ(Count(punctuation, "<path d=\"M"), 3u);  // the full cells' , . :
+  const std::string medium = PanelSvg(Built(u"SymbolNormal", kSizeMedium));
+  for (const char* text : {">.</text>", ">,</text>", ">:</text>"})
+    EXPECT_NE(medium.find(text), std::string::npos) << text;
+  EXPECT_NE(PanelSvg(Built(u"NumberCalcul", kSizeMedium)).find(division), std::string::npos);
 }
 
 }  // namespace

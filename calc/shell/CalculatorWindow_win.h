@@ -109,6 +109,8 @@ int RunCalculator(HINSTANCE instance, int showCommand);
 // The mutex that makes this process the one calculator, held until the process ends; null
 // when another calculator runs (its window is brought to the front, once it has one).
 HANDLE ClaimCalculatorInstance(HINSTANCE instance);
+// The running calculator's window restored and brought to the front; false when none shows.
+bool BringRunningCalculatorForward(HINSTANCE instance);
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void ApplyFullScreen(HWND window);
 // Registers the class and creates the main window; null on failure.

@@ -34,12 +34,6 @@ void ComputeLayoutFor(HDC) {
   Calculator().layout = ComputeLayout(HandheldScreenWidth(), HandheldScreenHeight());
 }
 
-// The first calculator's window in front, brought back from its button on the task bar.
-void BringForward(HWND running) {
-  if (IsIconic(running)) ShowWindow(running, SW_RESTORE);
-  SetForegroundWindow(running);
-}
-
 // On a larger screen: a movable window whose client is the device area.
 HWND CreateDeviceWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title) {
   RECT r = HandheldScreenRect();
@@ -300,15 +294,11 @@ INT_PTR RunDialog(int templateId, DLGPROC procedure, LPARAM parameter, HWND owne
 }
 
 HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
+  if (BringRunningCalculatorForward(instance)) return nullptr;
   wchar_t className[kResourceTextChars] = {};
   wchar_t title[kResourceTextChars] = {};
   LoadStringW(instance, IDS_CLASS, className, kResourceTextChars);
   LoadStringW(instance, OnHandheldScreen() ? IDS_TITLE : IDS_WINDOW_CAPTION, title, kResourceTextChars);
-  HWND running = FindWindowW(className, title);
-  if (running) {
-    BringForward(running);
-    return nullptr;
-  }
   WNDCLASSW windowClass{};
   windowClass.style = CS_HREDRAW | CS_VREDRAW;
   windowClass.lpfnWndProc = MainWindowProc;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "calc/shell/CalculatorWindow_win.h"
+#include "platform/shell/HandheldScreen_win.h"
 #include "resources/abacine/AbacineResources.h"
 
 namespace abacine {
@@ -21,19 +22,24 @@ bool Owns(HANDLE mutex) {
 
 }  // namespace
 
-HANDLE ClaimCalculatorInstance(HINSTANCE instance) {
-  HANDLE mutex = CreateMutexW(nullptr, FALSE, kInstanceMutexName);
-  if (!mutex) return nullptr;
+bool BringRunningCalculatorForward(HINSTANCE instance) {
   wchar_t className[kResourceTextChars] = {};
   wchar_t title[kResourceTextChars] = {};
   LoadStringW(instance, IDS_CLASS, className, kResourceTextChars);
-  LoadStringW(instance, IDS_TITLE, title, kResourceTextChars);
+  LoadStringW(instance, OnHandheldScreen() ? IDS_TITLE : IDS_WINDOW_CAPTION, title, kResourceTextChars);
+  HWND running = FindWindowW(className, title);
+  if (!running) return false;
+  if (IsIconic(running)) ShowWindow(running, SW_RESTORE);  // back from its button on a PC's task bar
+  SetForegroundWindow(running);
+  return true;
+}
+
+HANDLE ClaimCalculatorInstance(HINSTANCE instance) {
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, kInstanceMutexName);
+  if (!mutex) return nullptr;
   for (DWORD waited = 0; waited <= kFirstWindowWaitMs; waited += kFirstWindowPollMs) {
     if (Owns(mutex)) return mutex;
-    if (HWND running = FindWindowW(className, title)) {
-      SetForegroundWindow(running);
-      break;
-    }
+    if (BringRunningCalculatorForward(instance)) break;
     Sleep(kFirstWindowPollMs);
   }
   CloseHandle(mutex);

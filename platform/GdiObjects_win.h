@@ -19,7 +19,11 @@ constexpr std::size_t kEntryTypeOffset = 14;  // 0 for a free entry
 
 inline int LiveGdiObjects() {
   if (DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return static_cast<int>(counted);
+// GCC 12 takes the intrinsic's segment read for an access into an empty array.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
   auto* peb = reinterpret_cast<const BYTE*>(__readgsqword(kPebOffset));
+#pragma GCC diagnostic pop
   const BYTE* table = *reinterpret_cast<const BYTE* const*>(peb + kHandleTableOffset);
   if (!table) return -1;
   int live = 0;

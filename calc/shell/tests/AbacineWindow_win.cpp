@@ -27,6 +27,7 @@
 #include "platform/GdiObjects_win.h"
 #include "platform/Utf8Text.h"
 #include "platform/WideText.h"
+#include "platform/shell/tests/OpenDialog_win.h"
 #include "resources/abacine/AbacineResources.h"
 
 namespace abacine {
@@ -317,20 +318,8 @@ TEST_F(DataFolderValueTest, OnlyAStringNamesTheDataFolder) {
 
 // ---- the main window in this process ----
 
-// The dialog of this thread that is open, or null.
 HWND OpenDialog() {
-  HWND found = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM out) {
-        wchar_t name[16] = {};
-        GetClassNameW(w, name, 16);
-        if (std::wstring(name) != L"#32770" || !IsWindowVisible(w)) return TRUE;
-        *reinterpret_cast<HWND*>(out) = w;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found;
+  return testwindows::OpenDialogOfThisThread();
 }
 
 // Runs the calculator's window in this process; `watch` is called every few milliseconds

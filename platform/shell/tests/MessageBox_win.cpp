@@ -1,6 +1,7 @@
 // The handheld message box: the answer of each button set to its buttons, Escape and
 // the close button; its place on the screen and its shortened caption.
 #include "platform/shell/MessageBox_win.h"
+#include "platform/shell/tests/OpenDialog_win.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,7 @@ struct Closer {
 Closer* gCloser = nullptr;
 
 HWND OpenBox() {
-  HWND found = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM out) {
-        wchar_t name[16] = {};
-        GetClassNameW(w, name, 16);
-        if (std::wstring(name) != L"#32770" || !IsWindowVisible(w)) return TRUE;
-        *reinterpret_cast<HWND*>(out) = w;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found;
+  return testwindows::OpenDialogOfThisThread();
 }
 
 void CALLBACK CloseTick(HWND, UINT, UINT_PTR, DWORD) {

@@ -27,4 +27,9 @@ for tests in "-LE e2e" "-L e2e"; do
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c 'wine "$1" count none >/dev/null 2>&1; shift; exec ctest "$@"' \
     warm-up "$root/win/tests/e2e/Probe.exe" --test-dir "$root/win" --output-on-failure -j2 $tests "$@" || status=1
 done
+# The device tests' Wine prefixes take about 8 GB; they are kept only when a test failed,
+# to look into (or when HH_KEEP_PREFIXES is set).
+if [ $status -eq 0 ] && [ -z "${HH_KEEP_PREFIXES:-}" ]; then
+  rm -rf "$root/e2e-wine"
+fi
 exit $status

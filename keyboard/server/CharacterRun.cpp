@@ -27,8 +27,8 @@ Command Decode(std::uint32_t wParam, std::uint32_t lParam) {
 // A character command that SendCharacter would type as itself, with no key of its own pressed.
 bool JoinsRun(const ServerState& state, Command command) {
   const char16_t c = command.parameter;
-  return command.code == kActionChar && state.callback != nullptr && state.serverControl == 0 &&
-         state.serverAlt == 0 && c >= kFirstPrintable && c != kDeleteCharacter;
+  return command.code == kActionChar && state.callback != nullptr && state.serverControl == 0 && state.serverAlt == 0 &&
+         c >= kFirstPrintable && c != kDeleteCharacter;
 }
 
 struct CharacterRun {

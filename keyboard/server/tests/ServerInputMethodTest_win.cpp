@@ -408,7 +408,9 @@ TEST_F(ServerInTheHost, ASlidesCharactersGoOutInOneSendInputInOrderWithTheirKeys
     Post({{kActionChar, c}});
     std::vector<keys::InputEvent> events;
     for (const auto& input : sendInputs) events.insert(events.end(), input.begin(), input.end());
-    if (c == u' ') EXPECT_EQ(events, space);
+    if (c == u' ') {
+      EXPECT_EQ(events, space);
+    }
     alone.insert(alone.end(), events.begin(), events.end());
   }
 

@@ -27,7 +27,9 @@ constexpr CLSID kZendraClsid = {0x95BDB641, 0x772F, 0x11D2, {0xAC, 0x6B, 0x20, 0
 constexpr CLSID kOtherClsid = {0x95BDB642, 0x772F, 0x11D2, {0xAC, 0x6B, 0x20, 0x4C, 0x4F, 0x4F, 0x50, 0x20}};
 constexpr wchar_t kProductKey[] = L"Software\\Durnwell Solutions\\Zendra";
 
-constexpr LONG kHostPanelBottom = 500;  // the bottom edge the host reports
+// The panel the host reports; the server keeps only its bottom edge.
+constexpr LONG kHostPanelBottom = 500;
+constexpr RECT kHostPanel = {0, 400, 1024, kHostPanelBottom};
 constexpr int kSmallKeyboardWidth = 240;
 constexpr int kSmallKeyboardHeight = 81;
 constexpr int kNarrowImageSize = 16;  // the selector images: 16 x 16 and 32 x 16
@@ -205,7 +207,7 @@ struct SelectedServer : ServerFixture {
     EXPECT_EQ(im->RegisterCallback(&host), S_OK);
     SIPINFO sip{};
     sip.cbSize = sizeof(sip);
-    SetRect(&sip.rcSipRect, 0, 400, 1024, kHostPanelBottom);
+    sip.rcSipRect = kHostPanel;
     EXPECT_EQ(im->ReceiveSipInfo(&sip), S_OK);
     {
       BoxCloser closer;

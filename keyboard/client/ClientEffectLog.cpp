@@ -2,7 +2,6 @@
 #include "keyboard/client/ClientEffectLog.h"
 
 #include "keyboard/client/CaseChange.h"
-#include "keyboard/common/CharacterBatch.h"
 
 namespace zendra {
 namespace {
@@ -92,8 +91,7 @@ void ClientEffectLog::Post(PostTarget target, std::uint32_t, std::uint32_t, std:
                            std::uint32_t lParam) {
   switch (target) {
     case PostTarget::Server:
-      Add(u"server " + DecimalText(wParam & kActionCodeMask) + u" " + DecimalText(lParam) +
-          ((wParam & kBatchedCharFlag) != 0 ? u" batched" : u""));
+      Add(u"server " + DecimalText(wParam) + u" " + DecimalText(lParam));
       break;
     case PostTarget::Client:
       Add(u"client-settings");

@@ -5,7 +5,6 @@
 
 #include "keyboard/client/ActionTable.h"
 #include "keyboard/client/CaseChange.h"
-#include "keyboard/common/CharacterBatch.h"
 #include "keyboard/common/KeyboardSizes.h"
 #include "keyboard/common/MessageSink.h"
 
@@ -277,21 +276,8 @@ void PerformAction(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) 
 
 void SendToServer(KeyOutput& out, std::uint16_t code, std::uint16_t parameter) {
   const ActionRow& row = ActionRowFor(code);
-  if (row.itself != nullptr) {
-    CloseCharacterBatch(out);
-    return row.itself(out, code, parameter);
-  }
-  // Any command but a batched character makes the server send what it holds.
-  const bool batched = out.state.inSlide && code == kActionChar;
-  out.state.batchOpen = batched;
-  PostThroughBlock(out, PostTarget::Server, kRendezvousServerWindow, kRendezvousServerCommandMsg,
-                   batched ? code | kBatchedCharFlag : code, parameter);
-}
-
-void CloseCharacterBatch(KeyOutput& out) {
-  if (!out.state.batchOpen) return;
-  out.state.batchOpen = false;
-  PostThroughBlock(out, PostTarget::Server, kRendezvousServerWindow, kRendezvousServerCommandMsg, kActionNone, 0);
+  if (row.itself != nullptr) return row.itself(out, code, parameter);
+  PostThroughBlock(out, PostTarget::Server, kRendezvousServerWindow, kRendezvousServerCommandMsg, code, parameter);
 }
 
 void ResetOneShots(KeyOutput& out) {

@@ -18,8 +18,6 @@ struct KeyOutputState {
   std::int32_t lastCode = 0;                         // code of the previous PerformAction
   std::int32_t repeatCount = 0;                      // how many times in a row it has come (1 for the first)
   char16_t launchTarget[kLaunchTargetMax + 1] = {};  // of the last "<launch>", terminated
-  bool inSlide = false;                              // characters for the server go as one batch
-  bool batchOpen = false;                            // the server holds batched characters
 };
 
 // Everything key output reads or changes.
@@ -37,9 +35,6 @@ void PerformAction(KeyOutput& out, std::uint16_t code, std::uint16_t parameter);
 // Does the codes the client handles itself; posts any other to the server when the
 // block names a server window and its message.
 void SendToServer(KeyOutput& out, std::uint16_t code, std::uint16_t parameter);
-
-// Lets the server send the characters it holds from the current slide.
-void CloseCharacterBatch(KeyOutput& out);
 
 // Turns off Shift, Control and Alt (telling the server) and clears the accent mode.
 void ResetOneShots(KeyOutput& out);

@@ -44,11 +44,8 @@ void PerformSlide(KeyOutput& out, std::uint16_t code, std::int32_t producedAtDow
     const Action undo = UndoActionFor(code);
     if (undo.code != kActionNone) PerformAction(out, undo.code, undo.parameter);
   }
-  out.state.inSlide = true;
   std::size_t pos = 0;
   while (pos < text.size()) pos = PerformElement(out, text, pos);
-  out.state.inSlide = false;
-  CloseCharacterBatch(out);
 }
 
 }  // namespace zendra

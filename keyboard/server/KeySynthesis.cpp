@@ -1,10 +1,7 @@
 // The table of action codes to key events, and the ways each event is sent.
 #include "keyboard/server/KeySynthesis.h"
 
-#include <algorithm>
-
 #include "keyboard/common/ActionCode.h"
-#include "keyboard/common/CharacterBatch.h"
 #include "keyboard/server/KeyMapping.h"
 #include "platform/sip/KeyEventFlags.h"
 #include "platform/sip/VirtualKeys.h"
@@ -55,6 +52,8 @@ constexpr SynthesisRow kSynthesisTable[] = {
     {kActionTab, EventKind::Character, 0, 9},
     {kActionUp, EventKind::Navigation, kVkUp, 0x18},
 };
+
+constexpr std::uint32_t kLow16Bits = 0xFFFF;
 
 const SynthesisRow* FindRow(std::uint16_t code) {
   for (const SynthesisRow& row : kSynthesisTable) {
@@ -108,40 +107,7 @@ void SendRow(const ServerState& state, const SynthesisRow& row, std::uint16_t pa
   }
 }
 
-constexpr char16_t kFirstPrintable = 0x20;
-constexpr char16_t kDeleteCharacter = 0x7F;
-constexpr std::uint32_t kNoKey = 0;  // the batch's characters come from many keys
-
-// A character that SendCharacter would type as itself, with no key of its own pressed.
-bool TypesAsItself(const ServerState& state, char16_t c) {
-  return state.serverControl == 0 && state.serverAlt == 0 && c >= kFirstPrintable && c != kDeleteCharacter;
-}
-
-// Holds c; true when it went into the batch.
-bool HoldInBatch(ServerState& state, std::uint32_t wParam, std::uint16_t parameter) {
-  const auto c = static_cast<char16_t>(parameter);
-  if ((wParam & kBatchedCharFlag) == 0 || (wParam & kActionCodeMask) != kActionChar) return false;
-  if (state.callback == nullptr || !TypesAsItself(state, c)) return false;
-  if (state.batch.length == kCharacterBatchMax) FlushCharacterBatch(state);
-  state.batch.chars[state.batch.length++] = c;
-  return true;
-}
-
 }  // namespace
-
-void FlushCharacterBatch(ServerState& state) {
-  CharacterBatch& batch = state.batch;
-  const std::size_t count = batch.length;
-  batch.length = 0;
-  if (count == 0 || state.callback == nullptr) return;
-  const std::uint32_t qualifiers = ModifierQualifiers(state);
-  std::uint32_t* const shifts = batch.shifts;
-  const auto n = static_cast<std::uint32_t>(count);
-  std::fill(shifts, shifts + count, kKeyStateDownFlag | qualifiers);
-  state.callback->SendCharEvents(kNoKey, kKeyStateDownFlag | qualifiers, n, shifts, batch.chars);
-  std::fill(shifts, shifts + count, kKeyShiftNoCharacterFlag | qualifiers);
-  state.callback->SendCharEvents(kNoKey, kKeyShiftNoCharacterFlag | qualifiers, n, shifts, batch.chars);
-}
 
 std::uint32_t ModifierQualifiers(const ServerState& state) {
   std::uint32_t flags = 0;
@@ -196,10 +162,8 @@ void SynthesizeAction(ServerState& state, InputPanelSwitch& panel, std::uint16_t
 }
 
 void HandleServerCommand(ServerState& state, InputPanelSwitch& panel, std::uint32_t wParam, std::uint32_t lParam) {
-  const auto code = static_cast<std::uint16_t>(wParam & kActionCodeMask);
-  const auto parameter = static_cast<std::uint16_t>(lParam & kActionCodeMask);
-  if (HoldInBatch(state, wParam, parameter)) return;
-  FlushCharacterBatch(state);
+  const auto code = static_cast<std::uint16_t>(wParam & kLow16Bits);
+  const auto parameter = static_cast<std::uint16_t>(lParam & kLow16Bits);
   switch (code) {
     case kActionAlt:
       state.serverAlt = parameter;

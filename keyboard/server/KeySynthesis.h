@@ -11,14 +11,9 @@ namespace zendra {
 // that kActionHide and kActionShow still hide or show the input panel.
 void SynthesizeAction(ServerState& state, InputPanelSwitch& panel, std::uint16_t code, std::uint16_t parameter);
 
-// A server command as posted by the client (the action code in the low 16 bits of each
-// word): the modifier codes 3, 5, 10 and 34 first set their flag to the parameter. A
-// character marked kBatchedCharFlag that types as itself is held in the batch; any
-// other command first sends the held characters.
+// A server command as posted by the client, taken by the low 16 bits of each word: the
+// modifier codes 3, 5, 10 and 34 first set their flag to the parameter.
 void HandleServerCommand(ServerState& state, InputPanelSwitch& panel, std::uint32_t wParam, std::uint32_t lParam);
-
-// Sends the held characters in one key event with all of them, then its release.
-void FlushCharacterBatch(ServerState& state);
 
 // The building blocks, for a registered callback.
 void SendCharacter(const ServerState& state, char16_t c);

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "keyboard/common/Rendezvous_win.h"
-#include "keyboard/server/KeySynthesis.h"
+#include "keyboard/server/CharacterRun.h"
 #include "keyboard/server/PanelSizing.h"
 #include "keyboard/server/ServerModule_win.h"
 #include "platform/shell/HandheldScreen_win.h"
@@ -20,6 +20,22 @@ HWND ClientWindow() {
   return CheckedWindow(GetRendezvousWord(kRendezvousClientWindow), kClientWindowClass);
 }
 
+// The client's commands already posted to the server window, in the order posted.
+class QueuedCommands final : public WaitingCommands {
+ public:
+  explicit QueuedCommands(HWND window) : window_(window) {}
+  bool TakeNext(std::uint32_t& wParam, std::uint32_t& lParam) override {
+    MSG msg;
+    if (!PeekMessageW(&msg, window_, kServerCommandMsg, kServerCommandMsg, PM_REMOVE)) return false;
+    wParam = static_cast<std::uint32_t>(msg.wParam);
+    lParam = static_cast<std::uint32_t>(msg.lParam);
+    return true;
+  }
+
+ private:
+  HWND window_;
+};
+
 LRESULT CALLBACK ServerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
@@ -34,10 +50,12 @@ LRESULT CALLBACK ServerWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         SetRendezvousWord(kRendezvousServerWindow, 0);
       }
       return 0;
-    case kServerCommandMsg:
-      HandleServerCommand(Module().synthesis, Module().panelSwitch, static_cast<std::uint32_t>(wParam),
-                          static_cast<std::uint32_t>(lParam));
+    case kServerCommandMsg: {
+      QueuedCommands waiting(window);
+      HandleServerCommands(Module().synthesis, Module().panelSwitch, static_cast<std::uint32_t>(wParam),
+                           static_cast<std::uint32_t>(lParam), waiting);
       return 0;
+    }
     case kServerResizeMsg:
       ResizePanel(window, static_cast<std::int32_t>(wParam), static_cast<std::int32_t>(lParam));
       return 0;

@@ -83,6 +83,13 @@ void PressKey(KeyTranslator& t, uint8_t vk, uint32_t flags, std::vector<InputEve
   while (n > 0) Key(out, wrapped[--n], true);
 }
 
+// Presses and releases vk, as PressKey wraps it.
+void TapKey(KeyTranslator& t, uint8_t vk, uint32_t flags, std::vector<InputEvent>& out) {
+  PressKey(t, vk, flags, out);
+  Key(out, vk, true);
+  t.held[vk] = false;
+}
+
 }  // namespace
 
 // Virtual keys sent with the extended prefix: Page Up to Down arrow, Insert,
@@ -132,6 +139,10 @@ Status TranslateCharEvents(KeyTranslator& t, uint32_t vk, uint32_t keyFlags, uin
     if (byKey &&
         ((s & (kKeyShiftAnyCtrlFlag | kKeyShiftAnyAltFlag)) || IsControlCharacter(chars[i]) || KeyTypes(key, chars[i])))
       continue;
+    if (KeyTypes(kVkSpace, chars[i])) {
+      TapKey(t, kVkSpace, s & kQualifiers, out);
+      continue;
+    }
     TypeCodePoint(out, chars[i]);
   }
   return Status::Ok;

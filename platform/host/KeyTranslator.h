@@ -41,7 +41,8 @@ Status TranslateVirtualKey(KeyTranslator& t, uint8_t vk, uint32_t flags, std::ve
 // character then has keyFlags). A press that carries no character, or one under
 // Ctrl or Alt, or one made only of control characters, presses the virtual key
 // (with the qualifiers' modifiers around it when they are not held); any other
-// press types its characters. A release lets go of the key if the press held it.
+// press types its characters, a space by the space bar (which a button takes), also
+// among the characters of many keys. A release lets go of the key if the press held it.
 Status TranslateCharEvents(KeyTranslator& t, uint32_t vk, uint32_t keyFlags, uint32_t count, const uint32_t* shifts,
                            const uint32_t* chars, std::vector<InputEvent>& out);
 

@@ -41,10 +41,8 @@ int RunSynth(const std::vector<std::string>& args) {
   if (!ParseUint32(numbers[0], &code)) return UsageError("synth: bad code " + numbers[0]);
   if (!ParseUint32(numbers[1], &parameter)) return UsageError("synth: bad parameter " + numbers[1]);
   // As the server window takes a posted command: the low 16 bits of each number, and a
-  // modifier code sets its flag to the parameter first. A batched character is held
-  // until the command that ends its batch, which this one command is followed by.
+  // modifier code sets its flag to the parameter first.
   zendra::HandleServerCommand(state, log, code, parameter);
-  zendra::FlushCharacterBatch(state);
   for (const std::string& line : log.lines) std::printf("%s\n", line.c_str());
   return 0;
 }

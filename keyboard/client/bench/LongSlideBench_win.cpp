@@ -1,6 +1,6 @@
 // Long slide figure: the keyboard's longest slide text typed into an edit control of
 // this program, from PerformSlide until its last character arrives, against one
-// SendInput of the same text and against the same commands posted one by one, unbatched.
+// SendInput of the same text and against the same commands posted one by one.
 #include <windows.h>
 
 #include <string>

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "keyboard/common/CharacterBatch.h"
 #include "keyboard/common/KeyboardSettings.h"
 #include "keyboard/common/Rendezvous_win.h"
 #include "platform/WideText.h"
@@ -122,11 +121,6 @@ class FakeServer {
 
 inline Posted Command(std::uint32_t code, std::uint32_t parameter) {
   return Posted{kServerCommandMsg, code, parameter};
-}
-
-// A character of a slide's text, marked for the server's batch.
-inline Posted Batched(std::uint32_t code, std::uint32_t parameter) {
-  return Command(code | kBatchedCharFlag, parameter);
 }
 
 }  // namespace zendra::test

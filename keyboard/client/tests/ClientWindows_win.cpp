@@ -14,7 +14,6 @@
 namespace zendra {
 namespace {
 
-using test::Batched;
 using test::Command;
 using test::FakeServer;
 using test::Posted;
@@ -143,9 +142,9 @@ TEST_F(ClientWindows, ASlideShowsItsChoicesAboveTheKeyboardAndTypesTheChosenText
   Pen(WM_LBUTTONUP, kLetterAX + 35, kLetterAY);
   EXPECT_FALSE(IsWindowVisible(List()));
   EXPECT_EQ(GetCapture(), nullptr);
-  // The chosen text goes as one batch, closed by the empty command.
-  EXPECT_EQ(server.Take(), (std::vector<Posted>{Command(7, 'a'), Command(4, 0), Batched(7, 'a'), Batched(7, 'n'),
-                                                Batched(7, 'd'), Batched(7, ' '), Command(0, 0)}));
+  // The chosen text goes as one command per character, as a tap sends it.
+  EXPECT_EQ(server.Take(), (std::vector<Posted>{Command(7, 'a'), Command(4, 0), Command(7, 'a'), Command(7, 'n'),
+                                                Command(7, 'd'), Command(7, ' ')}));
 }
 
 // Forty slides that show the choice list and type its text leave the GDI objects where

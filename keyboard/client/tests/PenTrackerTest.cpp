@@ -79,9 +79,8 @@ TEST_F(PenFixture, SlideShowsTheListAndPerformsTheSelectedText) {
   PenMove(context, 71, 30);     // back below the distance
   EXPECT_EQ(Take(), (Calls{"hide list"}));
   PenUp(context, 71, -10);  // above the keyboard: the item under the pen
-  EXPECT_EQ(Take(), (Calls{"invert 0/14", "list 2 sel=1", "hide list", "server 4 0", "server 7 101 batched",
-                           "server 7 118 batched", "server 7 101 batched", "server 7 114 batched",
-                           "server 7 121 batched", "server 0 0", "release"}));
+  EXPECT_EQ(Take(), (Calls{"invert 0/14", "list 2 sel=1", "hide list", "server 4 0", "server 7 101", "server 7 118",
+                           "server 7 101", "server 7 114", "server 7 121", "release"}));
   EXPECT_EQ(list.visible, 0);
 }
 
@@ -90,8 +89,8 @@ TEST_F(PenFixture, SlideFromAKeyProducedAtUpIsNotUndone) {
   PenDown(context, 71, 40);
   Take();
   PenUp(context, 71, -40);  // far above: the top item
-  EXPECT_EQ(Take(), (Calls{"invert 0/14", "list 2 sel=0", "hide list", "server 7 101 batched", "server 7 97 batched",
-                           "server 7 99 batched", "server 7 104 batched", "server 0 0", "release"}));
+  EXPECT_EQ(Take(), (Calls{"invert 0/14", "list 2 sel=0", "hide list", "server 7 101", "server 7 97", "server 7 99",
+                           "server 7 104", "release"}));
 }
 
 TEST_F(PenFixture, LongMovementWithoutSlidesIsATap) {

@@ -29,15 +29,14 @@ TEST(UndoActionFor, TakesBackWhatPenDownDid) {
 TEST(PerformSlide, TextAfterALetterProducedAtDown) {
   ClientFixture f;
   f.Perform({{7, 'a'}});  // pen-down
-  EXPECT_EQ(Slide(f, {7, 'a'}, 1, u"Hi<enter>"),
-            (Lines{"server 4 0", "server 7 72 batched", "server 7 105 batched", "server 14 0"}));
-  EXPECT_EQ(Slide(f, {7, 'a'}, 0, u"Hi"), (Lines{"server 7 72 batched", "server 7 105 batched", "server 0 0"}));
+  EXPECT_EQ(Slide(f, {7, 'a'}, 1, u"Hi<enter>"), (Lines{"server 4 0", "server 7 72", "server 7 105", "server 14 0"}));
+  EXPECT_EQ(Slide(f, {7, 'a'}, 0, u"Hi"), (Lines{"server 7 72", "server 7 105"}));
 }
 
 TEST(PerformSlide, StateCellsAreToggledBack) {
   ClientFixture f;
   f.Perform({{34, 0}});  // Shift at pen-down
-  EXPECT_EQ(Slide(f, {34, 0}, 1, u"x"), (Lines{"server 34 0", "server 7 120 batched", "server 0 0"}));
+  EXPECT_EQ(Slide(f, {34, 0}, 1, u"x"), (Lines{"server 34 0", "server 7 120"}));
   EXPECT_EQ(f.keys.shift, 0);
 
   f.Perform({{37, 0}});  // the numbers grid at pen-down
@@ -55,19 +54,15 @@ TEST(PerformSlide, KeyNamesInAnyCaseAndOtherText) {
       {u"<f5><f24>", {"server 17 5", "server 17 24"}},
       {u"<landscape right>", {"rotate 90"}},
       {u"<symbols digits>", {"option Symbols 1", "client-settings"}},
-      {u"<foo>",
-       {"server 7 60 batched", "server 7 102 batched", "server 7 111 batched", "server 7 111 batched",
-        "server 7 62 batched", "server 0 0"}},
-      {u"<", {"server 7 60 batched", "server 0 0"}},
-      {u"<enter",
-       {"server 7 60 batched", "server 7 101 batched", "server 7 110 batched", "server 7 116 batched",
-        "server 7 101 batched", "server 7 114 batched", "server 0 0"}},
-      {u"a\r\u20AC", {"server 7 97 batched", "server 7 13 batched", "server 7 8364 batched", "server 0 0"}},
-      {std::u16string(u"a\0b", 3), {"server 7 97 batched", "server 7 0 batched", "server 7 98 batched", "server 0 0"}},
+      {u"<foo>", {"server 7 60", "server 7 102", "server 7 111", "server 7 111", "server 7 62"}},
+      {u"<", {"server 7 60"}},
+      {u"<enter", {"server 7 60", "server 7 101", "server 7 110", "server 7 116", "server 7 101", "server 7 114"}},
+      {u"a\r\u20AC", {"server 7 97", "server 7 13", "server 7 8364"}},
+      {std::u16string(u"a\0b", 3), {"server 7 97", "server 7 0", "server 7 98"}},
       {u"<wideright><wideright><wideright>", {"server 13 0", "server 12 0", "server 21 0", "server 12 0"}},
-      // Any other command lets the server send the characters it holds.
-      {u"<shift>ab", {"server 34 1", "server 7 97 batched", "server 34 0", "server 7 98 batched", "server 0 0"}},
-      {u"a<enter>b", {"server 7 97 batched", "server 14 0", "server 7 98 batched", "server 0 0"}},
+      // Other commands go between the characters, in the text's order.
+      {u"<shift>ab", {"server 34 1", "server 7 97", "server 34 0", "server 7 98"}},
+      {u"a<enter>b", {"server 7 97", "server 14 0", "server 7 98"}},
   };
   for (const Row& r : rows) {
     ClientFixture f;
@@ -81,11 +76,11 @@ TEST(PerformSlide, LaunchTakesTheTargetUpToTheSemicolon) {
     Lines lines;
   };
   const Row rows[] = {
-      {u"<launch>\\Windows\\calc.exe;x", {"launch \\Windows\\calc.exe", "server 7 120 batched", "server 0 0"}},
-      // What the client does itself waits for the characters before it.
-      {u"ab<launch>x;", {"server 7 97 batched", "server 7 98 batched", "server 0 0", "launch x"}},
+      {u"<launch>\\Windows\\calc.exe;x", {"launch \\Windows\\calc.exe", "server 7 120"}},
+      // What the client does itself comes after the characters before it are posted.
+      {u"ab<launch>x;", {"server 7 97", "server 7 98", "launch x"}},
       {u"<Launch>notes.txt<enter>", {"launch notes.txt<enter>"}},  // no ";": the rest, and the end
-      {u"<launch>;;", {"launch ", "server 7 59 batched", "server 0 0"}},
+      {u"<launch>;;", {"launch ", "server 7 59"}},
       {u"<launch>", {"launch "}},
   };
   for (const Row& r : rows) {

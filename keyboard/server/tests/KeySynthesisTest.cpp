@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "keyboard/common/ActionCode.h"
-#include "keyboard/common/CharacterBatch.h"
+#include "keyboard/server/CharacterRun.h"
 #include "keyboard/server/SynthesisLog.h"
 #include "platform/sip/VirtualKeys.h"
 
@@ -192,103 +193,151 @@ TEST(HandleServerCommand, SetsTheModifierFlagThenPressesOrReleases) {
                               "vkey key=18 flags=4", "vkey key=20 flags=4"}));
 }
 
-TEST(HandleServerCommand, UsesOnlyTheLow16BitsOfEachWordBesideTheBatchFlag) {
+TEST(HandleServerCommand, UsesOnlyTheLow16BitsOfEachWord) {
   SynthesisLog log;
   ServerState state;
   state.callback = &log;
   HandleServerCommand(state, log, 0x40007u, 0x10000u + 'b');  // code 7, character "b"
+  HandleServerCommand(state, log, 0x10007u, 'c');             // bit 16 marks nothing: "c" at once
   HandleServerCommand(state, log, 0x10000u + 34, 0x10000u);   // Shift set to 0, not on
   EXPECT_EQ(state.serverShift, 0);
   EXPECT_EQ(log.lines,
-            (Lines{"char key=66 flags=0x80 char=98", "char key=66 flags=0x10000 char=98", "vkey key=16 flags=6"}));
+            (Lines{"char key=66 flags=0x80 char=98", "char key=66 flags=0x10000 char=98",
+                   "char key=67 flags=0x80 char=99", "char key=67 flags=0x10000 char=99", "vkey key=16 flags=6"}));
 }
-
-constexpr std::uint32_t kBatchedChar = kBatchedCharFlag | kActionChar;
 
 struct Command {
   std::uint32_t wParam, lParam;
 };
 
-TEST(HandleServerCommand, BatchedCharactersGoInOneKeyEventWhenAnotherCommandComes) {
+// The server's queue: the commands posted behind the one being handled.
+class CommandQueue final : public WaitingCommands {
+ public:
+  explicit CommandQueue(std::vector<Command> commands) : commands_(commands.begin(), commands.end()) {}
+  bool TakeNext(std::uint32_t& wParam, std::uint32_t& lParam) override {
+    if (commands_.empty()) return false;
+    wParam = commands_.front().wParam;
+    lParam = commands_.front().lParam;
+    commands_.pop_front();
+    return true;
+  }
+  std::size_t left() const { return commands_.size(); }
+
+ private:
+  std::deque<Command> commands_;
+};
+
+// Handles the first command as the server window does, with the others waiting.
+void HandleFirst(ServerState& state, SynthesisLog& log, CommandQueue& queue) {
+  std::uint32_t wParam = 0, lParam = 0;
+  ASSERT_TRUE(queue.TakeNext(wParam, lParam));
+  HandleServerCommands(state, log, wParam, lParam, queue);
+}
+
+TEST(HandleServerCommands, WaitingCharactersGoInOneKeyEventUpToAnotherCommand) {
   struct Row {
     const char* what;
     Modifiers modifiers;
     std::vector<Command> commands;
     Lines lines;
-    std::size_t calls;
+    std::size_t calls;  // SendCharEvents calls
+    std::size_t left;   // commands still waiting
   };
   const Row rows[] = {
-      {"held until the end command",
+      {"a lone character goes with its own key",
        kNone,
-       {{kBatchedChar, 'H'}, {kBatchedChar, 'i'}, {kActionNone, 0}},
-       {"char key=0 flags=0x80 char=72", "char key=0 flags=0x80 char=105", "char key=0 flags=0x10000 char=72",
-        "char key=0 flags=0x10000 char=105"},
-       2},
-      {"nothing sent before the end", kNone, {{kBatchedChar, 'H'}, {kBatchedChar, 0xE9}}, {}, 0},
-      {"a modifier sends what is held under the old flags first",
+       {{kActionChar, 'h'}},
+       {"char key=72 flags=0x80 char=104", "char key=72 flags=0x10000 char=104"},
+       2,
+       0},
+      {"the waiting characters join it, in order",
        kNone,
-       {{kBatchedChar, 'a'}, {kActionShift, 1}, {kBatchedChar, 'B'}, {kActionShift, 0}},
-       {"char key=0 flags=0x80 char=97", "char key=0 flags=0x10000 char=97", "vkey key=16 flags=4",
-        "char key=0 flags=0x20000080 char=66", "char key=0 flags=0x20010000 char=66", "vkey key=16 flags=6"},
-       4},
-      {"a control character keeps its own key",
+       {{kActionChar, 'H'}, {kActionChar, 'i'}, {kActionChar, 0xE9}},
+       {"char key=0 flags=0x80 char=72", "char key=0 flags=0x80 char=105", "char key=0 flags=0x80 char=233",
+        "char key=0 flags=0x10000 char=72", "char key=0 flags=0x10000 char=105", "char key=0 flags=0x10000 char=233"},
+       2,
+       0},
+      {"bit 16 of the code changes nothing",
        kNone,
-       {{kBatchedChar, 'a'}, {kBatchedChar, 13}, {kActionNone, 0}},
-       {"char key=0 flags=0x80 char=97", "char key=0 flags=0x10000 char=97", "char key=13 flags=0x80 char=13",
+       {{0x10000u | kActionChar, 'a'}, {kActionChar, 'b'}, {0x10000u | kActionChar, 'c'}},
+       {"char key=0 flags=0x80 char=97", "char key=0 flags=0x80 char=98", "char key=0 flags=0x80 char=99",
+        "char key=0 flags=0x10000 char=97", "char key=0 flags=0x10000 char=98", "char key=0 flags=0x10000 char=99"},
+       2,
+       0},
+      {"a modifier ends the run and is handled after it; what follows it waits",
+       {true, false, false, false},
+       {{kActionChar, 'A'}, {kActionChar, 'B'}, {kActionShift, 0}, {kActionChar, 'c'}},
+       {"char key=0 flags=0x20000080 char=65", "char key=0 flags=0x20000080 char=66",
+        "char key=0 flags=0x20010000 char=65", "char key=0 flags=0x20010000 char=66", "vkey key=16 flags=6"},
+       2,
+       1},
+      {"a control character ends the run and keeps its own key",
+       kNone,
+       {{kActionChar, 'a'}, {kActionChar, 13}, {kActionChar, 'b'}},
+       {"char key=65 flags=0x80 char=97", "char key=65 flags=0x10000 char=97", "char key=13 flags=0x80 char=13",
         "char key=13 flags=0x10000 char=13"},
-       4},
+       4,
+       1},
       {"under Control every character keeps its own key",
        {false, true, false, false},
-       {{kBatchedChar, 'c'}},
+       {{kActionChar, 'c'}, {kActionChar, 'd'}},
        {"char key=67 flags=0x40000080 char=3", "char key=67 flags=0x40010000 char=3"},
-       2},
-      {"a character without the flag is sent at once, after the held ones",
+       2,
+       1},
+      {"another command takes nothing from the queue",
        kNone,
-       {{kBatchedChar, 'a'}, {kActionChar, 'b'}},
-       {"char key=0 flags=0x80 char=97", "char key=0 flags=0x10000 char=97", "char key=66 flags=0x80 char=98",
-        "char key=66 flags=0x10000 char=98"},
-       4},
+       {{kActionEnter, 0}, {kActionChar, 'a'}},
+       {"char key=13 flags=0x80 char=13", "char key=13 flags=0x10000 char=13"},
+       2,
+       1},
   };
   for (const Row& r : rows) {
     SynthesisLog log;
     ServerState state;
     state.callback = &log;
+    state.serverShift = r.modifiers.shift;
     state.serverControl = r.modifiers.control;
-    for (const Command& c : r.commands) HandleServerCommand(state, log, c.wParam, c.lParam);
+    CommandQueue queue(r.commands);
+    HandleFirst(state, log, queue);
     EXPECT_EQ(log.lines, r.lines) << r.what;
     EXPECT_EQ(log.charEventCalls, r.calls) << r.what;
+    EXPECT_EQ(queue.left(), r.left) << r.what;
   }
 }
 
-TEST(HandleServerCommand, ALongestSlideIsOneKeyEventAndAFullBatchMakesRoom) {
-  for (std::size_t length : {kCharacterBatchMax, kCharacterBatchMax + 1}) {
+TEST(HandleServerCommands, ALongestSlideIsOneKeyEventAndALongerRunTwo) {
+  for (std::size_t length : {kCharacterRunMax, kCharacterRunMax + 1}) {
     SynthesisLog log;
     ServerState state;
     state.callback = &log;
     std::string typed;
+    std::vector<Command> commands;
     for (std::size_t i = 0; i < length; ++i) {
       const char c = static_cast<char>('a' + i % 26);
       typed += c;
-      HandleServerCommand(state, log, kBatchedChar, static_cast<std::uint32_t>(c));
+      commands.push_back({kActionChar, static_cast<std::uint32_t>(c)});
     }
-    HandleServerCommand(state, log, kActionNone, 0);
+    CommandQueue queue(commands);
+    HandleFirst(state, log, queue);
     std::string sent;
     for (const std::string& line : log.lines) {
       if (line.find("flags=0x80 ") != std::string::npos)
         sent += static_cast<char>(std::stoi(line.substr(line.rfind('=') + 1)));
     }
     EXPECT_EQ(sent, typed);
-    EXPECT_EQ(log.charEventCalls, length > kCharacterBatchMax ? 4u : 2u);
+    // The last character alone goes with its own key: two calls of one character.
+    EXPECT_EQ(log.charEventCalls, length > kCharacterRunMax ? 4u : 2u);
+    EXPECT_EQ(queue.left(), 0u);
   }
 }
 
-TEST(HandleServerCommand, HeldCharactersWithoutCallbackAreDropped) {
+TEST(HandleServerCommands, WithoutCallbackNothingIsSentOrTaken) {
   SynthesisLog log;
   ServerState state;
-  HandleServerCommand(state, log, kBatchedChar, 'a');
-  state.callback = &log;
-  HandleServerCommand(state, log, kActionNone, 0);
+  CommandQueue queue({{kActionChar, 'a'}, {kActionChar, 'b'}});
+  HandleFirst(state, log, queue);
   EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(queue.left(), 1u);
 }
 
 }  // namespace

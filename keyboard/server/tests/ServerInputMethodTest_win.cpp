@@ -1,17 +1,22 @@
 // ZendraServer.dll loaded as the input panel host loads it, driven in the host's order
 // with a recording callback: the information record, the server window, the panel size,
-// the key events of the client's commands, and Deselect.
+// the key events of the client's commands, and Deselect. The key events also go through
+// the host's own callback, to what it hands to SendInput.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "keyboard/common/ActionCode.h"
 #include "keyboard/common/Rendezvous_win.h"
+#include "platform/host/Host_win.h"
 #include "platform/sip/InputMethod_win.h"
 
 namespace zendra {
@@ -21,6 +26,16 @@ namespace {
 constexpr CLSID kZendraClsid = {0x95BDB641, 0x772F, 0x11D2, {0xAC, 0x6B, 0x20, 0x4C, 0x4F, 0x4F, 0x50, 0x20}};
 constexpr CLSID kOtherClsid = {0x95BDB642, 0x772F, 0x11D2, {0xAC, 0x6B, 0x20, 0x4C, 0x4F, 0x4F, 0x50, 0x20}};
 constexpr wchar_t kProductKey[] = L"Software\\Durnwell Solutions\\Zendra";
+
+// The panel the host reports; the server keeps only its bottom edge.
+constexpr LONG kHostPanelBottom = 500;
+constexpr RECT kHostPanel = {0, 400, 1024, kHostPanelBottom};
+constexpr int kSmallKeyboardWidth = 240;
+constexpr int kSmallKeyboardHeight = 81;
+constexpr int kNarrowImageSize = 16;  // the selector images: 16 x 16 and 32 x 16
+constexpr int kWideImageWidth = 32;
+constexpr WPARAM kAboveLow16Bits = 0x10000;
+constexpr LPARAM kEAcute = 0xE9;
 
 using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
 using CanUnloadNowFn = HRESULT(STDAPICALLTYPE*)();
@@ -180,76 +195,133 @@ TEST_F(ServerFixture, ClassObjectAndFactoryRefuseWhatTheyDoNotServe) {
   EXPECT_EQ(canUnloadNow(), S_FALSE);
 }
 
-TEST_F(ServerFixture, HostOrderSizesThePanelAndTurnsCommandsIntoKeys) {
+// The library's input method selected into a panel window, as the host selects it: the
+// callback registered, the host's panel size received, Select (whose client is missing).
+struct SelectedServer : ServerFixture {
+  void SetUp() override {
+    ServerFixture::SetUp();
+    im = Create();
+    ASSERT_NE(im, nullptr);
+    panel = MakeWindow(L"TestInputPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(im->RegisterCallback(&host), S_OK);
+    SIPINFO sip{};
+    sip.cbSize = sizeof(sip);
+    sip.rcSipRect = kHostPanel;
+    EXPECT_EQ(im->ReceiveSipInfo(&sip), S_OK);
+    {
+      BoxCloser closer;
+      EXPECT_EQ(im->Select(panel), S_OK);
+      missingBoxes = closer.missing();
+    }
+    server = CheckedWindow(GetRendezvousWord(kRendezvousServerWindow), kServerWindowClass);
+    ASSERT_NE(server, nullptr);
+    host.Take();
+  }
+  void TearDown() override {
+    if (im) {
+      im->Deselect();
+      im->Release();
+    }
+    Pump();
+    if (client && IsWindow(client)) DestroyWindow(client);
+    SetRendezvousWord(kRendezvousClientWindow, 0);
+    if (panel) DestroyWindow(panel);
+    ServerFixture::TearDown();
+  }
+
+  // A window of the client's class named in the block, as the client's would be.
+  void StandInForTheClient() {
+    client = MakeWindow(kClientWindowClass);
+    ASSERT_NE(client, nullptr);
+    SetRendezvousWord(kRendezvousClientWindow, WordFromWindow(client));
+  }
+
+  // Posts the commands as the client does, then lets the server take them.
+  void Post(std::initializer_list<std::pair<WPARAM, LPARAM>> commands) {
+    for (const auto& c : commands) PostMessageW(server, kServerCommandMsg, c.first, c.second);
+    Pump();
+  }
+
+  IInputMethod* im = nullptr;
+  RecordingCallback host;
+  HWND panel = nullptr;
+  HWND server = nullptr;
+  HWND client = nullptr;
+  int missingBoxes = 0;
+};
+
+TEST_F(ServerFixture, RegisteringTheCallbackAnnouncesTheRecordAndGetInfoFillsIt) {
   IInputMethod* im = Create();
   ASSERT_NE(im, nullptr);
   RecordingCallback host;
-  HWND panel = MakeWindow(L"TestInputPanel");
-  ASSERT_NE(panel, nullptr);
-
-  // RegisterCallback announces the record at once; the rectangle is empty until sized.
   EXPECT_EQ(im->RegisterCallback(&host), S_OK);
-  EXPECT_EQ(host.Take(), (Lines{"info 0,0,0,0"}));
   IMINFO info{};
   EXPECT_EQ(im->GetInfo(&info), S_OK);
+  const RECT& r = info.rcSipRect;
+  EXPECT_EQ(host.Take(), (Lines{"info " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                                std::to_string(r.right) + "," + std::to_string(r.bottom)}));
   EXPECT_EQ(info.cbSize, sizeof(IMINFO));
   EXPECT_EQ(info.fdwFlags, SIPF_ON | SIPF_DOCKED);
   ASSERT_NE(info.hImageNarrow, nullptr);
   ASSERT_NE(info.hImageWide, nullptr);
   int w = 0, h = 0;
   EXPECT_TRUE(ImageList_GetIconSize(info.hImageNarrow, &w, &h));
-  EXPECT_EQ(w, 16);
-  EXPECT_EQ(h, 16);
+  EXPECT_EQ(w, kNarrowImageSize);
+  EXPECT_EQ(h, kNarrowImageSize);
   EXPECT_TRUE(ImageList_GetIconSize(info.hImageWide, &w, &h));
-  EXPECT_EQ(w, 32);
-  EXPECT_EQ(h, 16);
-  SIPINFO sip{};
-  sip.cbSize = sizeof(sip);
-  SetRect(&sip.rcSipRect, 0, 400, 1024, 500);
-  EXPECT_EQ(im->ReceiveSipInfo(&sip), S_OK);
+  EXPECT_EQ(w, kWideImageWidth);
+  EXPECT_EQ(h, kNarrowImageSize);
+  EXPECT_EQ(im->RegisterCallback(nullptr), S_OK);
+  EXPECT_EQ(im->Deselect(), S_OK);
+  EXPECT_EQ(im->Release(), 0u);
+}
 
-  // Select: the server window, and the missing client's box (Select still succeeds).
-  {
-    BoxCloser closer;
-    EXPECT_EQ(im->Select(panel), S_OK);
-    EXPECT_EQ(closer.missing(), 1);
-  }
-  HWND server = CheckedWindow(GetRendezvousWord(kRendezvousServerWindow), kServerWindowClass);
-  ASSERT_NE(server, nullptr);
+TEST_F(SelectedServer, SelectMakesTheServerWindowInThePanelAndPublishesIt) {
+  EXPECT_EQ(missingBoxes, 1);  // Select still succeeds without its client
   EXPECT_EQ(GetParent(server), panel);
-  EXPECT_EQ(GetRendezvousWord(kRendezvousServerCommandMsg), 0x800Au);
-  EXPECT_EQ(GetRendezvousWord(kRendezvousServerResizeMsg), 0x8014u);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousServerCommandMsg), kServerCommandMsg);
+  EXPECT_EQ(GetRendezvousWord(kRendezvousServerResizeMsg), kServerResizeMsg);
+}
 
-  // The client's size request: centred on the bottom the host reported. The client's
-  // window (a top-level one) is moved over the server window.
-  HWND client = MakeWindow(kClientWindowClass);
-  ASSERT_NE(client, nullptr);
-  SetRendezvousWord(kRendezvousClientWindow, WordFromWindow(client));
+TEST_F(SelectedServer, SizeRequestCentresThePanelOnTheHostsBottomAndMovesTheClientOverIt) {
+  StandInForTheClient();
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-  const int left = (screenWidth - 240) / 2;
-  PostMessageW(server, 0x8014, 240, 81);
+  const int left = (screenWidth - kSmallKeyboardWidth) / 2;
+  PostMessageW(server, kServerResizeMsg, kSmallKeyboardWidth, kSmallKeyboardHeight);
   Pump();
   EXPECT_EQ(host.Take(),
-            (Lines{"info " + std::to_string(left) + ",419," + std::to_string(screenWidth - left) + ",500"}));
+            (Lines{"info " + std::to_string(left) + "," + std::to_string(kHostPanelBottom - kSmallKeyboardHeight) +
+                   "," + std::to_string(screenWidth - left) + "," + std::to_string(kHostPanelBottom)}));
   RECT serverRect{}, clientRect{};
   GetWindowRect(server, &serverRect);
-  EXPECT_EQ(serverRect.right - serverRect.left, 240);
-  EXPECT_EQ(serverRect.bottom - serverRect.top, 81);
+  EXPECT_EQ(serverRect.right - serverRect.left, kSmallKeyboardWidth);
+  EXPECT_EQ(serverRect.bottom - serverRect.top, kSmallKeyboardHeight);
   GetWindowRect(client, &clientRect);
   EXPECT_TRUE(EqualRect(&serverRect, &clientRect));
+}
 
-  // The client's window hides and shows with the panel.
+TEST_F(SelectedServer, ClientHidesAndShowsWithThePanel) {
+  StandInForTheClient();
   ShowWindow(client, SW_SHOWNOACTIVATE);
   EXPECT_EQ(im->Hiding(), S_OK);
   EXPECT_FALSE(IsWindowVisible(client));
   EXPECT_EQ(im->Showing(), S_OK);
   EXPECT_TRUE(IsWindowVisible(client));
+}
 
-  // Commands as the client posts them; wParam bits above the low 16 do not count.
-  const std::pair<WPARAM, LPARAM> commands[] = {{65543, 0xE9}, {10, 1},  {7, 'c'}, {7, '1'}, {10, 0}, {17, 12},
-                                                {34, 1},       {7, 'A'}, {34, 0},  {9, 0},   {24, 0}};
-  for (const auto& c : commands) PostMessageW(server, 0x800A, c.first, c.second);
-  Pump();
+TEST_F(SelectedServer, CommandsBecomeKeyEventsUnderTheModifiersTheySet) {
+  Post({{kActionChar, kEAcute},
+        {kActionControl, 1},
+        {kActionChar, 'c'},
+        {kActionChar, '1'},
+        {kActionControl, 0},
+        {kActionFunctionKey, 12},
+        {kActionShift, 1},
+        {kActionChar, 'A'},
+        {kActionShift, 0},
+        {kActionClose, 0},
+        {kActionLeft, 0}});
   EXPECT_EQ(host.Take(), (Lines{
                              "char key=0 flags=0x80 char=233",
                              "char key=0 flags=0x10000 char=233",
@@ -268,27 +340,88 @@ TEST_F(ServerFixture, HostOrderSizesThePanelAndTurnsCommandsIntoKeys) {
                              "char key=37 flags=0x10080 char=27",
                              "char key=37 flags=0x10000 char=27",
                          }));
+}
 
-  // Deselected while the client runs: its window is told to close.
+TEST_F(SelectedServer, ACommandWithBitsAboveTheLow16ActsByItsLow16BitsAlone) {
+  // A character at once, with its own key, as if the bits were not there.
+  Post({{kAboveLow16Bits | kActionChar, 'a'}});
+  EXPECT_EQ(host.Take(), (Lines{"char key=65 flags=0x80 char=97", "char key=65 flags=0x10000 char=97"}));
+  Post({{kAboveLow16Bits | kActionShift, kAboveLow16Bits | 1}, {kActionShift, 0}});
+  EXPECT_EQ(host.Take(), (Lines{"vkey key=16 flags=4", "vkey key=16 flags=6"}));
+}
+
+TEST_F(SelectedServer, DeselectWhileTheClientRunsTellsItToClose) {
+  StandInForTheClient();
   EXPECT_EQ(im->Deselect(), S_OK);
   EXPECT_FALSE(IsWindow(server));
   EXPECT_EQ(GetRendezvousWord(kRendezvousServerWindow), 0u);
   Pump();
   EXPECT_FALSE(IsWindow(client));
-  SetRendezvousWord(kRendezvousClientWindow, 0);
+  client = nullptr;
+}
 
-  // A second Select brings a new window; the lists are made again.
+TEST_F(SelectedServer, ASecondSelectBringsANewWindowAndTheListsAgain) {
+  EXPECT_EQ(im->Deselect(), S_OK);
   {
     BoxCloser closer;
     EXPECT_EQ(im->Select(panel), S_OK);
   }
   EXPECT_NE(GetRendezvousWord(kRendezvousServerWindow), 0u);
+  IMINFO info{};
   EXPECT_EQ(im->GetInfo(&info), S_OK);
   EXPECT_NE(info.hImageNarrow, nullptr);
   EXPECT_EQ(im->Deselect(), S_OK);
   EXPECT_EQ(im->Release(), 0u);
+  im = nullptr;
   EXPECT_EQ(canUnloadNow(), S_FALSE);
-  DestroyWindow(panel);
+}
+
+// What the host's own callback hands to SendInput, one entry per call.
+void RecordSendInput(const std::vector<keys::InputEvent>& events, void* context) {
+  static_cast<std::vector<std::vector<keys::InputEvent>>*>(context)->push_back(events);
+}
+
+struct ServerInTheHost : SelectedServer {
+  void SetUp() override {
+    SelectedServer::SetUp();
+    inputPanelHost.sink = RecordSendInput;
+    inputPanelHost.sinkContext = &sendInputs;
+    EXPECT_EQ(im->RegisterCallback(&inputPanelHost.callback), S_OK);
+  }
+  void TearDown() override {
+    if (im) im->RegisterCallback(nullptr);
+    SelectedServer::TearDown();
+  }
+
+  host::InputPanelHost inputPanelHost;
+  std::vector<std::vector<keys::InputEvent>> sendInputs;
+};
+
+TEST_F(ServerInTheHost, ASlidesCharactersGoOutInOneSendInputInOrderWithTheirKeys) {
+  const std::u16string text = u"Hi there, \u00E9t\u00E9 2!";
+  // Each character alone, as a tap sends it. The space goes as the space bar, which a
+  // focused button takes.
+  using keys::EventKind;
+  const std::vector<keys::InputEvent> space = {{EventKind::VirtualKey, VK_SPACE, false},
+                                               {EventKind::VirtualKey, VK_SPACE, true}};
+  std::vector<keys::InputEvent> alone;
+  for (char16_t c : text) {
+    sendInputs.clear();
+    Post({{kActionChar, c}});
+    std::vector<keys::InputEvent> events;
+    for (const auto& input : sendInputs) events.insert(events.end(), input.begin(), input.end());
+    if (c == u' ') {
+      EXPECT_EQ(events, space);
+    }
+    alone.insert(alone.end(), events.begin(), events.end());
+  }
+
+  // All of them posted before the server takes any, as a slide sends them.
+  sendInputs.clear();
+  for (char16_t c : text) PostMessageW(server, kServerCommandMsg, kActionChar, c);
+  Pump();
+  ASSERT_EQ(sendInputs.size(), 1u);
+  EXPECT_EQ(sendInputs[0], alone);
 }
 
 TEST_F(ServerFixture, NothingIsDestroyedOrSentThroughAStrangeServerWord) {

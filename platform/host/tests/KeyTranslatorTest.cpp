@@ -53,12 +53,12 @@ TEST(TranslateCharEvents, KeystrokesFromAKeyboard) {
        0xE9,
        {CharDown(0xE9), CharUp(0xE9)}},
       {"space is the space bar", 32, kKeyStateDownFlag, kKeyShiftNoCharacterFlag, ' ', {Down(32), Up(32)}},
-      {"space without a key is typed",
+      {"space without a key is the space bar too",
        0,
        kKeyStateDownFlag,
        kKeyShiftNoCharacterFlag,
        ' ',
-       {CharDown(' '), CharUp(' ')}},
+       {Down(32), Up(32)}},
       {"enter is the return key", 13, kKeyStateDownFlag, kKeyShiftNoCharacterFlag, 13, {Down(13), Up(13)}},
       {"backspace is the back key", 8, kKeyStateDownFlag, kKeyShiftNoCharacterFlag, 8, {Down(8), Up(8)}},
       {"arrow carries no character",
@@ -143,6 +143,19 @@ TEST(TranslateCharEvents, SeveralCharactersAndTheirShiftStates) {
   // Without shift states every character takes the key flags.
   EXPECT_EQ(TranslateCharEvents(t, 0, kKeyStateDownFlag, 2, nullptr, chars, out), Status::Ok);
   EXPECT_EQ(out.size(), 4u);
+}
+
+TEST(TranslateCharEvents, SpacesAmongTheCharactersOfManyKeysAreTheSpaceBar) {
+  KeyTranslator t;
+  Events out;
+  uint32_t chars[] = {'a', ' ', 'B', ' '};
+  const uint32_t shifted = kKeyStateDownFlag | kKeyShiftAnyShiftFlag;
+  uint32_t shifts[] = {kKeyStateDownFlag, kKeyStateDownFlag, shifted, shifted};
+  EXPECT_EQ(TranslateCharEvents(t, 0, kKeyStateDownFlag, 4, shifts, chars, out), Status::Ok);
+  // Shift is not held here: it goes round the shifted space as round any pressed key.
+  EXPECT_EQ(out, (Events{CharDown('a'), CharUp('a'), Down(32), Up(32), CharDown('B'), CharUp('B'), Down(16), Down(32),
+                         Up(16), Up(32)}));
+  EXPECT_FALSE(t.held[kVkSpace]);
 }
 
 TEST(TranslateCharEvents, MissingCharacterBufferIsRefused) {

@@ -44,15 +44,15 @@ key_output_tool_case(actions_none "actions" 2)
 
 # slide
 key_output_tool_case(slide_letter_at_down "slide 7:97 Hi<enter>" 0
-  "server 7 97" "server 4 0" "server 7 72 batched" "server 7 105 batched" "server 14 0" ${fresh})
+  "server 7 97" "server 4 0" "server 7 72" "server 7 105" "server 14 0" ${fresh})
 key_output_tool_case(slide_letter_at_up "slide --produce 2 7:97 Hi<enter>" 0
-  "server 7 72 batched" "server 7 105 batched" "server 14 0" ${fresh})
+  "server 7 72" "server 7 105" "server 14 0" ${fresh})
 key_output_tool_case(slide_shift_cell "slide 34:0 x<SHIFT>" 0
-  "server 34 1" "server 34 0" "server 7 120 batched" "server 34 1"
+  "server 34 1" "server 34 0" "server 7 120" "server 34 1"
   "state mode=0 accent=0 caps=0 shift=1 control=0 alt=0")
 key_output_tool_case(slide_backspace_cell "slide 4:0 <delete>" 0 "server 11 0" ${fresh})
 key_output_tool_case(slide_launch_to_end "slide 16:0 '<launch>My Documents/notes.txt<enter>'" 0
   "launch My Documents/notes.txt<enter>" ${fresh})
 key_output_tool_case(slide_names_with_spaces "slide 16:0 '<portrait upside down>< >'" 0
-  "rotate 180" "server 7 60 batched" "server 7 32 batched" "server 7 62 batched" "server 0 0" ${fresh})
+  "rotate 180" "server 7 60" "server 7 32" "server 7 62" ${fresh})
 key_output_tool_case(slide_missing_text "slide 7:97" 2)

@@ -26,7 +26,7 @@ synth_tool_case(synth_shift_press "synth 34 1" 0 "vkey key=16 flags=4")
 synth_tool_case(synth_shift_release "synth --shift 34 0" 0 "vkey key=16 flags=6")
 synth_tool_case(synth_low_16_bits "synth 262151 65634" 0
   "char key=66 flags=0x80 char=98" "char key=66 flags=0x10000 char=98")
-synth_tool_case(synth_batched_character "synth 65543 98" 0
-  "char key=0 flags=0x80 char=98" "char key=0 flags=0x10000 char=98")
+synth_tool_case(synth_bit_16_of_the_code "synth 65543 98" 0
+  "char key=66 flags=0x80 char=98" "char key=66 flags=0x10000 char=98")
 synth_tool_case(synth_unknown_option "synth --meta 7 97" 2)
 synth_tool_case(synth_missing_parameter "synth 7" 2)

@@ -1,11 +1,18 @@
-# Sourced by start-calculator.sh, start-keyboard.sh and screenshots.sh: their common
-# options, the build of the setup program, its silent install into the build's Wine
-# prefix (tools/env.sh) and the keyboard's start-up choice.
-# The sourcing script sets top, root, name (for messages) and usage().
+# Sourced by start-calculator.sh, start-keyboard.sh and screenshots.sh: their usage,
+# their common options, the build of the setup program, its silent install into the
+# build's Wine prefix (tools/env.sh) and the keyboard's start-up choice.
+# The sourcing script sets top, root and name (for messages) before.
 sizes=(240x320 320x240 240x240 480x640 640x480)
 size=240x320
 wait=10  # the first start in a new Wine server takes a while
 device_args=()
+
+# Prints the sourcing script's header comment, the lines after "#!" up to the first that
+# is not a comment, without their "# "; exits with status $1 (default 0).
+usage() {
+  awk 'NR == 1 { next } /^#/ { sub(/^# ?/, ""); print; next } { exit }' "$0"
+  exit "${1:-0}"
+}
 
 # Reads --size, --xvfb, --wait, --shot and --help into size, wait and device_args.
 parse_start_args() {

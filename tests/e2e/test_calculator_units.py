@@ -54,7 +54,9 @@ UNITS_SLOT = 11
 KILOMETRES = 2.0  # typed into the lower box after the swap
 
 
-NAME_BOXES = ((164, 20, 236, 48), (164, 56, 236, 84))  # inside the frames of the two unit name boxes
+NAME_FRAME = 4  # the frame of a unit name box, left out
+NAME_BOXES = tuple((left + NAME_FRAME, top + NAME_FRAME, right - NAME_FRAME, bottom - NAME_FRAME)
+                   for left, top, right, bottom in (design_rect("unit_box.2"), design_rect("unit_box.3")))
 NEXT_SKIN = 1
 CONTRAST = 80  # luminance steps between a name's strokes and its box
 STROKE_PIXELS = 30

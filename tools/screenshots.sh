@@ -13,9 +13,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 root="${HH_BUILD_ROOT:-$top/build}"
 name=screenshots
-. "$top/tools/start-device.sh"
-
-usage() { sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
+. "$top/tools/lib/device.sh"
 
 only=()
 chosen=()

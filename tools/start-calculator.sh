@@ -10,9 +10,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 root="${HH_BUILD_ROOT:-$top/build}"
 name=start-calculator
-. "$top/tools/start-device.sh"
-
-usage() { sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
+. "$top/tools/lib/device.sh"
 
 # As a PC user runs it: no device desktop, the window on the user's own screen.
 start_on_desktop() {

@@ -7,16 +7,18 @@
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/common/StartSibling_win.h"
 #include "keyboard/server/ServerModule_win.h"
+#include "keyboard/server/ZendraClassId.h"
 #include "platform/sip/ComObject_win.h"
+#include "platform/sip/GuidText_win.h"
+#include "resources/zendra/ZendraServerResources.h"
 
 namespace zendra {
 namespace {
 
-// {95BDB641-772F-11D2-AC6B-204C4F4F5020}
-constexpr CLSID kZendraClsid = {0x95BDB641, 0x772F, 0x11D2, {0xAC, 0x6B, 0x20, 0x4C, 0x4F, 0x4F, 0x50, 0x20}};
+constexpr CLSID kZendraClsid = com::GuidFromText(kZendraClassId);
 
-constexpr int kNarrowBitmap = 153;
-constexpr int kWideBitmap = 154;
+constexpr int kNarrowBitmap = IDB_SELECTOR_NARROW;
+constexpr int kWideBitmap = IDB_SELECTOR_WIDE;
 constexpr int kNarrowImageWidth = 16;
 constexpr int kWideImageWidth = 32;
 constexpr int kImageListGrowth = 1;

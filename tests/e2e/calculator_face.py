@@ -29,10 +29,11 @@ TABS = {"tools tab": 0, "categories tab": 1, "units tab": 2, "exit tab": 4}
 
 
 @functools.lru_cache(maxsize=None)
-def design_layout():
-    """Every design rectangle of the face by its name in "abacine-tables layout" (button.7,
-    tab.0, result, ...), printed by the Windows build's tool under Wine."""
-    tool = [str(harness.SOURCE / "tools" / "wine-run"), str(harness.win_build() / TABLES_EXE), "layout"]
+def design_layout(table="layout"):
+    """Every design rectangle of a table of "abacine-tables" by its name: the face's
+    ("layout": button.7, tab.0, result, ...) or the rate table editor's ("rates"), printed
+    by the Windows build's tool under Wine."""
+    tool = [str(harness.SOURCE / "tools" / "wine-run"), str(harness.win_build() / TABLES_EXE), table]
     out = subprocess.run(tool, stdout=subprocess.PIPE, check=True, timeout=120).stdout.decode()
     return {name: tuple(int(v) for v in values) for name, *values in (line.split() for line in out.splitlines())}
 

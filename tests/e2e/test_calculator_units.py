@@ -17,7 +17,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import calculator_install  # noqa: E402
 import harness  # noqa: E402
-from calculator_face import Face, design_rect, keys, region, region_changed  # noqa: E402
+from calculator_face import Face, design_layout, design_rect, keys, region, region_changed  # noqa: E402
 
 CALC = calculator_install.Installation("calculator-units", "AbacineUnits")
 BUILD, CLASS = calculator_install.BUILD, calculator_install.CLASS
@@ -35,14 +35,13 @@ LOWER_VALUE_BOX = design_rect("unit_box.1")
 DISPLAY = design_rect("display")
 TOOLS_LIST = (5, 16, 100)
 ADD_UNIT_ITEM, EDIT_UNIT_VALUE = 4, 5
-RATE_CANCEL = (175, 296, 235, 318)
-RATE_OK = (105, 296, 165, 318)
-RATE_CHANGE = (170, 20, 225, 36)
-RATE_UP, RATE_DOWN = (225, 56, 240, 72), (225, 72, 240, 88)
-MAX_SCROLL = 18
-RATE_BELOW_LAST_TWO = (15, 90, 225, 280)  # empty when rows 18 and 19 are the first shown
-RATE_LABELS = (0, 0, 240, 56)
-RATE_ROWS_BELOW_FIRST = (0, 72, 240, 280)  # every row but the first, which the editing field covers
+RATES = design_layout("rates")
+RATE_CANCEL, RATE_OK, RATE_UP, RATE_DOWN = (RATES[n] for n in ("rate_cancel", "rate_ok", "rate_up", "rate_down"))
+RATE_CHANGE = RATES["rate_change"]
+(MAX_SCROLL,) = RATES["rate_max_scroll"]
+UNITS_PER_COLUMN = 20  # cells run down the names, then the rates, then the dates
+DESIGN_WIDTH = 240  # the face's
+ROW_GAP = 2  # left clear below a row
 FACE_BELOW_DISPLAY = (0, 104, 240, 320)  # the keys and labels, away from the caret
 UNIT_ITEM_BUTTONS = (0, 60, 240, 100)  # "Add Item" and "Change Item" of the category dialog
 POPUP_BACKGROUND = (200, 200, 200)
@@ -55,7 +54,9 @@ UNITS_SLOT = 11
 KILOMETRES = 2.0  # typed into the lower box after the swap
 
 
-NAME_BOXES = ((164, 20, 236, 48), (164, 56, 236, 84))  # inside the frames of the two unit name boxes
+NAME_FRAME = 4  # the frame of a unit name box, left out
+NAME_BOXES = tuple((left + NAME_FRAME, top + NAME_FRAME, right - NAME_FRAME, bottom - NAME_FRAME)
+                   for left, top, right, bottom in (design_rect("unit_box.2"), design_rect("unit_box.3")))
 NEXT_SKIN = 1
 CONTRAST = 80  # luminance steps between a name's strokes and its box
 STROKE_PIXELS = 30
@@ -74,9 +75,17 @@ def stroke_pixels(shot, rect):
 
 
 def rate_cell(column, row):
-    """A cell of the rate table: column 0 names, 1 rates, 2 dates."""
-    left, top = 15 + 70 * column, 56 + 16 * row
-    return left, top, left + 70, top + 16
+    """A cell of the rate table unscrolled: column 0 names, 1 rates, 2 dates."""
+    return RATES[f"rate_cell.{column * UNITS_PER_COLUMN + row}"]
+
+
+SHOWN_CELLS = [r for name, r in RATES.items() if name.startswith("rate_cell.")]
+TABLE_BOTTOM = max(r[3] for r in SHOWN_CELLS)
+RATE_LABELS = (0, 0, DESIGN_WIDTH, rate_cell(0, 0)[1])
+# Every row but the first, which the editing field covers.
+RATE_ROWS_BELOW_FIRST = (0, rate_cell(0, 1)[1], DESIGN_WIDTH, TABLE_BOTTOM)
+# Empty when rows 18 and 19 are the first shown.
+RATE_BELOW_LAST_TWO = (rate_cell(0, 0)[0], rate_cell(0, 2)[1] + ROW_GAP, rate_cell(2, 0)[2], TABLE_BOTTOM)
 
 
 def category_fields(name):

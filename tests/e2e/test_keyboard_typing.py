@@ -5,6 +5,8 @@ program's edit control, which keeps the focus throughout. Accents, Caps Lock und
 Shift, the choice list of competing slides (by step and by the pen over the list),
 Backspace and the arrow keys, and size changes that move the panel."""
 
+import functools
+import subprocess
 import sys
 import time
 import unittest
@@ -33,74 +35,69 @@ EXTRA_SLIDES = ("\r\n[SOUTHEAST]\r\n\r\no\t\tone\r\no\t\ttwo\r\no\t\tthree\r\n"
                 "\r\n[SOUTHWEST]\r\n\r\nM\t\t<mediumsize>\r\nS\t\t<smallsize>\r\n"
                 "\r\n[NORTHEAST]\r\n\r\nk\t\t" + LONG_SLIDE + "\r\n")
 
-LETTERS = "jpwfbxlsaohc  et  urindmqvgykz"  # the letter grid, row by row
-ROWS = {1: [(0, 16), (17, 32), (33, 48), (49, 64), (65, 80)],
-        2: [(0, 22), (23, 44), (45, 67), (68, 89), (90, 111)]}
-MAIN_COLUMNS = {1: [(0, 19), (20, 39), (40, 59), (60, 79), (80, 99), (100, 120)],
-                2: [(0, 25), (26, 53), (54, 81), (82, 109), (110, 137), (138, 164)]}
-SIDE_COLUMNS = {1: [(0, 16), (17, 32)], 2: [(0, 22), (23, 43)]}
-PANEL_WIDTHS = {1: dict(bar=22, side=33, main=121, symbol=33, mode=31),
-                2: dict(bar=33, side=44, main=165, symbol=45, mode=35)}
-KEYBOARD_SIZES = {1: (240, 81), 2: (322, 112)}
-PANEL_ORDER = {1: ("bar", "side", "main", "symbol", "mode"), 2: ("mode", "main", "symbol", "side", "bar")}
-# Side panel keys by (row, column): the left variants (side bar position 1) and the
-# right ones mirrored.
-SIDE_KEYS = {1: {"grave": (3, 0), "acute": (3, 1), "circum": (4, 0), "umlaut": (4, 1),
-                 "wideleft": (3, 0), "left": (3, 1), "wideright": (4, 0), "right": (4, 1)},
-             2: {"acute": (3, 0), "grave": (3, 1), "umlaut": (4, 0), "circum": (4, 1),
-                 "left": (3, 0), "wideleft": (3, 1), "right": (4, 0), "wideright": (4, 1)}}
-SHIFT_ROW, SIDE_SWITCH_ROW, INFO_ROW = 2, 3, 4
-BACK_ROW, CAPS_ROW = 0, 2
+ZENDRA_TOOL = "tools/zendra-tool/zendra-tool.exe"
+# Action codes of keyboard/common/ActionCode.h: a character cell types its parameter.
+CHARACTER, SPACE = 7, 44
+ACTIONS = {"acute": 1, "back": 4, "caps": 5, "circum": 8, "grave": 18, "info": 22, "left": 24, "right": 32,
+           "shift": 34, "accents": 39, "arrows": 40, "umlaut": 48, "wideleft": 50, "wideright": 51}
+ACCENTS_SHOWN, ARROWS_SHOWN = 1, 0  # the "Arrows" option: what the side panel holds
 
 
-def middle(span):
-    return (span[0] + span[1]) // 2
+@functools.lru_cache(maxsize=None)
+def keyboard_cells(size, bar_position, arrows):
+    """Every cell of a fresh keyboard as "zendra-tool cells" lists it: (layout, rect, code,
+    parameter), the rectangle in keyboard window pixels with inclusive bounds."""
+    tool = [str(harness.SOURCE / "tools" / "wine-run"), str(harness.win_build() / ZENDRA_TOOL), "cells",
+            "--size", str(size), "--sidebar", str(bar_position), "--arrows", str(arrows)]
+    out = subprocess.run(tool, stdout=subprocess.PIPE, check=True, timeout=120).stdout.decode()
+    cells = []
+    for line in out.splitlines():
+        layout, *fields = line.split()
+        values = dict(field.split("=") for field in fields)
+        cells.append((layout, tuple(int(v) for v in values["rect"].split(",")), int(values["code"]),
+                      int(values["param"])))
+    return cells
+
+
+def keyboard_size(size):
+    """The keyboard window's width and height at a size: the cells' extent."""
+    cells = keyboard_cells(size, 1, ACCENTS_SHOWN)
+    return max(rect[2] for _, rect, _, _ in cells) + 1, max(rect[3] for _, rect, _, _ in cells) + 1
+
+
+KEYBOARD_SIZES = {size: keyboard_size(size) for size in (1, 2)}  # the sizes a small screen holds
 
 
 class Keyboard:
-    """Screen points of the keyboard's cells for a size and side bar position."""
+    """Screen points of the keyboard's keys for a size, side bar position and side panel."""
 
-    def __init__(self, origin, size, bar_position):
+    def __init__(self, origin, size, bar_position, arrows=ACCENTS_SHOWN):
         self.x0, self.y0 = origin
-        self.size = size
-        self.bar_position = bar_position
-        self.left = {}
-        x = 0
-        for panel in PANEL_ORDER[bar_position]:
-            self.left[panel] = x
-            x += PANEL_WIDTHS[size][panel]
+        self.size, self.bar_position, self.arrows = size, bar_position, arrows
+        self.cells = keyboard_cells(size, bar_position, arrows)
 
-    def row(self, r):
-        return self.y0 + middle(ROWS[self.size][r])
+    def switched(self):
+        """The same keyboard once the side bar has switched the side panel."""
+        other = ARROWS_SHOWN if self.arrows == ACCENTS_SHOWN else ACCENTS_SHOWN
+        return Keyboard((self.x0, self.y0), self.size, self.bar_position, other)
+
+    def point(self, code, parameter=0):
+        """The middle of the first key of an action, with the cells to its right that a wide
+        key spans; every cell of the action lies in one panel."""
+        found = [(layout, rect) for layout, rect, c, p in self.cells if (c, p) == (code, parameter)]
+        if len({layout for layout, _ in found}) != 1:
+            raise AssertionError(f"action {code}:{parameter} in {[layout for layout, _ in found]}")
+        left, top, right, bottom = found[0][1]
+        for _, rect in found[1:]:
+            if rect[0] == right + 1 and (rect[1], rect[3]) == (top, bottom):
+                right = rect[2]
+        return self.x0 + (left + right) // 2, self.y0 + (top + bottom) // 2
 
     def letter(self, ch):
-        i = LETTERS.index(ch)
-        return self.x0 + self.left["main"] + middle(MAIN_COLUMNS[self.size][i % 6]), self.row(i // 6)
+        return self.point(SPACE) if ch == " " else self.point(CHARACTER, ord(ch))
 
-    def mode_key(self, r):
-        return self.x0 + self.left["mode"] + PANEL_WIDTHS[self.size]["mode"] // 2, self.row(r)
-
-    def side_cell(self, r, c):
-        return self.x0 + self.left["side"] + middle(SIDE_COLUMNS[self.size][c]), self.row(r)
-
-    def side_key(self, name):
-        return self.side_cell(*SIDE_KEYS[self.bar_position][name])
-
-    def wide_side_key(self, r):
-        return self.x0 + self.left["side"] + PANEL_WIDTHS[self.size]["side"] // 2, self.row(r)
-
-    def shift(self):
-        return self.wide_side_key(SHIFT_ROW)
-
-    def caps(self):
-        return self.mode_key(CAPS_ROW)
-
-    def backspace(self):
-        """The mode column's top key with the side bar at the left, else the side panel's."""
-        return self.mode_key(BACK_ROW) if self.bar_position == 1 else self.wide_side_key(BACK_ROW)
-
-    def bar_key(self, r):
-        return self.x0 + self.left["bar"] + PANEL_WIDTHS[self.size]["bar"] // 2, self.row(r)
+    def key(self, name):
+        return self.point(ACTIONS[name])
 
     def top(self):
         return self.y0
@@ -134,7 +131,7 @@ class TypingTests(kd.KeyboardDeviceTest):
     def keyboard(self):
         left, top, right, _, _ = self.client_rect()
         size = {w: s for s, (w, _) in KEYBOARD_SIZES.items()}[right - left]
-        return Keyboard((left, top), size, self.OPTIONS["Side bar position"])
+        return Keyboard((left, top), size, self.OPTIONS["Side bar position"], self.OPTIONS["Arrows"])
 
     def expected_panel(self, size):
         """Where the panel of a keyboard size sits on this screen."""
@@ -238,23 +235,23 @@ class TypingTests(kd.KeyboardDeviceTest):
                 self.clear_edit()
                 for name in taps:
                     if len(name) > 1 and taps == ["acute", "e"]:
-                        self.tap_redrawn(kb.side_key(name), "the accent latched")
+                        self.tap_redrawn(kb.key(name), "the accent latched")
                         self.shot("accent-latched.png")
                     elif len(name) > 1:
-                        self.tap(kb.side_key(name))
+                        self.tap(kb.key(name))
                     else:
                         self.tap(kb.letter(name))
                 self.wait_text(typed)
 
     def test_caps_lock_holds_until_released_and_shift_inverts_it(self):
         kb = self.keyboard()
-        caps = kb.caps()
+        caps = kb.key("caps")
         self.tap_redrawn(caps, "Caps Lock latched")
         self.shot("caps-latched.png")
         self.type_letters(kb, "oh")
-        self.tap(kb.shift())  # Caps and Shift: one lower-case letter
+        self.tap(kb.key("shift"))  # Caps and Shift: one lower-case letter
         self.type_letters(kb, "ok")
-        self.tap(kb.side_key("acute"))
+        self.tap(kb.key("acute"))
         self.tap(kb.letter("e"))
         self.tap(caps)
         self.type_letters(kb, "ha")
@@ -304,24 +301,25 @@ class TypingTests(kd.KeyboardDeviceTest):
 
     def test_backspace_and_the_arrow_keys_move_through_the_text(self):
         kb = self.keyboard()
-        self.tap_redrawn(kb.bar_key(SIDE_SWITCH_ROW), "the arrows")  # into the side panel
+        self.tap_redrawn(kb.key("arrows"), "the arrows")  # into the side panel
+        arrows = kb.switched()
         try:
             self.shot("arrows.png")
-            self.type_letters(kb, "and")
-            self.tap(kb.backspace())  # an|
-            self.tap(kb.side_key("left"))  # a|n
-            self.type_letters(kb, "i")  # ai|n
-            self.tap(kb.side_key("right"))  # ain|
-            self.type_letters(kb, "t")
+            self.type_letters(arrows, "and")
+            self.tap(arrows.key("back"))  # an|
+            self.tap(arrows.key("left"))  # a|n
+            self.type_letters(arrows, "i")  # ai|n
+            self.tap(arrows.key("right"))  # ain|
+            self.type_letters(arrows, "t")
             self.wait_text("aint")
-            self.tap(kb.side_key("wideleft"))  # Home
-            self.type_letters(kb, "s")
-            self.tap(kb.side_key("wideright"))  # End
-            self.type_letters(kb, "s")
+            self.tap(arrows.key("wideleft"))  # Home
+            self.type_letters(arrows, "s")
+            self.tap(arrows.key("wideright"))  # End
+            self.type_letters(arrows, "s")
             self.wait_text("saints")
         finally:
-            self.tap(kb.bar_key(SIDE_SWITCH_ROW))  # the accents back
-        self.tap(kb.side_key("acute"))
+            self.tap(arrows.key("accents"))  # the accents back
+        self.tap(kb.key("acute"))
         self.tap(kb.letter("e"))
         self.wait_text("saintsé")
 
@@ -335,18 +333,18 @@ class PortraitTypingTest(TypingTests, unittest.TestCase):
 
     def test_a_size_the_screen_cannot_hold_is_ignored(self):
         kb = self.keyboard()
-        self.tap(kb.caps())
+        self.tap(kb.key("caps"))
         self.slide(kb.letter("m"), -30, 30)  # "M": the medium size, 322 pixels wide
         self.type_letters(kb, "o")  # not rebuilt: Caps Lock is still on
         # The "O" comes after the slide on the keyboard's and the server's queues.
         self.wait_text("O")
         self.assertEqual(self.client_rect()[:4], self.expected_panel(1))
         self.assertEqual(self.panel_rect(), self.expected_panel(1))
-        self.tap(kb.caps())
+        self.tap(kb.key("caps"))
         self.type_letters(kb, "o")
         self.wait_text("Oo")
         # Nor does the menu offer the sizes.
-        self.tap(kb.bar_key(INFO_ROW))
+        self.tap(kb.key("info"))
         menu = self.wait_menu()
         self.assertLess(menu[3] - menu[1], 5 * MENU_ITEM)
         self.tap((self.device.width - 10, EDIT_POINT[1] + 40))  # away from the menu: closed
@@ -364,7 +362,7 @@ class PortraitTypingTest(TypingTests, unittest.TestCase):
         whole_word = len("word") << 16  # EM_GETSEL: start 0, end after the word
         self.device.wait_for(lambda: self.device.probe("send", "E2eEditTarget", "-", kd.EDIT_FOCUS[1], EM_GETSEL, 0,
                                                        0)[1] == str(whole_word), what="the word selected")
-        self.slide(kb.shift(), -30, 30)  # south-west, the first step: <capitalize>
+        self.slide(kb.key("shift"), -30, 30)  # south-west, the first step: <capitalize>
         self.wait_text("Word")
 
 
@@ -377,8 +375,8 @@ class LandscapeTypingTest(TypingTests, unittest.TestCase):
 
     def test_a_size_change_moves_the_panel_and_resets_the_modifiers(self):
         kb = self.keyboard()
-        self.tap(kb.caps())
-        self.tap(kb.bar_key(INFO_ROW))
+        self.tap(kb.key("caps"))
+        self.tap(kb.key("info"))
         left, _, right, bottom = self.wait_menu()
         before = self.device.pixels()
         self.tap(((left + right) // 2, bottom - MENU_BORDER - 3 * MENU_ITEM // 2))  # "Medium size"
@@ -386,7 +384,7 @@ class LandscapeTypingTest(TypingTests, unittest.TestCase):
         self.shot("keyboard-medium.png")
         kb = self.keyboard()
         self.type_letters(kb, "ok")  # Caps Lock went with the rebuild
-        self.tap(kb.caps())
+        self.tap(kb.key("caps"))
         self.type_letters(kb, "ok")
         self.wait_text("okOK")
         # Back to the small size by a slide, Caps Lock on.

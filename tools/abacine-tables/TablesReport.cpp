@@ -2,9 +2,11 @@
 #include "tools/abacine-tables/TablesReport.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "calc/keypad/DynamicFunctions.h"
 #include "calc/keypad/KeypadLayout.h"
+#include "calc/units/RateEditor.h"
 #include "platform/Utf8Text.h"
 
 namespace abacine_tables {
@@ -52,6 +54,26 @@ std::string LayoutReport() {
   Row(out, "top_row_pressed", d.TopRowPressedSprites);
   Row(out, "unit_box", d.UnitBoxRects);
   Row(out, "unit_box_sprite", d.UnitBoxSprites);
+  return out;
+}
+
+std::string RatesReport() {
+  abacine::RateEditor editor{};
+  editor.screenHeight = abacine::kScreenHeightDesign;
+  std::string out;
+  Row(out, "rate_label", abacine::kRateLabelRects);
+  Line(out, "rate_change", abacine::kRateLabelRects[abacine::kRateLabelChange]);
+  Line(out, "rate_up", abacine::kUpArrowRect);
+  Line(out, "rate_down", abacine::kDownArrowRect);
+  Line(out, "rate_show_keyboard", abacine::kShowKeyboardRect);
+  Line(out, "rate_ok", abacine::kRateOkRect);
+  Line(out, "rate_cancel", abacine::kRateCancelRect);
+  for (int32_t cell = 0; cell < abacine::kRateCellCount; ++cell) {
+    if (const std::optional<Rect> r = abacine::RateCellRect(editor, cell)) {
+      Line(out, "rate_cell." + std::to_string(cell), *r);
+    }
+  }
+  out += "rate_max_scroll " + std::to_string(abacine::kMaxScrollRows) + "\n";
   return out;
 }
 

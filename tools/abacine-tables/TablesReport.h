@@ -11,6 +11,12 @@ namespace abacine_tables {
 // (button.1 .. button.47 by button number, tab.0 .. tab.4, function_label.0 .. 33, ...).
 std::string LayoutReport();
 
+// The rate table editor's design rectangles in the same form: its labels (rate_change the
+// one tapped), arrows and buttons, and rate_cell.N for the cells shown unscrolled
+// (N = column * 20 + row; columns names, rates, dates); last "rate_max_scroll ROWS", how
+// far the table scrolls.
+std::string RatesReport();
+
 // One line per function index: "INDEX CODE NAME", the name as the lists show it (UTF-8).
 std::string FunctionsReport();
 

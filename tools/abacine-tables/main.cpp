@@ -1,4 +1,4 @@
-// abacine-tables layout|functions: prints one of the calculator's tables.
+// abacine-tables layout|rates|functions: prints one of the calculator's tables.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,14 +14,17 @@
 namespace {
 
 const cli::Program kProgram{"abacine-tables",
-                            "usage: abacine-tables layout|functions\n"
-                            "Prints the face's design rectangles (layout) or the function buttons' table.\n"
+                            "usage: abacine-tables layout|rates|functions\n"
+                            "Prints the face's design rectangles (layout), the rate table editor's (rates)\n"
+                            "or the function buttons' table (functions).\n"
                             "Options: --help, --version.\n"};
 
 // The command's report, or false for an unknown command.
 bool Report(const char* command, std::string& out) {
   if (std::strcmp(command, "layout") == 0) {
     out = abacine_tables::LayoutReport();
+  } else if (std::strcmp(command, "rates") == 0) {
+    out = abacine_tables::RatesReport();
   } else if (std::strcmp(command, "functions") == 0) {
     out = abacine_tables::FunctionsReport();
   } else {

@@ -1,4 +1,4 @@
-# zendra-tool hit, key and recognize over the layouts' and the recognizer's edge cases
+# zendra-tool hit, key, cells and recognize over the layouts' and the recognizer's edge cases
 # (natively and under Wine). Small keyboard unless --size says otherwise.
 # layout_tool_case(<name> <exit status> "<expected line, or empty for none>" <args...>)
 function(layout_tool_case name rc expected)
@@ -51,6 +51,19 @@ layout_tool_case(key_large_side_bar 0 "433 2 475 31" key --size 3 440 0)
 layout_tool_case(key_no_break_space_pair 0 "32 33 70 47" key --mode 1 --shift 60 40)
 layout_tool_case(key_none 0 "none" key 0 81)
 layout_tool_case(key_bad_line 2 "" key 1 2 3)
+
+# cells: every cell with its rectangle in window pixels (bounds inclusive, as hit finds
+# them) and its action; a half cell with its lower half's action too.
+hh_command_case(zendra_tool_cells zendra-tool contains "cells" "status=0"
+                "LetterNormal cell=0 rect=31,0,50,16 code=7 param=106"
+                "LetterNormal cell=13 rect=51,33,70,48 code=44 param=0"
+                "SymbolNormal cell=0 rect=152,0,167,16 code=7 param=45 lower-code=7 lower-param=49"
+                "RightSidebarArrows cell=4 rect=218,65,239,80 code=22 param=0")
+hh_command_case(zendra_tool_cells_medium_left_sidebar zendra-tool contains "cells --size 2 --sidebar 1" "status=0"
+                "LeftSidebarArrows cell=0 rect=0,0,32,22 code=20 param=0"
+                "Right123 cell=4 rect=287,90,321,111 code=37 param=0")
+layout_tool_case(cells_operand 2 "" cells 40)
+layout_tool_case(cells_bad_sidebar 2 "" cells --sidebar 3)
 
 layout_tool_case(recognize_29_is_a_tap 0 "none" recognize 0 0 29 0)
 layout_tool_case(recognize_30 0 "direction=3 step=1" recognize 0 0 30 0)

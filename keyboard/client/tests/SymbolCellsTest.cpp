@@ -103,7 +103,7 @@ TEST(SymbolCells, FullCellsTypeTheirMarkByTapAndTheOtherSetBySliding) {
     const char16_t* slides;
   };
   const Row rows[] = {
-      {kSymbolsDigits, "SymbolDigits", kDigits, -kDiagonal, -kDiagonal, kPunctuation},       // north-west
+      {kSymbolsDigits, "SymbolDigits", kDigits, -kDiagonal, -kDiagonal, kPunctuation},          // north-west
       {kSymbolsPunctuation, "SymbolPunctuation", kPunctuation, kDiagonal, kDiagonal, kDigits},  // south-east
   };
   for (const char16_t* file : kShippedFiles) {

@@ -165,7 +165,7 @@ constexpr ServerSend kParam = ServerSend::WithParameter;
 
 // Row i is code i; the kinds of rows and their changes are in ActionTable.h.
 constexpr ActionRow kActionTable[] = {
-    OwnStepRow(kActionNone, nullptr),
+    ActionRow{},  // kActionNone: nothing
     AccentRow(kActionAcute, kAccentAcute, ToggleAccent),
     PostedRow(kActionAdd, kUp).InsteadOfPosting(StartSlidesEditor),
     ModifierRow(kActionAlt, &KeyboardState::alt, ToggleModifier),

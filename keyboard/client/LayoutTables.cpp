@@ -187,6 +187,8 @@ const LayoutVariant kFixedVariants[] = {
     {u"NumberCalcul", kKindMainGrid, kNumberCalcul, nullptr},
     {u"NumberPhone", kKindMainGrid, kNumberPhone, nullptr},
     {u"NumberShifted", kKindMainGrid, kNumberShifted, nullptr},
+    {u"SymbolNormal", kKindSymbolPanel, kPunctuationMap, kDigitMap},
+    {u"SymbolDigits", kKindSymbolPanel, kDigitMap, nullptr},
     {u"SymbolPunctuation", kKindSymbolPanel, kPunctuationMap, nullptr},
     {u"SymbolAcute", kKindSymbolPanel, kSymbolAcute, nullptr},
     {u"SymbolCircum", kKindSymbolPanel, kSymbolCircum, nullptr},
@@ -206,13 +208,6 @@ const LayoutVariant kFixedVariants[] = {
     {u"RightSidebarArrows", kKindSideBar, kSidebarArrows, nullptr},
 };
 
-// "SymbolNormal" for "Symbols" 0 (half cells), 1 (digits), 2 (punctuation).
-const LayoutVariant kSymbolNormal[] = {
-    {u"SymbolNormal", kKindSymbolPanel, kPunctuationMap, kDigitMap},
-    {u"SymbolNormal", kKindSymbolPanel, kDigitMap, nullptr},
-    {u"SymbolNormal", kKindSymbolPanel, kPunctuationMap, nullptr},
-};
-
 bool SameName(const char16_t* a, const char16_t* b) {
   while (*a != 0 && *a == *b) {
     ++a;
@@ -230,12 +225,8 @@ const LayoutVariant* FindLetterVariant(const char16_t* name) {
 
 }  // namespace
 
-const LayoutVariant* FindLayout(const char16_t* name, std::int32_t symbolsOption) {
+const LayoutVariant* FindLayout(const char16_t* name) {
   if (name == nullptr) return nullptr;
-  if (SameName(name, u"SymbolNormal")) {
-    const bool known = symbolsOption == kSymbolsDigits || symbolsOption == kSymbolsPunctuation;
-    return &kSymbolNormal[known ? symbolsOption : kSymbolsHalfCells];
-  }
   for (const LayoutVariant& v : kFixedVariants) {
     if (SameName(v.name, name)) return &v;
   }

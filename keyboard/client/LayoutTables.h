@@ -17,7 +17,7 @@ struct LayoutVariant {
   const std::uint16_t* mapB;
 };
 
-// The variant of that name, or null. "SymbolNormal" depends on the "Symbols" option.
-const LayoutVariant* FindLayout(const char16_t* name, std::int32_t symbolsOption);
+// The variant of that name, or null.
+const LayoutVariant* FindLayout(const char16_t* name);
 
 }  // namespace zendra

@@ -25,7 +25,7 @@ std::int32_t AccentIndex(std::int32_t accent) {
 // Builds the named variant into the panel of its kind, creating the panel on first use.
 // Returns the panel's index, or -1 when there is no room or no such variant.
 std::int32_t Rebuild(LayoutsState& layouts, std::int32_t kind, const char16_t* name, const LayoutSettings& settings) {
-  const LayoutVariant* variant = FindLayout(name, settings.symbols);
+  const LayoutVariant* variant = FindLayout(name);
   if (variant == nullptr) return -1;
   std::int32_t index = layouts.panelOfKind[kind];
   if (index < 0) {
@@ -54,11 +54,15 @@ const char16_t* MainGridLayoutName(const KeyboardState& state, const LayoutSetti
   return (capitals ? kCapsNames : kLetterNames)[AccentIndex(state.accent)];
 }
 
-const char16_t* SymbolPanelLayoutName(const KeyboardState& state) {
+const char16_t* SymbolPanelLayoutName(const KeyboardState& state, const LayoutSettings& settings) {
   const std::int32_t accent = AccentIndex(state.accent);
   if (accent != 0) return kSymbolAccentNames[accent];
   if (state.shift != 0) return u"SymbolShifted";
-  return state.mode == 1 ? u"SymbolPunctuation" : u"SymbolNormal";
+  if (state.mode == 1) return u"SymbolPunctuation";
+  // Full cells show the one map in use, so the picture is that map's.
+  if (settings.symbols == kSymbolsDigits) return u"SymbolDigits";
+  if (settings.symbols == kSymbolsPunctuation) return u"SymbolPunctuation";
+  return u"SymbolNormal";
 }
 
 const char16_t* ModeColumnLayoutName(const KeyboardState& state, const LayoutSettings& settings) {
@@ -101,7 +105,7 @@ LayoutUpdates SelectLayouts(LayoutsState& layouts, const KeyboardState& state, c
            keepPicture ? 0 : 1);
   }
   if (all || capsChanged || shiftChanged || modeChanged || accentChanged) {
-    Record(updates, Rebuild(layouts, kKindSymbolPanel, SymbolPanelLayoutName(state), settings), 1);
+    Record(updates, Rebuild(layouts, kKindSymbolPanel, SymbolPanelLayoutName(state, settings), settings), 1);
   }
   if (all || modeChanged) {
     Record(updates, Rebuild(layouts, kKindModeColumn, ModeColumnLayoutName(state, settings), settings), 1);

@@ -43,7 +43,9 @@ const Panel* PanelOfKind(const LayoutsState& layouts, std::int32_t kind);
 
 // Names of the variants SelectLayouts picks for a kind.
 const char16_t* MainGridLayoutName(const KeyboardState& state, const LayoutSettings& settings);
-const char16_t* SymbolPanelLayoutName(const KeyboardState& state);
+// The symbol panel with no accent, shift or numbers: "SymbolNormal" (half cells),
+// "SymbolDigits" or "SymbolPunctuation" (full cells) as "Symbols" says.
+const char16_t* SymbolPanelLayoutName(const KeyboardState& state, const LayoutSettings& settings);
 const char16_t* ModeColumnLayoutName(const KeyboardState& state, const LayoutSettings& settings);
 const char16_t* SidePanelLayoutName(const LayoutSettings& settings);
 const char16_t* SideBarLayoutName(const LayoutSettings& settings);

@@ -222,7 +222,7 @@ class KeyboardToolsTest(KeyboardToolsDevice, unittest.TestCase):
         self.tap_control("Zendra Slides", SOUTH_EAST_BUTTON)
         device.wait_for(lambda: device.probe("child", DIALOG, "Zendra Slides", LIST_DIRECTION,
                                              check=False)[0] == 0, what="the South east list")
-        self.assertEqual(self.rows(), 4)  # d, l, m and t
+        self.assertEqual(self.rows(), 14)  # the symbol panel's ten marks, d, l, m and t
         self.shot("slides-direction-list-480x640.png")
         self.tap(centre(self.bar_button(1)))  # Add
         device.wait_for(lambda: device.probe("child", DIALOG, "-", DEF_TEXT, check=False)[0] == 0,
@@ -235,7 +235,7 @@ class KeyboardToolsTest(KeyboardToolsDevice, unittest.TestCase):
         self.tap(centre(self.bar_button(1)))  # OK
         device.wait_for(lambda: device.probe("child", DIALOG, "-", DEF_TEXT, check=False)[0] != 0,
                         what="the definition dialog to close")
-        self.assertEqual(self.rows(), 5)
+        self.assertEqual(self.rows(), 15)
         self.shot("slides-direction-list-added-480x640.png")
         self.tap_control("Zendra Slides", DONE)  # the list
         self.device.wait_for(lambda: self.device.probe("child", DIALOG, "Zendra Slides", DEFINE_LETTER,

@@ -47,7 +47,7 @@ int WriteSize(const std::filesystem::path& root, const SizeFolder& size) {
     return 1;
   }
   for (const std::u16string& name : zendra::ShownLayoutNames()) {
-    const zendra::LayoutVariant* variant = zendra::FindLayout(name.c_str(), zendra::kSymbolsHalfCells);
+    const zendra::LayoutVariant* variant = zendra::FindLayout(name.c_str());
     if (variant == nullptr) {
       std::fprintf(stderr, "zendra-pictures: no layout %s\n", Narrow(name).c_str());
       return 1;

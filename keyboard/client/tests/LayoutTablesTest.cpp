@@ -28,6 +28,7 @@ TEST(LayoutTables, CharacterVariants) {
       {u"NumberShifted", kKindMainGrid,
        u"\u2020\u009D\u00AA\u00AC\u00BA\u00B1\u2021\u0081\u007C\u00B9\u00B2\u00B3\u00A0\u00A0\u00A6\u00BC\u00BD"
        u"\u00BE\u00E3\u00F5\u2030\u201A\u00AF\u00B7\u00C3\u00D5\u0192\u201E\u00AD\u2026"},
+      {u"SymbolDigits", kKindSymbolPanel, u"1234567890"},
       {u"SymbolPunctuation", kKindSymbolPanel, u"-!,?.:'(/)"},
       {u"SymbolAcute", kKindSymbolPanel, u"¢©£®$™¥¶€§"},
       {u"SymbolCircum", kKindSymbolPanel, u"‹›<>«»{}[]"},
@@ -36,7 +37,7 @@ TEST(LayoutTables, CharacterVariants) {
       {u"SymbolShifted", kKindSymbolPanel, u"_¡‘¿’;\"“\\”"},
   };
   for (const Row& r : rows) {
-    const LayoutVariant* v = FindLayout(r.name, kSymbolsHalfCells);
+    const LayoutVariant* v = FindLayout(r.name);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->kind, r.kind);
     EXPECT_EQ(v->mapB, nullptr);
@@ -66,14 +67,14 @@ TEST(LayoutTables, ActionVariants) {
       {u"RightSidebarArrows", kKindSideBar, {20, 2, 16, 40, 22}},
   };
   for (const Row& r : rows) {
-    const LayoutVariant* v = FindLayout(r.name, kSymbolsHalfCells);
+    const LayoutVariant* v = FindLayout(r.name);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->kind, r.kind);
     const std::int32_t cells = 5 * KindColumns(r.kind);
     for (std::int32_t i = 0; i < cells; ++i) EXPECT_EQ(v->mapA[i], r.codes[i]) << i;
   }
-  EXPECT_EQ(FindLayout(u"NoSuchLayout", 0), nullptr);
-  EXPECT_EQ(FindLayout(nullptr, 0), nullptr);
+  EXPECT_EQ(FindLayout(u"NoSuchLayout"), nullptr);
+  EXPECT_EQ(FindLayout(nullptr), nullptr);
 }
 
 }  // namespace

@@ -230,14 +230,17 @@ TEST(SelectLayouts, VariantNamesFollowStateAndOptions) {
   }
 }
 
-TEST(SelectLayouts, SymbolsOptionChoosesTheNormalSymbolMaps) {
+// The panel's name is also its picture's: full cells show a picture of full cells.
+TEST(SelectLayouts, SymbolsOptionChoosesTheNormalSymbolMapsAndTheirPicture) {
   struct Row {
     std::int32_t symbols;
     std::int32_t halfCells;
     char16_t a;
     char16_t b;
+    const char* name;
   };
-  const Row rows[] = {{0, 1, u'-', u'1'}, {1, 0, u'1', u'1'}, {2, 0, u'-', u'-'}};
+  const Row rows[] = {
+      {0, 1, u'-', u'1', "SymbolNormal"}, {1, 0, u'1', u'1', "SymbolDigits"}, {2, 0, u'-', u'-', "SymbolPunctuation"}};
   for (const Row& r : rows) {
     LayoutSettings s = SmallSettings();
     s.symbols = r.symbols;
@@ -246,6 +249,7 @@ TEST(SelectLayouts, SymbolsOptionChoosesTheNormalSymbolMaps) {
     EXPECT_EQ(p.halfCells, r.halfCells);
     EXPECT_EQ(p.mapA[0], r.a);
     EXPECT_EQ(p.mapB[0], r.b);
+    EXPECT_EQ(NameOfKind(layouts, kKindSymbolPanel), r.name);
   }
 }
 

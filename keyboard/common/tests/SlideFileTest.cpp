@@ -255,7 +255,7 @@ TEST(SlideFileInstalled, ReadCleanlyAndAreInTheEditorsForm) {
     const char16_t* name;
     std::size_t count;
   };
-  const Row rows[] = {{kCustomSlidesFile, 71}, {kCapsOnlySlidesFile, 26}, {kMinimumSlidesFile, 30}};
+  const Row rows[] = {{kCustomSlidesFile, 91}, {kCapsOnlySlidesFile, 46}, {kMinimumSlidesFile, 50}};
   for (const Row& r : rows) {
     std::string bytes;
     ASSERT_TRUE(files::ReadFileBytes(dir / std::u16string(r.name), bytes));

@@ -33,7 +33,7 @@ TEST(BitmapsLoad, EveryPictureLoadsAtItsPanelsSize) {
     for (const std::u16string& name : ShownLayoutNames()) {
       const std::wstring path =
           std::wstring(ZENDRA_BITMAPS_DIR) + L"/" + size.folder + L"/" + wide::toWide(name) + L".png";
-      const LayoutVariant* variant = FindLayout(name.c_str(), kSymbolsHalfCells);
+      const LayoutVariant* variant = FindLayout(name.c_str());
       ASSERT_NE(variant, nullptr);
       Panel panel;
       BuildPanel(panel, *variant, size.keyboardSize, 0);

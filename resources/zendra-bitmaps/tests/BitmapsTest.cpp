@@ -116,7 +116,7 @@ TEST_P(BitmapsTest, EveryLayoutHasItsPanelsSizeAndTheHitTestsKeys) {
   const SizeCase size = GetParam();
   for (const std::u16string& name : ShownLayoutNames()) {
     const std::string what = std::string(size.folder) + "/" + Narrow(name);
-    const LayoutVariant* variant = FindLayout(name.c_str(), kSymbolsHalfCells);
+    const LayoutVariant* variant = FindLayout(name.c_str());
     ASSERT_NE(variant, nullptr) << what;
     Panel panel;
     BuildPanel(panel, *variant, size.keyboardSize, 0);

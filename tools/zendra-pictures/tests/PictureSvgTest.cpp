@@ -20,19 +20,19 @@ namespace zendra {
 namespace {
 
 const char16_t* const kAllLayouts[] = {
-    u"LetterNormal",   u"LetterAcute",       u"LetterCircum",       u"LetterGrave",
-    u"LetterUmlaut",   u"CapsNormal",        u"CapsAcute",          u"CapsCircum",
-    u"CapsGrave",      u"CapsUmlaut",        u"NumberCalcul",       u"NumberPhone",
-    u"NumberShifted",  u"SymbolNormal",      u"SymbolPunctuation",  u"SymbolAcute",
-    u"SymbolCircum",   u"SymbolGrave",       u"SymbolUmlaut",       u"SymbolShifted",
-    u"LeftAbc",        u"Left123",           u"RightAbc",           u"Right123",
-    u"LeftAccents",    u"LeftArrows",        u"RightAccents",       u"RightArrows",
-    u"SidebarAccents", u"LeftSidebarArrows", u"RightSidebarArrows",
+    u"LetterNormal",  u"LetterAcute",    u"LetterCircum",      u"LetterGrave",
+    u"LetterUmlaut",  u"CapsNormal",     u"CapsAcute",         u"CapsCircum",
+    u"CapsGrave",     u"CapsUmlaut",     u"NumberCalcul",      u"NumberPhone",
+    u"NumberShifted", u"SymbolNormal",   u"SymbolDigits",      u"SymbolPunctuation",
+    u"SymbolAcute",   u"SymbolCircum",   u"SymbolGrave",       u"SymbolUmlaut",
+    u"SymbolShifted", u"LeftAbc",        u"Left123",           u"RightAbc",
+    u"Right123",      u"LeftAccents",    u"LeftArrows",        u"RightAccents",
+    u"RightArrows",   u"SidebarAccents", u"LeftSidebarArrows", u"RightSidebarArrows",
 };
 
 Panel Built(const char16_t* name, std::int32_t size = kSizeSmall) {
   Panel panel;
-  const LayoutVariant* variant = FindLayout(name, kSymbolsHalfCells);
+  const LayoutVariant* variant = FindLayout(name);
   if (variant != nullptr) BuildPanel(panel, *variant, size, 0);
   return panel;
 }

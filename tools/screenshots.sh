@@ -40,13 +40,13 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ $pc -eq 1 ]; then
-  [ ${#chosen[@]} -eq 0 ] && [ ${#only[@]} -eq 0 ] || usage 2
+  if [ ${#chosen[@]} -gt 0 ] || [ ${#only[@]} -gt 0 ]; then usage 2; fi
   chosen=("$pc_screen")
 fi
 [ ${#chosen[@]} -gt 0 ] || chosen=("${sizes[@]}")
 
 rm -rf "$root/screenshots"
-build_setup InputPanelHost DeviceStartup Probe EditTarget abacine-tables
+build_setup InputPanelHost DeviceStartup Probe EditTarget abacine-tables zendra-tool
 export WINEPREFIX="$root/screenshots-wine"
 
 export HH_SOURCE="$top" HH_BUILD_ROOT="$root" HH_WIN_BUILD="$root/win"

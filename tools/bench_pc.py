@@ -78,8 +78,8 @@ def keyboard_typing(prefix, runs):
         screen.wait_window(cls=NOTEPAD)
         screen.wait_focus(NOTEPAD_EDIT)
         screen.start_file(prefix / SHORTCUT)
-        width, height = harness.parse_size(SCREEN)
-        keyboard = screen.wait_for(lambda: docked(screen, height), what="the keyboard docked at the bottom")
+        bottom = harness.parse_size(SCREEN)[1]
+        keyboard = screen.wait_for(lambda: docked(screen, bottom), what="the keyboard docked at the bottom")
         screen.run(KEYBOARD_BENCH, "--notepad", harness.windows_path(report), runs)
         text = wait_report(report)
         text += f"the keyboard's window {keyboard[:4]}; the focus at the end on {screen.focus()}\n"

@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Runs the speed benchmarks of both programs (the keyboard on its devices, the slides
-# editor's opening, the calculator's redraw on every screen class) and prints their
-# figures as one Markdown table: one row per figure and screen size, the measured ratio
-# and the target in its last two cells. Each benchmark's whole report is kept in
+# editor's opening, the calculator's redraw on every screen class, both programs on a
+# PC screen) and prints their figures as one Markdown table: one row per figure and
+# screen size, the measured ratio and the target in its last two cells. Each benchmark's whole report is kept in
 # $HH_BUILD_ROOT/bench-all/<name>.txt. Run it on an otherwise idle machine.
-#   tools/bench.sh [keyboard|slides|calculator]...
+#   tools/bench.sh [keyboard|slides|calculator|pc]...
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 root="${HH_BUILD_ROOT:-$top/build}"
 reports="$root/bench-all"
 mkdir -p "$reports"
 
-declare -A scripts=([keyboard]=bench-keyboard.sh [slides]=bench-slides.sh [calculator]=bench-calculator.sh)
+declare -A scripts=([keyboard]=bench-keyboard.sh [slides]=bench-slides.sh [calculator]=bench-calculator.sh
+  [pc]=bench-pc.sh)
 chosen=("$@")
-[ ${#chosen[@]} -gt 0 ] || chosen=(keyboard slides calculator)
+[ ${#chosen[@]} -gt 0 ] || chosen=(keyboard slides calculator pc)
 
 failed=0
 for name in "${chosen[@]}"; do

@@ -2,7 +2,10 @@
 states and writes one contact sheet per program: abacine-<size>.png (each skin: the
 start face, a result, the function list, a conversion in units mode, the settings
 dialog) and zendra-<size>.png (the keyboard up, a typed word, the keyboard menu, the
-slides editor). Run by tools/screenshots.sh, which installs the programs first:
+slides editor). With --size 1024x768, one sheet pc-1024x768.png of a PC screen (plain
+Wine, no device desktop): the calculator's window with a result, then the keyboard
+started by its Start-menu shortcut typing into notepad beside it. Run by
+tools/screenshots.sh, which installs the programs first:
   python3 tools/screenshots.py --size WxH --installed DIR --out DIR --work DIR [--only calculator|keyboard]
 """
 
@@ -17,6 +20,8 @@ import keyboard_device as kd  # noqa: E402
 import calculator_install  # noqa: E402
 from calculator_face import POPUP_CLOSE_ROW, POPUP_MARGIN, Face, design_rect, keys, region  # noqa: E402
 from calculator_install import shot  # noqa: E402
+from pc_screen import Offset, PcScreen  # noqa: E402
+from test_keyboard_typing import LETTERS  # noqa: E402
 
 LABEL_POINTS = 12  # on a single-resolution sheet; doubled with the screens
 HOLD = 1.5  # seconds the pen holds a function key: the hand's long press that opens the function list
@@ -203,19 +208,144 @@ def keyboard(size, installed, work):
     return sheet
 
 
+# ----- on a PC screen -----
+
+PC_SCREEN = "1024x768"
+PC_TITLE = "Abacine and Zendra on a PC"
+CAPTION = "Abacine"
+PC_KEYS = keys("7", "6", "*", "=")
+NOTEPAD, NOTEPAD_EDIT = "Notepad", ("Edit", 0)
+PC_WORD = "zendra"  # typed with the pen on the keyboard's letters
+GRID_COLUMNS = 6  # the letter grid's columns
+GRID_POINT = (0.35, 0.1)  # a point of the letter grid, as parts of the keyboard's width and height
+SHORTCUT = Path("drive_c") / "ProgramData" / "Microsoft" / "Windows" / "Start Menu" / "Programs" / \
+    "Abacine and Zendra" / "Zendra keyboard.lnk"
+CAPTION_GRIP = (60, 10)  # a point of a window's caption from its top left corner
+CORNER_GRIP = 2  # pixels inside a window's bottom right corner: its sizing border
+CALC_PLACE = (0, 0)  # where the calculator is dragged before notepad comes beside it
+NOTEPAD_GAP = 4  # between the calculator's window and notepad's
+NOTEPAD_HEIGHT = 560  # notepad's, above the docked keyboard
+
+
+def pc_calculator(screen, installed, sheet):
+    """Abacine started as `wine Abacine.exe`, computing 7 * 6 with the pen."""
+    screen.run(installed / "Abacine.exe")
+    screen.wait_window(cls=CALC_CLASS, title=CAPTION)
+    area = screen.client(CALC_CLASS, CAPTION)
+    face = Face(f"{area[2] - area[0]}x{area[3] - area[1]}")
+    at = Offset(face, area[:2])
+    calculator_install.wait_for_shot(WAITS, screen, "the face",
+                                     lambda s: s.at(*at.point(face.centre(PC_KEYS["="]))) != (0, 0, 0))
+    result = at.rect(face.display_rect(RESULT))
+    calculator_install.changed(WAITS, screen, "the result", result,
+                               lambda: [screen.tap(*at.point(face.centre(PC_KEYS[k]))) for k in "7*6="])
+    sheet.add(screen, "Abacine in its window: 7 × 6 =", result)
+
+
+def drag(screen, start, end):
+    """The pen down at start, moved to end and up, at a hand's pace."""
+    screen.stroke([start, ((start[0] + end[0]) // 2, (start[1] + end[1]) // 2), end], pace=0.05)
+
+
+def move_window(screen, cls, to):
+    """Moves a window by its caption with the pen, as a user does."""
+    window = screen.wait_window(cls=cls)
+    drag(screen, (window[0] + CAPTION_GRIP[0], window[1] + CAPTION_GRIP[1]),
+         (to[0] + CAPTION_GRIP[0], to[1] + CAPTION_GRIP[1]))
+    screen.wait_for(lambda: screen.wait_window(cls=cls)[:2] == to, what=f"the window {cls} at {to}")
+
+
+def size_window(screen, cls, size):
+    """Sizes a window by its bottom right corner with the pen."""
+    window = screen.wait_window(cls=cls)
+    corner = (window[2] - CORNER_GRIP, window[3] - CORNER_GRIP)
+    drag(screen, corner, (window[0] + size[0] - CORNER_GRIP, window[1] + size[1] - CORNER_GRIP))
+    screen.wait_for(lambda: tuple(screen.wait_window(cls=cls)[2:4]) == (window[0] + size[0], window[1] + size[1]),
+                    what=f"the window {cls} {size[0]}x{size[1]}")
+
+
+class LetterCells:
+    """Where the keyboard of a size has its letters, from the keyboard's own hit test
+    (zendra-tool hit and key, with the options a new user has)."""
+
+    def __init__(self, screen, size, width, height):
+        self.screen, self.size = screen, size
+        x, y = int(width * GRID_POINT[0]), int(height * GRID_POINT[1])
+        self.cell = int(self.hit(x, y)["cell"])
+        self.rect = self.key(x, y)
+
+    def tool(self, command, x, y):
+        out = subprocess.run(["wine", str(self.screen.build / kd.ZENDRA_TOOL), command, "--size", str(self.size),
+                              str(x), str(y)], env=self.screen.env, check=True, timeout=60,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL).stdout
+        return out.decode().split()
+
+    def hit(self, x, y):
+        return dict(field.split("=", 1) for field in self.tool("hit", x, y)[1:])
+
+    def key(self, x, y):
+        return tuple(int(v) for v in self.tool("key", x, y))
+
+    def point(self, letter, cell):
+        """The centre of the letter's cell, the letter grid's cell given; checked by the hit test."""
+        left, top, right, bottom = self.rect
+        x = (left + right) // 2 + (cell % GRID_COLUMNS - self.cell % GRID_COLUMNS) * (right - left)
+        y = (top + bottom) // 2 + (cell // GRID_COLUMNS - self.cell // GRID_COLUMNS) * (bottom - top)
+        if self.hit(x, y).get("param") != str(ord(letter)):
+            raise harness.DeviceError(f"no letter {letter!r} at {x},{y} of a size {self.size} keyboard")
+        left, top, right, bottom = self.key(x, y)
+        return (left + right) // 2, (top + bottom) // 2
+
+
+def pc_keyboard(screen, prefix, sheet):
+    """Notepad beside the calculator, the keyboard from its shortcut, a word typed with the pen."""
+    move_window(screen, CALC_CLASS, CALC_PLACE)
+    beside = screen.wait_window(cls=CALC_CLASS)[2] + NOTEPAD_GAP
+    screen._spawn(["wine", "notepad"], "notepad")
+    screen.wait_window(cls=NOTEPAD)
+    screen.wait_focus(NOTEPAD_EDIT)
+    size_window(screen, NOTEPAD, (screen.width - beside, NOTEPAD_HEIGHT))
+    move_window(screen, NOTEPAD, (beside, CALC_PLACE[1]))
+    screen.start_file(prefix / SHORTCUT)
+    screen.wait_for(lambda: screen.probe("find", kd.CLIENT_CLASS, "-", 0, check=False)[1].endswith(" 1"),
+                    what="the keyboard shown")
+    left, top, right, bottom = screen.wait_window(cls=kd.CLIENT_CLASS)[:4]
+    size = int(subprocess.run(["wine", str(screen.build / kd.ZENDRA_TOOL), "sizes", str(right - left)],
+                              env=screen.env, check=True, timeout=60, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL).stdout.decode().strip())
+    cells = LetterCells(screen, size, right - left, bottom - top)
+    for count, letter in enumerate(PC_WORD, 1):
+        x, y = cells.point(letter, LETTERS.index(letter))
+        screen.tap(left + x, top + y)
+        screen.wait_for(lambda: screen.window_text(NOTEPAD, "Edit") == PC_WORD[:count],
+                        what=f"notepad's text {PC_WORD[:count]!r}")
+    if screen.focus() != NOTEPAD_EDIT:
+        raise harness.DeviceError(f"the focus moved to {screen.focus()}")
+    sheet.add(screen, f"Zendra typing \"{PC_WORD}\" into notepad")
+
+
+def pc(size, installed, work):
+    sheet = Sheet(work, size, PC_TITLE)
+    with PcScreen(size, name="pcsheet", workdir=work) as screen:
+        pc_calculator(screen, installed, sheet)
+        pc_keyboard(screen, Path(screen.env["WINEPREFIX"]), sheet)
+    return sheet
+
+
 PROGRAMS = {"calculator": (calculator, "abacine", 5), "keyboard": (keyboard, "zendra", 4)}
 
 
 def main(argv):
     parser = argparse.ArgumentParser(prog="tools/screenshots.py")
-    parser.add_argument("--size", required=True, choices=harness.SIZES)
+    parser.add_argument("--size", required=True, choices=harness.SIZES + (PC_SCREEN,))
     parser.add_argument("--installed", required=True, type=Path, help="the installation folder (a Linux path)")
     parser.add_argument("--out", required=True, type=Path, help="where the sheets go")
     parser.add_argument("--work", required=True, type=Path, help="where the screenshots go")
     parser.add_argument("--only", choices=sorted(PROGRAMS))
     args = parser.parse_args(argv)
     args.out.mkdir(parents=True, exist_ok=True)
-    for program, (run, stem, columns) in PROGRAMS.items():
+    programs = {"pc": (pc, "pc", 2)} if args.size == PC_SCREEN else PROGRAMS
+    for program, (run, stem, columns) in programs.items():
         if args.only and args.only != program:
             continue
         work = args.work / f"{stem}-{args.size}"

@@ -3,22 +3,28 @@
 # each skin (start face, a result, the function list, units mode, the settings dialog)
 # and the keyboard in front of an edit program (the keyboard up, a typed word, its menu,
 # the slides editor), each on its own Xvfb.
-#   tools/screenshots.sh [--only calculator|keyboard] [SIZE]...
+#   tools/screenshots.sh [--only calculator|keyboard] [SIZE]... | --pc
 # Sizes: 240x320, 320x240, 240x240, 480x640, 640x480 (default: all). For every size the
 # setup program installs into a fresh Wine prefix ($HH_BUILD_ROOT/screenshots-wine),
 # where only the keyboard's start-up choice is stored besides (as start-keyboard.sh
 # does), so the sheets show what a new user sees. The sheets are docs/abacine-<size>.png
 # and docs/zendra-<size>.png; the screenshots stay in $HH_BUILD_ROOT/screenshots.
+# --pc makes docs/pc-1024x768.png instead: a 1024x768 screen without a device desktop,
+# the calculator and the keyboard (from its Start-menu shortcut) typing into notepad,
+# in a fresh prefix where only the setup program ran.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 root="${HH_BUILD_ROOT:-$top/build}"
 name=screenshots
 . "$top/tools/lib/device.sh"
 
+pc_screen=1024x768
 only=()
 chosen=()
+pc=0
 while [ $# -gt 0 ]; do
   case $1 in
+    --pc) pc=1; shift ;;
     --only)
       case ${2:-} in calculator|keyboard) ;; *) usage 2 ;; esac
       only=(--only "$2"); shift 2 ;;
@@ -31,10 +37,14 @@ while [ $# -gt 0 ]; do
       esac ;;
   esac
 done
+if [ $pc -eq 1 ]; then
+  if [ ${#chosen[@]} -gt 0 ] || [ ${#only[@]} -gt 0 ]; then usage 2; fi
+  chosen=("$pc_screen")
+fi
 [ ${#chosen[@]} -gt 0 ] || chosen=("${sizes[@]}")
 
 rm -rf "$root/screenshots"
-build_setup InputPanelHost DeviceStartup Probe EditTarget abacine-tables
+build_setup InputPanelHost DeviceStartup Probe EditTarget abacine-tables zendra-tool
 export WINEPREFIX="$root/screenshots-wine"
 
 export HH_SOURCE="$top" HH_BUILD_ROOT="$root" HH_WIN_BUILD="$root/win"
@@ -47,7 +57,7 @@ for size in "${chosen[@]}"; do
   rm -rf "$WINEPREFIX"
   "$top/tools/setup.sh"
   install_silently
-  store_keyboard_choice
+  [ "$size" = "$pc_screen" ] || store_keyboard_choice
   # The devices start a server of their own, which they end with their programs.
   end_prefix
   python3 "$top/tools/screenshots.py" --size "$size" --installed "$(installed_folder)" --out "$top/docs" \

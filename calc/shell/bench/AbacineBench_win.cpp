@@ -9,7 +9,8 @@
 // counted by replacing the program's own import entries for BitBlt and _wfopen; the
 // redraw's time per drawing call is taken the same way. Each fixed face's pixel checksum
 // is printed, and every face is drawn again in reverse order and must come out the same.
-// The redraw figures end in Markdown table rows.
+// The redraw figures end in Markdown table rows. With --pc-start it only times the start
+// on a PC screen (plain Wine, no device desktop) beside notepad's (StartOnPc_win.cpp).
 #include <windows.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/KeptFace_win.h"
 #include "calc/shell/bench/FaceStates_win.h"
+#include "calc/shell/bench/StartOnPc_win.h"
 #include "platform/ImportHook_win.h"
 
 namespace {
@@ -33,6 +35,7 @@ using abacine::Calculator;
 using abacine::Rect;
 
 constexpr int kStartRuns = 5;
+constexpr int kPcStartRuns = 9;
 constexpr DWORD kStartTimeoutMs = 30000;
 constexpr int kRedrawRuns = 200;
 constexpr int kProfileRuns = 100;
@@ -447,8 +450,15 @@ void MeasureSkinSwitch(Report& report, HWND window) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  if (argc >= 4 && argc <= 5 && std::wcscmp(argv[1], L"--pc-start") == 0) {
+    const int runs = argc == 5 && _wtoi(argv[4]) > 0 ? _wtoi(argv[4]) : kPcStartRuns;
+    return abacine::bench::MeasureStartOnPc(argv[2], argv[3], runs);
+  }
   if (argc != 3 && argc != 4) {
-    std::fputs("usage: AbacineBench.exe <installed Abacine.exe> <report file> [<picture folder>]\n", stderr);
+    std::fputs(
+        "usage: AbacineBench.exe <installed Abacine.exe> <report file> [<picture folder>]\n"
+        "       AbacineBench.exe --pc-start <installed Abacine.exe> <report file> [runs]\n",
+        stderr);
     return 2;
   }
   Report report{_wfopen(argv[2], L"w")};

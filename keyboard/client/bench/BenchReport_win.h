@@ -107,7 +107,8 @@ inline EditTarget CreateEditTarget(const wchar_t* className, WNDPROC proc, int e
 
 // The figures; each writes its lines.
 void MeasureDrawing(Report& report);
-void MeasureTyping(Report& report, int runs);
+// Into another program's edit control when one is given, else into one of this program.
+void MeasureTyping(Report& report, int runs, HWND otherEdit = nullptr);
 void MeasureLongSlide(Report& report, int runs);
 void MeasureStart(Report& report, const CLSID& keyboard, const CLSID& other, int runs);
 

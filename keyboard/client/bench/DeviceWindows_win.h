@@ -4,16 +4,14 @@
 
 #include <windows.h>
 
+#include "platform/ProgramStart_win.h"
+
 namespace zendra::bench {
+
+using programstart::FindProcessWindow;
+using programstart::WaitPainted;
 
 // The keyboard's pen-input window, wherever it is parented; none when there is none.
 HWND FindSensorWindow();
-
-// A visible top-level window of the process; none when there is none yet.
-HWND FindProcessWindow(DWORD processId);
-
-// Waits until the window and its children have been painted and the owning thread is
-// back in its message loop; false when it did not happen within the timeout.
-bool WaitPainted(HWND window, DWORD timeoutMs);
 
 }  // namespace zendra::bench

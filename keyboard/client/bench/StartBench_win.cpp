@@ -3,8 +3,6 @@
 // its first paint, both seen from this program.
 #include <windows.h>
 
-#include <string>
-
 #include "keyboard/client/bench/BenchReport_win.h"
 #include "keyboard/client/bench/DeviceWindows_win.h"
 #include "platform/sip/InputPanel_win.h"
@@ -59,34 +57,9 @@ Round TimeKeyboard(const CLSID& keyboard, HANDLE* client) {
   return round;
 }
 
-BOOL CALLBACK CloseProcessWindows(HWND window, LPARAM processId) {
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == static_cast<DWORD>(processId)) PostMessageW(window, WM_CLOSE, 0, 0);
-  return TRUE;
-}
-
 // Milliseconds from CreateProcess to the first paint of notepad's window, or negative.
 double TimeNotepad() {
-  std::wstring command = std::wstring(L"\"") + kNotepad + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  const Clock::time_point t0 = Clock::now();
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    return -1;
-  }
-  double ms = -1;
-  HWND window = nullptr;
-  while (!(window = FindProcessWindow(process.dwProcessId)) && Milliseconds(t0, Clock::now()) < kStartTimeoutMs) {
-    if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;
-  }
-  if (window && WaitPainted(window, kStartTimeoutMs)) ms = Milliseconds(t0, Clock::now());
-  EnumWindows(CloseProcessWindows, static_cast<LPARAM>(process.dwProcessId));
-  if (WaitForSingleObject(process.hProcess, kStartTimeoutMs) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return ms;
+  return programstart::TimeStart(kNotepad, kStartTimeoutMs).drawn;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Typing figure: pen down on a keyboard cell until the character arrives in an edit
-// control of this program, against a direct SendInput of the same character and
-// against Wine's own delivery of a pen down to a window of this program.
+// control of this program (or, on a PC, in notepad's), against a direct SendInput of the
+// same character and against Wine's own delivery of a pen down to a window of this program.
 #include <windows.h>
 
 #include <cstring>
@@ -39,6 +39,32 @@ struct Target {
 
 Target gTarget;
 
+// Another program's edit control the characters go to (notepad's on a PC), or none. Its
+// text length is read until it grows; the time it is seen growing is the arrival.
+HWND gOtherEdit = nullptr;
+long gOtherLength = 0;
+
+long OtherLength() {
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(gOtherEdit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, static_cast<UINT>(kArriveTimeoutMs), &length);
+  return static_cast<long>(length);
+}
+
+// Characters typed so far.
+long Typed() {
+  if (!gOtherEdit) return gTarget.changes;
+  const long length = OtherLength();
+  if (length != gOtherLength) {
+    gOtherLength = length;
+    gTarget.lastEvent = Clock::now();
+  }
+  return length;
+}
+
+long PenDowns() {
+  return gTarget.penDowns;
+}
+
 // The keyboard code linked into this program posts through this program's import of
 // PostMessageW; while the pen-down handling is timed, the replacement notes when the
 // server's command leaves.
@@ -66,32 +92,61 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       ++gTarget.penDowns;
       return 0;
     case WM_SETFOCUS:
-      SetFocus(gTarget.edit);
+      if (gTarget.edit) SetFocus(gTarget.edit);
       return 0;
+    case WM_MOUSEACTIVATE:
+      // Beside another program the pen on the pad leaves that program the focus.
+      return gOtherEdit ? MA_NOACTIVATE : DefWindowProcW(window, message, wParam, lParam);
     default:
       return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 
+// Beside another program only a pen pad: a window over the top half of the screen that
+// never takes the focus from that program.
+HWND CreatePad() {
+  constexpr double kShownMs = 200;
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = TargetProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszClassName = kTargetClass;
+  RegisterClassW(&wc);
+  HWND pad = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kTargetClass, L"Zendra bench pad",
+                             WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) / 2, nullptr,
+                             nullptr, instance, nullptr);
+  if (pad) ShowWindow(pad, SW_SHOWNOACTIVATE);
+  Pump(kShownMs);
+  return pad;
+}
+
 bool CreateTarget() {
+  if (gOtherEdit) {
+    gTarget.window = CreatePad();
+    return gTarget.window != nullptr;
+  }
   const EditTarget t = CreateEditTarget(kTargetClass, TargetProc, kEditId, kEditHeight);
   gTarget.window = t.window;
   gTarget.edit = t.edit;
   return gTarget.edit != nullptr;
 }
 
-// Milliseconds from t0 until the counter passes before, or a negative value.
-double WaitFor(const long& counter, long before, Clock::time_point t0) {
+// Milliseconds from t0 until the count passes before, or a negative value. Another
+// program's edit control sends nothing: its length is read again at once.
+double WaitFor(long (*count)(), long before, Clock::time_point t0) {
+  const bool polled = count == &Typed && gOtherEdit;
   MSG msg;
   for (;;) {
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&msg);
       DispatchMessageW(&msg);
     }
-    if (counter > before) return Milliseconds(t0, gTarget.lastEvent);
+    if (count() > before) return Milliseconds(t0, gTarget.lastEvent);
     const double left = kArriveTimeoutMs - Milliseconds(t0, Clock::now());
     if (left <= 0) return -1;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left) + 1, QS_ALLINPUT);
+    if (!polled) MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left) + 1, QS_ALLINPUT);
   }
 }
 
@@ -115,21 +170,21 @@ double TypeDirectly() {
     in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(LOBYTE(scan), MAPVK_VK_TO_VSC));
   }
   keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  const long before = gTarget.changes;
+  const long before = Typed();
   const Clock::time_point t0 = Clock::now();
   SendInput(2, keys, sizeof(INPUT));
-  return WaitFor(gTarget.changes, before, t0);
+  return WaitFor(&Typed, before, t0);
 }
 
 // The server's half of the pen path: its command message, as the client posts it.
 double PostToServer() {
-  const long before = gTarget.changes;
+  const long before = Typed();
   const Clock::time_point t0 = Clock::now();
   if (!PostThroughBlock(kRendezvousServerWindow, kRendezvousServerCommandMsg, kServerWindowClass, kActionChar,
                         kTypedCharacter)) {
     return -1;
   }
-  return WaitFor(gTarget.changes, before, t0);
+  return WaitFor(&Typed, before, t0);
 }
 
 // The client's half without Wine's input routing: the pen's button messages posted to
@@ -137,22 +192,22 @@ double PostToServer() {
 double PostPenDown(HWND sensor, POINT at) {
   ScreenToClient(sensor, &at);
   const LPARAM where = MAKELPARAM(at.x, at.y);
-  const long before = gTarget.changes;
+  const long before = Typed();
   const Clock::time_point t0 = Clock::now();
   PostMessageW(sensor, WM_LBUTTONDOWN, MK_LBUTTON, where);
-  const double ms = WaitFor(gTarget.changes, before, t0);
+  const double ms = WaitFor(&Typed, before, t0);
   PostMessageW(sensor, WM_LBUTTONUP, 0, where);
   return ms;
 }
 
 // A pen down (and up) at a screen point; counter tells when it has been seen.
-double PenDownAt(POINT at, const long& counter) {
+double PenDownAt(POINT at, long (*count)()) {
   SetCursorPos(at.x, at.y);
   Pump(kSettleMs / 2);
-  const long before = counter;
+  const long before = count();
   const Clock::time_point t0 = Clock::now();
   SendButton(at, MOUSEEVENTF_LEFTDOWN);
-  const double ms = WaitFor(counter, before, t0);
+  const double ms = WaitFor(count, before, t0);
   SendButton(at, MOUSEEVENTF_LEFTUP);
   return ms;
 }
@@ -268,13 +323,14 @@ Handling TimePenDownHandling() {
 
 void ClearEditWhenLong(int i) {
   if (i % kClearEvery != 0) return;
-  SetWindowTextW(gTarget.edit, L"");
+  SetWindowTextW(gOtherEdit ? gOtherEdit : gTarget.edit, L"");
   Pump(kSettleMs);
 }
 
 }  // namespace
 
-void MeasureTyping(Report& report, int runs) {
+void MeasureTyping(Report& report, int runs, HWND otherEdit) {
+  gOtherEdit = otherEdit;
   HWND sensor = FindSensorWindow();
   POINT cell{};
   if (!sensor || !CreateTarget() || !CellPoint(sensor, &cell)) {
@@ -292,11 +348,11 @@ void MeasureTyping(Report& report, int runs) {
     double ms[kKinds];
     ms[0] = TypeDirectly();
     Pump(kSettleMs);
-    ms[1] = PenDownAt(cell, gTarget.changes);
+    ms[1] = PenDownAt(cell, &Typed);
     Pump(kSettleMs);
     ms[2] = PostToServer();
     Pump(kSettleMs);
-    ms[3] = PenDownAt(pad, gTarget.penDowns);
+    ms[3] = PenDownAt(pad, &PenDowns);
     Pump(kSettleMs);
     ms[4] = PostPenDown(sensor, cell);
     Pump(kSettleMs);
@@ -311,7 +367,7 @@ void MeasureTyping(Report& report, int runs) {
   }
   const int total = kWarmUpRuns + runs;
   const int sinceClear = total - (total - 1) / kClearEvery * kClearEvery;
-  const int length = GetWindowTextLengthW(gTarget.edit);
+  const int length = gOtherEdit ? OtherLength() : GetWindowTextLengthW(gTarget.edit);
   const double d = Median(samples[0]), p = Median(samples[1]), server = Median(samples[2]), o = Median(samples[3]);
   const double posted = Median(samples[4]);
   report.Line(

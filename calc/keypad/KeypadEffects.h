@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "calc/engine/LineLayout.h"
-#include "calc/keypad/Commands.h"
 #include "calc/keypad/Geometry.h"
 #include "calc/keypad/PopupMenus.h"
+#include "calc/keypad/WindowTimers.h"
 
 namespace abacine {
 

@@ -218,24 +218,22 @@ bool KeypadTimer(KeypadContext& c, int32_t id) {
   KeypadEffects& fx = c.effects;
   const Rect& r = c.layout.InputLineRect;
   LineState& line = c.engine.line;
+  if (TimerIsOneShot(id)) fx.StopTimer(id);
   switch (id) {
     case TIMER_CARET:
       if (c.pen.selectionState == SelectionState::None) fx.BlinkCaret();
       return true;
     case TIMER_MEMORY_HOLD:
-      fx.StopTimer(TIMER_MEMORY_HOLD);
       OpenPopup(c, kPopupMemory);
       c.pen.heldList = true;
       fx.RedrawAll();
       return true;
     case TIMER_FUNCTION_HOLD:
-      fx.StopTimer(TIMER_FUNCTION_HOLD);
       OpenPopup(c, kPopupFunctions);
       c.pen.heldList = true;
       fx.RedrawAll();
       return true;
     case TIMER_LIST_SCROLL_DELAY:
-      fx.StopTimer(TIMER_LIST_SCROLL_DELAY);
       StartPenTimer(c, TIMER_LIST_SCROLL);
       return true;
     case TIMER_LIST_SCROLL:
@@ -250,7 +248,6 @@ bool KeypadTimer(KeypadContext& c, int32_t id) {
       break;
     case TIMER_REPEAT_DELAY:
       StartPenTimer(c, TIMER_REPEAT);
-      fx.StopTimer(TIMER_REPEAT_DELAY);
       return true;
     case TIMER_REPEAT:
       MoveFirstVisible(c, c.pen.repeatDirection);

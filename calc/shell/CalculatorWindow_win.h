@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "calc/engine/EngineState.h"
-#include "calc/keypad/Commands.h"
 #include "calc/keypad/DynamicFunctions.h"
 #include "calc/keypad/KeypadLayout.h"
 #include "calc/keypad/PenHandler.h"
@@ -19,6 +18,7 @@
 #include "calc/keypad/Surface_win.h"
 #include "calc/keypad/TextFit.h"
 #include "calc/keypad/TextLog_win.h"
+#include "calc/keypad/WindowTimers.h"
 #include "calc/shell/CalculatorSettings.h"
 #include "calc/shell/Caret.h"
 #include "calc/shell/DataFiles_win.h"
@@ -169,7 +169,6 @@ void ReleaseSkins();
 INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK TextDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK PictureDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK PlainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // A dialog from its template, owned by the main window or the given owner.
 INT_PTR RunDialog(int templateId, DLGPROC procedure, LPARAM parameter = 0, HWND owner = nullptr);
 

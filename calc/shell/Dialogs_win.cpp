@@ -281,16 +281,4 @@ INT_PTR CALLBACK PictureDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
   }
 }
 
-INT_PTR CALLBACK PlainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      InitFullScreenDialog(dialog);
-      return TRUE;
-    case WM_COMMAND:
-      return EndOnOkOrCancel(dialog, LOWORD(wParam));
-    default:
-      return FALSE;
-  }
-}
-
 }  // namespace abacine

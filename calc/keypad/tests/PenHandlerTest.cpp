@@ -547,6 +547,14 @@ TEST_F(PenHandlerTest, UnitsModeTakesTheDisplay) {
   EXPECT_EQ(pen.selectionState, SelectionState::None);
 }
 
+TEST_F(PenHandlerTest, OneShotTimersStopAtTheirFirstExpiry) {
+  for (const TimerRow& t : kTimers) {
+    fx.log.clear();
+    Timer(t.id);
+    EXPECT_EQ(fx.Count(Stopped(t.id)), t.oneShot ? 1 : 0) << "timer " << t.id;
+  }
+}
+
 TEST_F(PenHandlerTest, OnlyThePensTimersAreTaken) {
   EXPECT_FALSE(KeypadTimer(context, 1));
   EXPECT_FALSE(KeypadTimer(context, 17));

@@ -51,6 +51,8 @@ class KeypadEffects : public TimerEffects {
 
   // Width of text in the input line's full or half font.
   virtual int32_t MeasureText(std::u16string_view text, FontSize size) = 0;
+  // Width of label in the font the status row fits text to within place.
+  virtual int32_t MeasureStatusLabel(std::u16string_view text, std::u16string_view label, const Rect& place) = 0;
 };
 
 }  // namespace abacine

@@ -5,6 +5,7 @@
 #include "calc/keypad/KeyActions.h"
 #include "calc/keypad/LineSelection.h"
 #include "calc/keypad/PopupActions.h"
+#include "calc/keypad/StatusHitAreas.h"
 
 namespace abacine {
 namespace {
@@ -27,11 +28,12 @@ bool PressDisplayArea(KeypadContext& c, int32_t x, int32_t y) {
     return true;
   }
   if (PointInRect(x, y, l.StatusRowRect)) {
-    for (int32_t i = 0; i < kStatusHalfCount; ++i) {
-      if (!PointInRect(x, y, l.StatusHalfRects[i])) continue;
+    for (int32_t button : {kMemoryButtonA, kMemoryButtonB}) {
+      const Rect area = MemoryLabelArea(l, c.engine, c.effects, button);
+      if (!PointInRect(x, y, area)) continue;
       pen.pressKind = PressKind::StatusHalf;
-      pen.statusHalf = i + 1;
-      pen.pressedRect = l.StatusHalfRects[i];
+      pen.statusHalf = button + 1;
+      pen.pressedRect = area;
       break;
     }
     return true;
@@ -111,7 +113,7 @@ bool ReleaseOnPopup(KeypadContext& c, int32_t x, int32_t y) {
 }
 
 void ReleaseStatusHalf(KeypadContext& c) {
-  PressMemoryButton(c.engine.memory, (c.pen.statusHalf - 1) % 2);
+  PressMemoryButton(c.engine.memory, c.pen.statusHalf - 1);
   SelectActiveButtonMemory(c.engine.memory);
   c.effects.RedrawAll();
 }

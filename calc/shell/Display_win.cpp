@@ -10,6 +10,7 @@
 #include "calc/engine/NumberFormat.h"
 #include "calc/keypad/DisplayFont_win.h"
 #include "calc/keypad/Rect_win.h"
+#include "calc/keypad/StatusHitAreas.h"
 #include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/LineDrawing_win.h"
 #include "platform/WideText.h"
@@ -27,7 +28,6 @@ constexpr int kResultSurfaceHeight = 50;
 constexpr int kGroupInsetX = 5;
 constexpr int kGroupInsetY = 3;
 constexpr int kGroupNameLeading = 2;  // above and below the name at its smallest
-constexpr int kStatusTextGap = 6;     // between the two memory texts
 constexpr int kTabNameLeft = 18;      // tab 3's name right of its icon
 constexpr int kTabNameRight = 6;      // and clear of its white box's round end
 
@@ -157,25 +157,11 @@ int32_t EmHeight(void* context, FontCell font) {
 void DrawMemoryTexts() {
   CalculatorState& c = Calculator();
   HDC dc = c.drawing.display.dc;
-  KeypadLayout& l = c.layout;
-  // Memory a's text keeps clear of memory b's, as the angle unit's keeps clear of it.
-  Rect left = l.StatusLeftRect;
-  left.right -= ScaleText(kStatusTextGap, l.screenHeight);
-  const Rect* places[2] = {&left, &l.StatusRightRect};
-  const wchar_t* labels[2] = {L"Ma(%d):", L"Mb(%d):"};
-  int32_t indexes[2] = {c.engine.memory.buttons.indexA, c.engine.memory.buttons.indexB};
-  for (int button = 0; button < 2; ++button) {
-    DrawFittedText(dc, MemoryButtonText(c.engine, button), *places[button], kStatusFont, kNormal,
+  for (int button : {kMemoryButtonA, kMemoryButtonB})
+    DrawFittedText(dc, MemoryButtonText(c.engine, button), MemoryTextPlace(c.layout, button), kStatusFont, kNormal,
                    Colour(c, kMemoryText), Colour(c, kDisplayBack), DT_LEFT | DT_VCENTER);
-    wchar_t label[32];
-    swprintf(label, 32, labels[button], indexes[button]);
-    // The hit areas follow the labels as drawn, within their own place.
-    int right = std::min(places[button]->right, places[button]->left + TextWidth(dc, label));
-    l.StatusHalfRects[button].right = right;
-    l.StatusHalfRects[button + 2].right = right;
-  }
-  DrawFittedText(dc, c.engine.line.bracketIndicator, l.StatusSmallRect, kStatusFont, kNormal, Colour(c, kBracketText),
-                 Colour(c, kDisplayBack), DT_LEFT | DT_VCENTER);
+  DrawFittedText(dc, c.engine.line.bracketIndicator, c.layout.StatusSmallRect, kStatusFont, kNormal,
+                 Colour(c, kBracketText), Colour(c, kDisplayBack), DT_LEFT | DT_VCENTER);
 }
 
 void DrawFraction() {
@@ -356,15 +342,29 @@ void DrawBackground() {
 
 }  // namespace
 
-FittedText DrawFittedText(HDC dc, std::u16string_view text, const Rect& r, FontCell start, int weight, COLORREF fore,
-                          COLORREF back, UINT flags) {
+namespace {
+
+// text fitted to r as DrawFittedText draws it, measured on dc.
+FittedText FitFaceText(HDC dc, std::u16string_view text, const Rect& r, FontCell start, int weight) {
   const TextFitKey key{std::u16string(text), Width(r), Height(r), start, weight, Calculator().layout.screenHeight};
-  const FittedText fitted = FitTextOnce(Calculator().drawing.textFits, key, [&] {
+  return FitTextOnce(Calculator().drawing.textFits, key, [&] {
     FontMeasure measure{dc, weight == kBold ? MeasureInBoldFont : MeasureInFont};
     EmContext em{dc, weight};
     FontCell tallest = NoTallerThan(start, Height(r), FontHeightMeasure{&em, EmHeight});
     return FitText(text, Width(r), tallest, kSmallestTextHeight, measure);
   });
+}
+
+}  // namespace
+
+int32_t MeasureStatusLabel(HDC dc, std::u16string_view text, std::u16string_view label, const Rect& place) {
+  const FittedText fitted = FitFaceText(dc, text, place, kStatusFont, kNormal);
+  return MeasureInFont(dc, label, fitted.font);
+}
+
+FittedText DrawFittedText(HDC dc, std::u16string_view text, const Rect& r, FontCell start, int weight, COLORREF fore,
+                          COLORREF back, UINT flags) {
+  const FittedText fitted = FitFaceText(dc, text, r, start, weight);
   SelectFont(dc, fitted.font.width, fitted.font.height, weight);
   DrawTextIn(dc, wide::toWide(fitted.text), ToRect(r), fore, back, flags);
   return fitted;

@@ -115,4 +115,16 @@ int32_t WindowEffects::MeasureText(std::u16string_view text, FontSize size) {
   return width;
 }
 
+int32_t WindowEffects::MeasureStatusLabel(std::u16string_view text, std::u16string_view label, const Rect& place) {
+  HDC dc = Calculator().drawing.display.dc;
+  if (dc) return abacine::MeasureStatusLabel(dc, text, label, place);
+  // Before the display surface exists: on the screen, its own font put back.
+  HDC screen = GetDC(Window());
+  HGDIOBJ font = GetCurrentObject(screen, OBJ_FONT);
+  int32_t width = abacine::MeasureStatusLabel(screen, text, label, place);
+  SelectObject(screen, font);
+  ReleaseDC(Window(), screen);
+  return width;
+}
+
 }  // namespace abacine

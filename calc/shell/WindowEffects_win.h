@@ -24,6 +24,7 @@ class WindowEffects : public KeypadEffects {
   void CloseProgram() override;
   void StepSkin(bool forward) override;
   int32_t MeasureText(std::u16string_view text, FontSize size) override;
+  int32_t MeasureStatusLabel(std::u16string_view text, std::u16string_view label, const Rect& place) override;
 };
 
 }  // namespace abacine

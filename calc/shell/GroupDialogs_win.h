@@ -10,6 +10,8 @@
 
 namespace abacine {
 
+struct CalculatorState;
+
 // Dialog 129's state: the working copy, the layout, the picture (kept until shut-down)
 // and the dialog while it is open.
 struct GroupDialogWindow {
@@ -36,7 +38,7 @@ INT_PTR CALLBACK GroupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 INT_PTR CALLBACK GroupSelectDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Draws the group dialog's picture again and shows it (after a group switch).
-void RedrawGroupDialog(const GroupDialogWindow& w);
+void RedrawGroupDialog(CalculatorState& c, const GroupDialogWindow& w);
 // The group dialog's picture, at shut-down.
 void ReleaseGroupDialogSurface(GroupDialogWindow& w);
 

@@ -22,7 +22,7 @@
 #include "calc/shell/Caret.h"
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/FontCache.h"
-#include "calc/shell/GroupDialogs_win.h"
+#include "calc/shell/GroupDialog_win.h"
 #include "calc/shell/KeptFace_win.h"
 #include "calc/shell/WindowEffects_win.h"
 #include "calc/units/UnitsPen.h"

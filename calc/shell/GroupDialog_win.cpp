@@ -1,5 +1,8 @@
-// Dialog 129 "Assign of group buttons": the picture drawn on a surface of the screen's
-// size, the category and function lists, taps on the slots and on the drawn buttons.
+// The "Assign of group buttons" dialog (IDD_ASSIGN_BUTTONS): the picture drawn on a surface
+// of the screen's size, the category and function lists, taps on the slots and on the drawn
+// buttons.
+#include "calc/shell/GroupDialog_win.h"
+
 #include <windows.h>
 
 #include <string>
@@ -9,7 +12,7 @@
 #include "calc/keypad/Rect_win.h"
 #include "calc/shell/CalculatorState_win.h"
 #include "calc/shell/DataFiles_win.h"
-#include "calc/shell/GroupDialogs_win.h"
+#include "calc/shell/GroupSelect_win.h"
 #include "calc/shell/MainWindow_win.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldScreen_win.h"

@@ -11,7 +11,7 @@
 #include "calc/shell/DataFiles_win.h"
 #include "calc/shell/Dialogs_win.h"
 #include "calc/shell/Display_win.h"
-#include "calc/shell/GroupDialogs_win.h"
+#include "calc/shell/GroupDialog_win.h"
 #include "calc/shell/SingleInstance_win.h"
 #include "platform/shell/DialogTemplateFont.h"
 #include "platform/shell/HandheldScreen_win.h"

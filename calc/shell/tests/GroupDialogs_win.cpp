@@ -1,5 +1,5 @@
 // The group button dialog and the group selection dialog under Wine: the main window in
-// this process opens them with command 40006, the test taps slots and drawn buttons with
+// this process opens them with IDM_ASSIGN_BUTTONS, the test taps slots and drawn buttons with
 // pen messages, uses the lists, answers the warning boxes, and reads DynaSkin.dat back.
 #include <windows.h>
 
@@ -13,9 +13,9 @@
 
 #include "calc/keypad/DataText.h"
 #include "calc/keypad/DynaSkinFile.h"
-#include "calc/keypad/GroupDialog.h"
 #include "calc/shell/CalculatorState_win.h"
 #include "calc/shell/Display_win.h"
+#include "calc/shell/GroupDialog.h"
 #include "calc/shell/MainWindow_win.h"
 #include "calc/shell/Skin_win.h"
 #include "calc/shell/tests/TestDataFolder_win.h"

@@ -1,14 +1,15 @@
-// Dialog 179 "Select group and edit group name": the group list, the name's edit field,
-// the input panel while the name is edited, and the header drawn over the top.
+// The "Select group and edit group name" dialog (IDD_SELECT_GROUP): the group list, the
+// name's edit field, the input panel while the name is edited, and the header drawn over
+// the top.
+#include "calc/shell/GroupSelect_win.h"
+
 #include <windows.h>
 
 #include <string>
 
 #include "calc/keypad/DisplayFont_win.h"
-#include "calc/keypad/GroupSelect.h"
 #include "calc/keypad/Rect_win.h"
 #include "calc/shell/CalculatorState_win.h"
-#include "calc/shell/GroupDialogs_win.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldScreen_win.h"
 #include "platform/sip/InputPanel_win.h"

@@ -52,22 +52,9 @@ COLORREF Colour(const CalculatorState& c, ColourIndex i) {
   return static_cast<COLORREF>(c.skin.colours[i]);
 }
 
-int Width(const Rect& r) {
-  return r.right - r.left;
-}
-int Height(const Rect& r) {
-  return r.bottom - r.top;
-}
-
 void Fill(HDC dc, const RECT& r, COLORREF colour) {
   SetDCBrushColor(dc, colour);
   FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
-
-int TextWidth(HDC dc, const std::wstring& text) {
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  return size.cx;
 }
 
 // Notes a text in the face's text log, when there is one.

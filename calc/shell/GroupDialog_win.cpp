@@ -259,7 +259,7 @@ INT_PTR ControlCommand(CalculatorState& c, HWND dialog, int id, int code) {
       GroupDialogWindow& w = Of(dialog);
       GroupSelectWindow select{};
       select.group = &w;
-      RunDialog(c, IDD_SELECT_GROUP, GroupSelectDialogProc, reinterpret_cast<LPARAM>(&select), dialog);
+      RunDialog(c, IDD_SELECT_GROUP, dialog, GroupSelectDialogProc, reinterpret_cast<LPARAM>(&select));
       FollowCurrentGroup(w.state, c.dynamic);
       Redraw(c, dialog);
       SetTimer(dialog, kRedrawTimer, kTimerPeriodMs, nullptr);

@@ -13,9 +13,9 @@
 #include "calc/shell/Display_win.h"
 #include "calc/shell/GroupDialog_win.h"
 #include "calc/shell/SingleInstance_win.h"
-#include "platform/shell/DialogTemplateFont.h"
 #include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/MessageBox_win.h"
+#include "platform/shell/TemplateDialog_win.h"
 #include "resources/abacine/AbacineResources.h"
 
 namespace abacine {
@@ -108,9 +108,9 @@ void RunUnitsDialog(CalculatorState& c, HWND window, int id) {
   UnitsDialogContext context{c.units, c.engine, c.layout, DataFile, c.drawing.dialogBackground, c.rateTable};
   const LPARAM parameter = reinterpret_cast<LPARAM>(&context);
   if (id == IDM_EDIT_UNIT_VALUE)
-    RunDialog(c, IDD_UNIT_VALUE, RateEditorDialogProc, parameter);
+    RunDialog(c, IDD_UNIT_VALUE, window, RateEditorDialogProc, parameter);
   else
-    RunDialog(c, IDD_UNIT_ITEM, UnitItemEditDialogProc, parameter);
+    RunDialog(c, IDD_UNIT_ITEM, window, UnitItemEditDialogProc, parameter);
   ApplyFullScreen(c, window);
 }
 
@@ -118,22 +118,22 @@ void RunUnitsDialog(CalculatorState& c, HWND window, int id) {
 bool OnCommand(CalculatorState& c, HWND window, int id) {
   switch (id) {
     case IDM_ABOUT_PICTURE:
-      RunDialog(c, IDD_PICTURE, PictureDialogProc);
+      RunDialog(c, IDD_PICTURE, window, PictureDialogProc);
       break;
     case IDM_ASSIGN_BUTTONS:
       KillTimer(window, TIMER_CARET);
-      RunDialog(c, IDD_ASSIGN_BUTTONS, GroupDialogProc, reinterpret_cast<LPARAM>(&c.groupDialog));
+      RunDialog(c, IDD_ASSIGN_BUTTONS, window, GroupDialogProc, reinterpret_cast<LPARAM>(&c.groupDialog));
       StartCaretTimer(c, window);
       SendMessageW(window, WM_CALC_REDRAW, 0, 0);
       break;
     case IDM_SETTINGS: {
       FormatSettings kept{};
-      RunDialog(c, IDD_SETTINGS, SettingsDialogProc, reinterpret_cast<LPARAM>(&kept));
+      RunDialog(c, IDD_SETTINGS, window, SettingsDialogProc, reinterpret_cast<LPARAM>(&kept));
       SendMessageW(window, WM_CALC_REDRAW, 0, 0);
       break;
     }
     case IDM_ABOUT_TEXT:
-      RunDialog(c, IDD_TEXT, TextDialogProc);
+      RunDialog(c, IDD_TEXT, window, TextDialogProc);
       break;
     case IDM_EDIT_UNIT_VALUE:
     case IDM_ADD_UNIT_ITEM:
@@ -269,17 +269,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 // The template's font grows with the text on the large screens, and with it every size
 // the template gives in dialog units.
-INT_PTR RunDialog(const CalculatorState& c, int templateId, DLGPROC procedure, LPARAM parameter, HWND owner) {
-  HINSTANCE instance = c.window.instance;
-  HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
-  HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-  auto* resource = loaded ? static_cast<const uint8_t*>(LockResource(loaded)) : nullptr;
-  if (!resource) return -1;
-  std::vector<uint8_t> bytes(resource, resource + SizeofResource(instance, found));
-  if (auto size = dialogs::FontSize(bytes))
-    dialogs::SetFontSize(bytes, static_cast<uint16_t>(ScaleText(*size, c.layout.screenHeight)));
-  return DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE*>(bytes.data()),
-                                 owner ? owner : c.window.mainWindow, procedure, parameter);
+INT_PTR RunDialog(const CalculatorState& c, int templateId, HWND owner, DLGPROC procedure, LPARAM parameter) {
+  const int32_t screenHeight = c.layout.screenHeight;
+  return dialogs::RunTemplateDialog(
+      c.window.instance, templateId, owner, procedure, parameter,
+      [screenHeight](uint16_t size) { return static_cast<uint16_t>(ScaleText(size, screenHeight)); });
 }
 
 HWND CreateMainWindow(CalculatorState& c, HINSTANCE instance, int showCommand) {

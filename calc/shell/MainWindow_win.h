@@ -17,8 +17,7 @@ HWND CreateMainWindow(CalculatorState& c, HINSTANCE instance, int showCommand);
 int RunMessageLoop(HINSTANCE instance);
 // The start state: engine reset, first skin name, built-in buttons, the instance.
 void ResetCalculator(CalculatorState& c, HINSTANCE instance);
-// A dialog from its template, owned by the main window or the given owner.
-INT_PTR RunDialog(const CalculatorState& c, int templateId, DLGPROC procedure, LPARAM parameter = 0,
-                  HWND owner = nullptr);
+// The modal dialog of template templateId, its font scaled for the screen.
+INT_PTR RunDialog(const CalculatorState& c, int templateId, HWND owner, DLGPROC procedure, LPARAM parameter = 0);
 
 }  // namespace abacine

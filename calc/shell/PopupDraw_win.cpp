@@ -18,13 +18,6 @@ constexpr wchar_t kCloseText[] = L"close";
 constexpr int kArrowInset = 4;           // first arrow line inside its box
 constexpr int kFormulaShiftDesign = 30;  // formula items move left by this (design x)
 
-int Width(const Rect& r) {
-  return r.right - r.left;
-}
-int Height(const Rect& r) {
-  return r.bottom - r.top;
-}
-
 void Fill(HDC dc, RECT r, COLORREF colour) {
   SetDCBrushColor(dc, colour);
   FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));

@@ -1,6 +1,6 @@
 // The calculator's process and main window: start-up with the single-instance test, the
-// message loop, the window procedure with its command and timer tables, creation and
-// shut-down.
+// message loop, the window procedure (a switch over the messages, the commands and the
+// timers, each case calling a handler), creation and shut-down.
 #include <windows.h>
 
 #include <vector>

@@ -19,6 +19,13 @@ constexpr bool operator!=(const Rect& a, const Rect& b) {
   return !(a == b);
 }
 
+constexpr int32_t Width(const Rect& r) {
+  return r.right - r.left;
+}
+constexpr int32_t Height(const Rect& r) {
+  return r.bottom - r.top;
+}
+
 // True only strictly inside: a point on any edge belongs to no rectangle.
 constexpr bool PointInRect(int32_t x, int32_t y, const Rect& r) {
   return r.left < x && x < r.right && r.top < y && y < r.bottom;

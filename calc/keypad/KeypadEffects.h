@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "calc/engine/LineLayout.h"
-#include "calc/keypad/Commands.h"
 #include "calc/keypad/Geometry.h"
 #include "calc/keypad/PopupMenus.h"
+#include "calc/keypad/WindowTimers.h"
 
 namespace abacine {
 
@@ -51,6 +51,8 @@ class KeypadEffects : public TimerEffects {
 
   // Width of text in the input line's full or half font.
   virtual int32_t MeasureText(std::u16string_view text, FontSize size) = 0;
+  // Width of label in the font the status row fits text to within place.
+  virtual int32_t MeasureStatusLabel(std::u16string_view text, std::u16string_view label, const Rect& place) = 0;
 };
 
 }  // namespace abacine

@@ -65,8 +65,6 @@ LayoutRects MakeDesignLayout() {
   }
   d.DisplayRect = {0, 16, 240, 88};
   d.StatusRowRect = {0, 16, 240, 32};
-  d.StatusHalfRects[0] = d.StatusHalfRects[2] = {30, 16, 135, 32};
-  d.StatusHalfRects[1] = d.StatusHalfRects[3] = {135, 16, 240, 32};
   d.StatusLeftRect = {30, 16, 135, 32};
   d.StatusRightRect = {135, 16, 240, 32};
   d.AngleButtonRect = {2, 16, 30, 32};
@@ -110,7 +108,6 @@ void ScaleLayout(LayoutRects& w, const LayoutRects& d, int32_t h) {
   ScaleAll(w.TabPressedSprites, d.TabPressedSprites, h);
   w.DisplayRect = ScaleRect(d.DisplayRect, h);
   w.StatusRowRect = ScaleRect(d.StatusRowRect, h);
-  ScaleAll(w.StatusHalfRects, d.StatusHalfRects, h);
   w.StatusLeftRect = ScaleRect(d.StatusLeftRect, h);
   w.StatusRightRect = ScaleRect(d.StatusRightRect, h);
   w.AngleButtonRect = ScaleRect(d.AngleButtonRect, h);

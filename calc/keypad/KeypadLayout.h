@@ -10,12 +10,11 @@ namespace abacine {
 
 constexpr int32_t kTabCount = 5;
 // TabRects entries, left to right.
-constexpr int32_t kToolsTab = 0;       // the tools list
-constexpr int32_t kCategoriesTab = 1;  // the unit category list
-constexpr int32_t kUnitsTab = 2;       // units mode on or off; shows the category's name
-constexpr int32_t kAboutTab = 3;       // the about list
-constexpr int32_t kCloseTab = 4;       // closes the program
-constexpr int32_t kStatusHalfCount = 4;
+constexpr int32_t kToolsTab = 0;             // the tools list
+constexpr int32_t kCategoriesTab = 1;        // the unit category list
+constexpr int32_t kUnitsTab = 2;             // units mode on or off; shows the category's name
+constexpr int32_t kAboutTab = 3;             // the about list
+constexpr int32_t kCloseTab = 4;             // closes the program
 constexpr int32_t kFunctionLabelCount = 34;  // 0..14 on the face, 15..33 below it
 constexpr int32_t kTopRowCount = 6;          // buttons 42..47
 constexpr int32_t kUnitBoxCount = 6;
@@ -28,9 +27,8 @@ struct LayoutRects {
   Rect TabPressedSprites[kTabCount];
   Rect DisplayRect;
   Rect StatusRowRect;
-  Rect StatusHalfRects[kStatusHalfCount];
-  Rect StatusLeftRect;
-  Rect StatusRightRect;
+  Rect StatusLeftRect;   // memory button a's text; its label selects that button
+  Rect StatusRightRect;  // memory button b's
   Rect AngleButtonRect;
   Rect StatusSmallRect;
   Rect ResultRect;

@@ -5,6 +5,7 @@
 #include "calc/keypad/KeyActions.h"
 #include "calc/keypad/LineSelection.h"
 #include "calc/keypad/PopupActions.h"
+#include "calc/keypad/StatusHitAreas.h"
 
 namespace abacine {
 namespace {
@@ -27,11 +28,12 @@ bool PressDisplayArea(KeypadContext& c, int32_t x, int32_t y) {
     return true;
   }
   if (PointInRect(x, y, l.StatusRowRect)) {
-    for (int32_t i = 0; i < kStatusHalfCount; ++i) {
-      if (!PointInRect(x, y, l.StatusHalfRects[i])) continue;
+    for (int32_t button : {kMemoryButtonA, kMemoryButtonB}) {
+      const Rect area = MemoryLabelArea(l, c.engine, c.effects, button);
+      if (!PointInRect(x, y, area)) continue;
       pen.pressKind = PressKind::StatusHalf;
-      pen.statusHalf = i + 1;
-      pen.pressedRect = l.StatusHalfRects[i];
+      pen.statusHalf = button + 1;
+      pen.pressedRect = area;
       break;
     }
     return true;
@@ -111,7 +113,7 @@ bool ReleaseOnPopup(KeypadContext& c, int32_t x, int32_t y) {
 }
 
 void ReleaseStatusHalf(KeypadContext& c) {
-  PressMemoryButton(c.engine.memory, (c.pen.statusHalf - 1) % 2);
+  PressMemoryButton(c.engine.memory, c.pen.statusHalf - 1);
   SelectActiveButtonMemory(c.engine.memory);
   c.effects.RedrawAll();
 }
@@ -218,24 +220,22 @@ bool KeypadTimer(KeypadContext& c, int32_t id) {
   KeypadEffects& fx = c.effects;
   const Rect& r = c.layout.InputLineRect;
   LineState& line = c.engine.line;
+  if (TimerIsOneShot(id)) fx.StopTimer(id);
   switch (id) {
     case TIMER_CARET:
       if (c.pen.selectionState == SelectionState::None) fx.BlinkCaret();
       return true;
     case TIMER_MEMORY_HOLD:
-      fx.StopTimer(TIMER_MEMORY_HOLD);
       OpenPopup(c, kPopupMemory);
       c.pen.heldList = true;
       fx.RedrawAll();
       return true;
     case TIMER_FUNCTION_HOLD:
-      fx.StopTimer(TIMER_FUNCTION_HOLD);
       OpenPopup(c, kPopupFunctions);
       c.pen.heldList = true;
       fx.RedrawAll();
       return true;
     case TIMER_LIST_SCROLL_DELAY:
-      fx.StopTimer(TIMER_LIST_SCROLL_DELAY);
       StartPenTimer(c, TIMER_LIST_SCROLL);
       return true;
     case TIMER_LIST_SCROLL:
@@ -250,7 +250,6 @@ bool KeypadTimer(KeypadContext& c, int32_t id) {
       break;
     case TIMER_REPEAT_DELAY:
       StartPenTimer(c, TIMER_REPEAT);
-      fx.StopTimer(TIMER_REPEAT_DELAY);
       return true;
     case TIMER_REPEAT:
       MoveFirstVisible(c, c.pen.repeatDirection);

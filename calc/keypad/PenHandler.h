@@ -46,7 +46,7 @@ struct PenState {
   PressKind pressKind;
   int32_t pressIndex;  // tab 1..5
   Rect pressedRect;    // inverted on screen at pen down
-  int32_t statusHalf;  // 1 or 2
+  int32_t statusHalf;  // 1 or 2: memory button a or b (kMemoryButtonA + 1, kMemoryButtonB + 1)
   int32_t popupId;     // kPopup..., kPopupNone whenever no list is open
   RepeatDirection repeatDirection;
   SelectionState selectionState;

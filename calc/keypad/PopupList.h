@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/keypad/Commands.h"
 #include "calc/keypad/Geometry.h"
+#include "calc/keypad/WindowTimers.h"
 
 namespace abacine {
 

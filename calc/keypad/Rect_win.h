@@ -1,7 +1,9 @@
-// The core's rectangles at the Win32 boundary.
+// The core's rectangles at the Win32 boundary, and the width of a text on a device context.
 #pragma once
 
 #include <windows.h>
+
+#include <string>
 
 #include "calc/keypad/Geometry.h"
 
@@ -13,6 +15,13 @@ inline RECT ToRect(const Rect& r) {
 
 inline Rect FromRect(const RECT& r) {
   return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+// Width in pixels of text in the font selected into dc.
+inline int TextWidth(HDC dc, const std::wstring& text) {
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  return size.cx;
 }
 
 }  // namespace abacine

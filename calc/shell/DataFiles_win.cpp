@@ -13,7 +13,7 @@
 #include "calc/keypad/DynaSkinFile.h"
 #include "calc/keypad/SkinRecord.h"
 #include "calc/shell/CalculatorSettings.h"
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/CalculatorState_win.h"
 #include "calc/shell/DataDirectory.h"
 #include "calc/units/UnitCategory.h"
 #include "platform/WideText.h"
@@ -99,9 +99,9 @@ bool GetDataDirectory(wchar_t* buffer, int capacity) {
 }
 
 std::wstring DataDirectory() {
-  WindowState& w = Calculator().window;
-  GetDataDirectory(w.dataDirectory, kDataDirectoryChars);
-  return std::wstring(w.dataDirectory);
+  wchar_t directory[kDataDirectoryChars] = {};
+  GetDataDirectory(directory, kDataDirectoryChars);
+  return std::wstring(directory);
 }
 
 std::filesystem::path DataFile(const std::u16string& name) {
@@ -118,8 +118,7 @@ std::string ReadFileBytes(const std::wstring& path) {
   return bytes;
 }
 
-void LoadSettingsFile() {
-  CalculatorState& c = Calculator();
+void LoadSettingsFile(CalculatorState& c) {
   std::string records = ReadFileBytes(DataFilePath(kSkinRecordFileName));
   LoadSettings(wide::fromWide(DataFilePath(kSettingsFileName)), CountSkinRecords(TextFromFileBytes(records)),
                c.settings);
@@ -132,26 +131,22 @@ void LoadSettingsFile() {
   UpdateWorkingFormat(f, c.engine.unitsMode != 0);
 }
 
-bool SaveSettingsFile() {
-  CalculatorState& c = Calculator();
+bool SaveSettingsFile(CalculatorState& c) {
   TakeFormats(c);
   return SaveSettings(wide::fromWide(DataFilePath(kSettingsFileName)), c.settings);
 }
 
-void StepSettingsSkin(bool forward) {
-  CalculatorState& c = Calculator();
+void StepSettingsSkin(CalculatorState& c, bool forward) {
   TakeFormats(c);
   StepSkin(wide::fromWide(DataFilePath(kSettingsFileName)), c.settings, forward);
 }
 
-void ReadCurrentSkinRecord() {
-  CalculatorState& c = Calculator();
+void ReadCurrentSkinRecord(CalculatorState& c) {
   std::string bytes = ReadFileBytes(DataFilePath(kSkinRecordFileName));
   ReadSkinRecord(bytes, c.settings.skinCount, c.settings.skinIndex, c.skin);
 }
 
-void LoadCalculatorFiles() {
-  CalculatorState& c = Calculator();
+void LoadCalculatorFiles(CalculatorState& c) {
   RemoveStaleSideFiles();
   for (const StartFile& f : kStartFiles) {
     const std::filesystem::path file = DataFile(f.name);
@@ -163,8 +158,7 @@ void LoadCalculatorFiles() {
   LoadDynamicButtons(DataFile(kDynaSkinFileName), c.dynamic, c.engine.angleUnit);
 }
 
-void SaveCalculatorFiles() {
-  CalculatorState& c = Calculator();
+void SaveCalculatorFiles(CalculatorState& c) {
   files::FileGuard& guard = c.fileGuard;
   files::SaveGuarded(guard, DataFile(kCodeRecordFileName),
                      [&c](const std::filesystem::path& file) { return SaveCodeRecord(file, c.engine); });
@@ -176,8 +170,7 @@ void SaveCalculatorFiles() {
   SaveCurrentCategory(c.units, DataFile);
 }
 
-void TellDataFileNotices() {
-  CalculatorState& c = Calculator();
+void TellDataFileNotices(CalculatorState& c) {
   std::u16string text = files::TakeUnreadNotice(c.fileGuard);
   const std::u16string saved = files::TakeSaveNotice(c.fileGuard);
   if (!text.empty() && !saved.empty()) text += u"\n\n";

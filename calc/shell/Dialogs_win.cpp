@@ -1,12 +1,13 @@
-// The settings, text and picture dialogs, and the plain dialog of the templates that
-// later editors fill.
+// The settings, text and picture dialogs.
+#include "calc/shell/Dialogs_win.h"
+
 #include <algorithm>
 #include <cwchar>
 
 #include "calc/engine/NumberFormat.h"
 #include "calc/keypad/DialogColours_win.h"
 #include "calc/keypad/DialogSpread_win.h"
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/CalculatorState_win.h"
 #include "calc/shell/DataFiles_win.h"
 #include "platform/shell/HandheldScreen_win.h"
 #include "resources/abacine/AbacineResources.h"
@@ -35,11 +36,11 @@ constexpr ArrowPicture kArrows[] = {
 };
 
 // Full screen, without moving a dialog that is already in place (a move would paint again).
-void KeepFullScreen(HWND dialog) {
+void KeepFullScreen(CalculatorState& c, HWND dialog) {
   SHFullScreen(dialog, SHFS_HIDETASKBAR);
   SHFullScreen(dialog, SHFS_HIDESIPBUTTON);
   SHFullScreen(dialog, SHFS_HIDESTARTICON);
-  const Rect& r = Calculator().layout.windowRect;
+  const Rect& r = c.layout.windowRect;
   const RECT place = HandheldWindowRect(dialog, RECT{r.left, r.top, r.right, r.bottom});
   RECT now{};
   GetWindowRect(dialog, &now);
@@ -47,22 +48,20 @@ void KeepFullScreen(HWND dialog) {
     MoveWindow(dialog, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
 }
 
-void InitFullScreenDialog(HWND dialog) {
+void InitFullScreenDialog(CalculatorState& c, HWND dialog) {
   SHINITDLGINFO info{SHIDIM_FLAGS, dialog, SHIDIF_FULLSCREENNOMENUBAR};
   SHInitDialog(&info);
-  SpreadOverFace(dialog, Calculator().layout.screenHeight);
+  SpreadOverFace(dialog, c.layout.screenHeight);
 }
 
 // The skin's colours for the dialog's texts and buttons; 0 for other messages.
-INT_PTR SkinColours(UINT message, WPARAM wParam) {
-  const CalculatorState& c = Calculator();
+INT_PTR SkinColours(CalculatorState& c, UINT message, WPARAM wParam) {
   return DialogControlColours(message, wParam, static_cast<COLORREF>(c.skin.dialogTextColour),
                               c.drawing.dialogBackground);
 }
 
 // The main window back on top at its place after a dialog.
-void MainWindowOnTop() {
-  const CalculatorState& c = Calculator();
+void MainWindowOnTop(CalculatorState& c) {
   const Rect& r = c.layout.windowRect;
   const RECT place = HandheldWindowRect(c.window.mainWindow, RECT{r.left, r.top, r.right, r.bottom});
   SetWindowPos(c.window.mainWindow, HandheldTopLayer(), place.left, place.top, 0, 0, SWP_NOSIZE);
@@ -71,10 +70,10 @@ void MainWindowOnTop() {
 // OK and Cancel end the dialog and put the main window back on top. Other commands (the
 // notifications of the dialog's own controls) leave both alone: raising the main window
 // then would hide the dialog behind it.
-INT_PTR EndOnOkOrCancel(HWND dialog, int id) {
+INT_PTR EndOnOkOrCancel(CalculatorState& c, HWND dialog, int id) {
   if (id != IDOK && id != IDCANCEL) return FALSE;
   EndDialog(dialog, id);
-  MainWindowOnTop();
+  MainWindowOnTop(c);
   return TRUE;
 }
 
@@ -84,25 +83,25 @@ void WriteNumber(HWND dialog, int control, int value) {
   SetDlgItemTextW(dialog, control, text);
 }
 
-void WritePrecisions(HWND dialog) {
-  const FormatSettings& f = Calculator().engine.format;
+void WritePrecisions(CalculatorState& c, HWND dialog) {
+  const FormatSettings& f = c.engine.format;
   WriteNumber(dialog, IDC_CALC_PRECISION, f.calculationPrecision);
   WriteNumber(dialog, IDC_CURRENCY_PRECISION, f.currencyPrecision);
 }
 
 // The pressable box at the top-left of an arrow picture, scaled as the face (as designed
 // on a screen of no known class).
-SIZE ArrowBox() {
-  const int h = Calculator().layout.screenHeight;
+SIZE ArrowBox(CalculatorState& c) {
+  const int h = c.layout.screenHeight;
   return SIZE{std::max(ScaleX(kArrowBoxWidth, h), kArrowBoxWidth),
               std::max(ScaleY(kArrowBoxHeight, h), kArrowBoxHeight)};
 }
 
 // The arrow whose pressable box holds the dialog point; null for none.
-const ArrowPicture* ArrowAt(HWND dialog, LPARAM lParam) {
+const ArrowPicture* ArrowAt(CalculatorState& c, HWND dialog, LPARAM lParam) {
   POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   ClientToScreen(dialog, &p);
-  const SIZE size = ArrowBox();
+  const SIZE size = ArrowBox(c);
   for (const ArrowPicture& arrow : kArrows) {
     RECT r{};
     GetWindowRect(GetDlgItem(dialog, arrow.control), &r);
@@ -112,53 +111,53 @@ const ArrowPicture* ArrowAt(HWND dialog, LPARAM lParam) {
   return nullptr;
 }
 
-void FlashArrow(HWND dialog, const ArrowPicture& arrow) {
+void FlashArrow(CalculatorState& c, HWND dialog, const ArrowPicture& arrow) {
   HWND picture = GetDlgItem(dialog, arrow.control);
   HDC dc = GetDC(picture);
-  const SIZE size = ArrowBox();
+  const SIZE size = ArrowBox(c);
   PatBlt(dc, 0, 0, size.cx, size.cy, DSTINVERT);
   ReleaseDC(picture, dc);
 }
 
-void OnArrow(HWND dialog, LPARAM lParam, bool up) {
-  const ArrowPicture* arrow = ArrowAt(dialog, lParam);
+void OnArrow(CalculatorState& c, HWND dialog, LPARAM lParam, bool up) {
+  const ArrowPicture* arrow = ArrowAt(c, dialog, lParam);
   if (!arrow) return;
-  FlashArrow(dialog, *arrow);
+  FlashArrow(c, dialog, *arrow);
   if (!up) return;
-  FormatSettings& f = Calculator().engine.format;
+  FormatSettings& f = c.engine.format;
   int32_t& value = arrow->currency ? f.currencyPrecision : f.calculationPrecision;
   value = std::clamp(value + arrow->step, 0, kMaxPrecision);
-  WritePrecisions(dialog);
+  WritePrecisions(c, dialog);
 }
 
-void ApplyActiveFormat() {
-  EngineState& e = Calculator().engine;
+void ApplyActiveFormat(CalculatorState& c) {
+  EngineState& e = c.engine;
   UpdateWorkingFormat(e.format, e.unitsMode != 0);
   ReformatResult(e);
 }
 
 // kept: where the dialog keeps the settings as it found them, for Cancel.
-void InitSettings(HWND dialog, FormatSettings& kept) {
+void InitSettings(CalculatorState& c, HWND dialog, FormatSettings& kept) {
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&kept));
-  InitFullScreenDialog(dialog);
-  const FormatSettings& f = Calculator().engine.format;
+  InitFullScreenDialog(c, dialog);
+  const FormatSettings& f = c.engine.format;
   kept = f;
   CheckRadioButton(dialog, IDC_DECIMAL, IDC_SCIENTIFIC, f.scientificSetting ? IDC_SCIENTIFIC : IDC_DECIMAL);
   CheckRadioButton(dialog, IDC_COMMA, IDC_POINT, f.decimalComma ? IDC_COMMA : IDC_POINT);
   SendDlgItemMessageW(dialog, IDC_GROUPING, BM_SETCHECK, f.groupingSetting ? BST_CHECKED : BST_UNCHECKED, 0);
-  WritePrecisions(dialog);
+  WritePrecisions(c, dialog);
 }
 
-void PaintSettings(HWND dialog) {
+void PaintSettings(CalculatorState& c, HWND dialog) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(dialog, &paint);
   RECT all{};
   GetClientRect(dialog, &all);
-  HBRUSH brush = CreateSolidBrush(Calculator().drawing.dialogBackground);
+  HBRUSH brush = CreateSolidBrush(c.drawing.dialogBackground);
   FillRect(dc, &all, brush);
   DeleteObject(brush);
   EndPaint(dialog, &paint);
-  KeepFullScreen(dialog);
+  KeepFullScreen(c, dialog);
 }
 
 // The arrow pictures' controls loaded their bitmaps from the template; they do not delete
@@ -170,11 +169,11 @@ void ReleaseArrowPictures(HWND dialog) {
   }
 }
 
-void CloseSettings(HWND dialog, bool confirmed) {
-  FormatSettings& f = Calculator().engine.format;
+void CloseSettings(CalculatorState& c, HWND dialog, bool confirmed) {
+  FormatSettings& f = c.engine.format;
   if (confirmed) {
     f.groupingSetting = SendDlgItemMessageW(dialog, IDC_GROUPING, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
-    SaveSettingsFile();
+    SaveSettingsFile(c);
   } else {
     const FormatSettings& kept = *reinterpret_cast<const FormatSettings*>(GetWindowLongPtrW(dialog, DWLP_USER));
     f.calculationPrecision = kept.calculationPrecision;
@@ -182,13 +181,13 @@ void CloseSettings(HWND dialog, bool confirmed) {
     f.scientificSetting = kept.scientificSetting;
     f.decimalComma = kept.decimalComma;
   }
-  ApplyActiveFormat();
+  ApplyActiveFormat(c);
   EndDialog(dialog, confirmed ? IDOK : IDCANCEL);
-  MainWindowOnTop();
+  MainWindowOnTop(c);
 }
 
-INT_PTR SettingsCommand(HWND dialog, int id) {
-  FormatSettings& f = Calculator().engine.format;
+INT_PTR SettingsCommand(CalculatorState& c, HWND dialog, int id) {
+  FormatSettings& f = c.engine.format;
   switch (id) {
     case IDC_DECIMAL:
       f.scientificSetting = 0;
@@ -204,7 +203,7 @@ INT_PTR SettingsCommand(HWND dialog, int id) {
       return TRUE;
     case IDOK:
     case IDCANCEL:
-      CloseSettings(dialog, id == IDOK);
+      CloseSettings(c, dialog, id == IDOK);
       return TRUE;
     default:
       return FALSE;
@@ -214,32 +213,34 @@ INT_PTR SettingsCommand(HWND dialog, int id) {
 }  // namespace
 
 INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  CalculatorState& c = Calculator();
   switch (message) {
     case WM_INITDIALOG:
-      InitSettings(dialog, *reinterpret_cast<FormatSettings*>(lParam));
+      InitSettings(c, dialog, *reinterpret_cast<FormatSettings*>(lParam));
       return TRUE;
     case WM_PAINT:
-      PaintSettings(dialog);
+      PaintSettings(c, dialog);
       return TRUE;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:  // the second of two quick taps goes down as this
     case WM_LBUTTONUP:
-      OnArrow(dialog, lParam, message == WM_LBUTTONUP);
+      OnArrow(c, dialog, lParam, message == WM_LBUTTONUP);
       return TRUE;
     case WM_COMMAND:
-      return SettingsCommand(dialog, LOWORD(wParam));
+      return SettingsCommand(c, dialog, LOWORD(wParam));
     case WM_DESTROY:
       ReleaseArrowPictures(dialog);
       return FALSE;
     default:
-      return SkinColours(message, wParam);
+      return SkinColours(c, message, wParam);
   }
 }
 
 INT_PTR CALLBACK TextDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  CalculatorState& c = Calculator();
   switch (message) {
     case WM_INITDIALOG: {
-      InitFullScreenDialog(dialog);
+      InitFullScreenDialog(c, dialog);
       wchar_t text[sizeof kProductText / sizeof kProductText[0]];
       swprintf(text, sizeof text / sizeof text[0], L"%ls", kProductText);
       SetDlgItemTextW(dialog, IDC_ABOUT_TEXT, text);
@@ -247,27 +248,27 @@ INT_PTR CALLBACK TextDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       return FALSE;
     }
     case WM_PAINT:
-      KeepFullScreen(dialog);
+      KeepFullScreen(c, dialog);
       return FALSE;
     case WM_COMMAND:
-      return EndOnOkOrCancel(dialog, LOWORD(wParam));
+      return EndOnOkOrCancel(c, dialog, LOWORD(wParam));
     default:
-      return SkinColours(message, wParam);
+      return SkinColours(c, message, wParam);
   }
 }
 
 INT_PTR CALLBACK PictureDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  CalculatorState& c = Calculator();
   switch (message) {
     case WM_INITDIALOG:
-      InitFullScreenDialog(dialog);
+      InitFullScreenDialog(c, dialog);
       return TRUE;
     case WM_CTLCOLORDLG:  // white under the picture, so the AND shows it as it is
       return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
     case WM_PAINT: {
-      KeepFullScreen(dialog);
+      KeepFullScreen(c, dialog);
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(dialog, &paint);
-      const CalculatorState& c = Calculator();
       const Rect& r = c.layout.windowRect;
       if (c.drawing.about.dc)
         BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, c.drawing.about.dc, 0, 0, SRCAND);
@@ -275,19 +276,7 @@ INT_PTR CALLBACK PictureDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return TRUE;
     }
     case WM_COMMAND:
-      return EndOnOkOrCancel(dialog, LOWORD(wParam));
-    default:
-      return FALSE;
-  }
-}
-
-INT_PTR CALLBACK PlainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      InitFullScreenDialog(dialog);
-      return TRUE;
-    case WM_COMMAND:
-      return EndOnOkOrCancel(dialog, LOWORD(wParam));
+      return EndOnOkOrCancel(c, dialog, LOWORD(wParam));
     default:
       return FALSE;
   }

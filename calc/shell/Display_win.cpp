@@ -1,5 +1,7 @@
 // The calculator's face: the back buffer and its surfaces, the full redraw, the result
 // area, the input line with its caret, and the display font.
+#include "calc/shell/Display_win.h"
+
 #include <algorithm>
 #include <string>
 
@@ -10,8 +12,12 @@
 #include "calc/engine/NumberFormat.h"
 #include "calc/keypad/DisplayFont_win.h"
 #include "calc/keypad/Rect_win.h"
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/keypad/StatusHitAreas.h"
+#include "calc/shell/FontCache_win.h"
+#include "calc/shell/KeptFace_win.h"
 #include "calc/shell/LineDrawing_win.h"
+#include "calc/shell/PopupDraw_win.h"
+#include "calc/shell/Skin_win.h"
 #include "platform/WideText.h"
 
 namespace abacine {
@@ -27,7 +33,6 @@ constexpr int kResultSurfaceHeight = 50;
 constexpr int kGroupInsetX = 5;
 constexpr int kGroupInsetY = 3;
 constexpr int kGroupNameLeading = 2;  // above and below the name at its smallest
-constexpr int kStatusTextGap = 6;     // between the two memory texts
 constexpr int kTabNameLeft = 18;      // tab 3's name right of its icon
 constexpr int kTabNameRight = 6;      // and clear of its white box's round end
 
@@ -47,36 +52,23 @@ COLORREF Colour(const CalculatorState& c, ColourIndex i) {
   return static_cast<COLORREF>(c.skin.colours[i]);
 }
 
-int Width(const Rect& r) {
-  return r.right - r.left;
-}
-int Height(const Rect& r) {
-  return r.bottom - r.top;
-}
-
 void Fill(HDC dc, const RECT& r, COLORREF colour) {
   SetDCBrushColor(dc, colour);
   FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
-int TextWidth(HDC dc, const std::wstring& text) {
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  return size.cx;
-}
-
 // Notes a text in the face's text log, when there is one.
-void LogText(HDC dc, const std::wstring& text, const RECT& r, TextKind kind) {
-  NoteText(Calculator().drawing.textLog, dc, text, r, kind);
+void LogText(const CalculatorState& c, HDC dc, const std::wstring& text, const RECT& r, TextKind kind) {
+  NoteText(c.drawing.textLog, dc, text, r, kind);
 }
 
 // Text in the current font, colours and alignment flags of DrawTextW, on back or, with
 // kOverPicture, over what is drawn there. Words on a line taller than r keep their letters
 // centred in r: DT_VCENTER would centre the whole line, leading included, and cut the
 // descenders (digits have none).
-void DrawTextIn(HDC dc, const std::wstring& text, RECT r, COLORREF fore, COLORREF back, UINT flags,
-                TextKind kind = TextKind::Words) {
-  LogText(dc, text, r, kind);
+void DrawTextIn(const CalculatorState& c, HDC dc, const std::wstring& text, RECT r, COLORREF fore, COLORREF back,
+                UINT flags, TextKind kind = TextKind::Words) {
+  LogText(c, dc, text, r, kind);
   SetTextColor(dc, fore);
   SetBkColor(dc, back);
   SetBkMode(dc, back == kOverPicture ? TRANSPARENT : OPAQUE);
@@ -95,30 +87,29 @@ void DrawTextIn(HDC dc, const std::wstring& text, RECT r, COLORREF fore, COLORRE
   ExtTextOutW(dc, x, y, ETO_CLIPPED, &r, text.c_str(), static_cast<UINT>(text.size()), nullptr);
 }
 
-void SelectFont(HDC dc, int width, int height, int weight) {
-  SelectDisplayFont(dc, width, height, weight);
+void SelectFont(CalculatorState& c, HDC dc, int width, int height, int weight) {
+  SelectDisplayFont(c, dc, width, height, weight);
 }
 
 // Base size of the display text for this screen.
-int BaseWidth() {
-  return Calculator().layout.displayFontWidth;
+int BaseWidth(const CalculatorState& c) {
+  return c.layout.displayFontWidth;
 }
-int BaseHeight() {
-  return Calculator().layout.displayFontHeight;
+int BaseHeight(const CalculatorState& c) {
+  return c.layout.displayFontHeight;
 }
 
 // Half the display text, for the small labels (angle unit, unit category).
-FontCell SmallTextFont() {
-  return FontCell{kNaturalWidth, BaseHeight() / 2};
+FontCell SmallTextFont(const CalculatorState& c) {
+  return FontCell{kNaturalWidth, BaseHeight(c) / 2};
 }
 
 // Lays out and draws the input line into the display surface at InputLineRect.
-void DrawInputLine() {
-  CalculatorState& c = Calculator();
+void DrawInputLine(CalculatorState& c) {
   DrawingState& d = c.drawing;
   const Rect& r = c.layout.InputLineRect;
   if (!d.result.dc || !d.display.dc || Width(r) <= 0) return;
-  LineDrawing drawing = InputLineDrawing(d.result.dc);
+  LineDrawing drawing = InputLineDrawing(c, d.result.dc);
   TextMeasure measure = LineMeasure(drawing);
   LineLayout layout = LayoutInputLine(c.engine, LineRect{r.left, r.top, r.right, r.bottom}, measure);
   RECT scratch{0, 0, Width(r), Height(r)};
@@ -129,10 +120,16 @@ void DrawInputLine() {
 
 // ---- the result area ----
 
+// A surface's dc with the state whose fonts are selected into it: the measures' context.
+struct FaceDc {
+  CalculatorState* c;
+  HDC dc;
+};
+
 int32_t MeasureIn(void* context, std::u16string_view text, FontCell font, int weight) {
-  HDC dc = static_cast<HDC>(context);
-  SelectFont(dc, font.width, font.height, weight);
-  return TextWidth(dc, wide::toWide(text));
+  const auto& face = *static_cast<FaceDc*>(context);
+  SelectFont(*face.c, face.dc, font.width, font.height, weight);
+  return TextWidth(face.dc, wide::toWide(text));
 }
 int32_t MeasureInFont(void* context, std::u16string_view text, FontCell font) {
   return MeasureIn(context, text, font, kNormal);
@@ -143,87 +140,73 @@ int32_t MeasureInBoldFont(void* context, std::u16string_view text, FontCell font
 
 // The letters' height of a font (its em), as the system made it.
 struct EmContext {
+  CalculatorState* c;
   HDC dc;
   int weight;
 };
 int32_t EmHeight(void* context, FontCell font) {
   const auto& e = *static_cast<EmContext*>(context);
-  SelectFont(e.dc, font.width, font.height, e.weight);
+  SelectFont(*e.c, e.dc, font.width, font.height, e.weight);
   TEXTMETRICW m{};
   GetTextMetricsW(e.dc, &m);
   return m.tmHeight - m.tmInternalLeading;
 }
 
-void DrawMemoryTexts() {
-  CalculatorState& c = Calculator();
+void DrawMemoryTexts(CalculatorState& c) {
   HDC dc = c.drawing.display.dc;
-  KeypadLayout& l = c.layout;
-  // Memory a's text keeps clear of memory b's, as the angle unit's keeps clear of it.
-  Rect left = l.StatusLeftRect;
-  left.right -= ScaleText(kStatusTextGap, l.screenHeight);
-  const Rect* places[2] = {&left, &l.StatusRightRect};
-  const wchar_t* labels[2] = {L"Ma(%d):", L"Mb(%d):"};
-  int32_t indexes[2] = {c.engine.memory.buttons.indexA, c.engine.memory.buttons.indexB};
-  for (int button = 0; button < 2; ++button) {
-    DrawFittedText(dc, MemoryButtonText(c.engine, button), *places[button], kStatusFont, kNormal,
+  for (int button : {kMemoryButtonA, kMemoryButtonB})
+    DrawFittedText(c, dc, MemoryButtonText(c.engine, button), MemoryTextPlace(c.layout, button), kStatusFont, kNormal,
                    Colour(c, kMemoryText), Colour(c, kDisplayBack), DT_LEFT | DT_VCENTER);
-    wchar_t label[32];
-    swprintf(label, 32, labels[button], indexes[button]);
-    // The hit areas follow the labels as drawn, within their own place.
-    int right = std::min(places[button]->right, places[button]->left + TextWidth(dc, label));
-    l.StatusHalfRects[button].right = right;
-    l.StatusHalfRects[button + 2].right = right;
-  }
-  DrawFittedText(dc, c.engine.line.bracketIndicator, l.StatusSmallRect, kStatusFont, kNormal, Colour(c, kBracketText),
-                 Colour(c, kDisplayBack), DT_LEFT | DT_VCENTER);
+  DrawFittedText(c, dc, c.engine.line.bracketIndicator, c.layout.StatusSmallRect, kStatusFont, kNormal,
+                 Colour(c, kBracketText), Colour(c, kDisplayBack), DT_LEFT | DT_VCENTER);
 }
 
-void DrawFraction() {
-  CalculatorState& c = Calculator();
+void DrawFraction(CalculatorState& c) {
   HDC dc = c.drawing.display.dc;
   const Rect& r = c.layout.ResultRect;
   FractionTextSet texts = FractionTexts(c.engine.fractionResult.value, c.engine.format.fractionDisplay);
   // The small numbers at two thirds of the display's size, each within its half of the line.
-  EmContext em{dc, kBold};
-  const FontCell start{kNaturalWidth, BaseHeight() * kFractionFontNumerator / kFractionFontDenominator};
+  EmContext em{&c, dc, kBold};
+  const FontCell start{kNaturalWidth, BaseHeight(c) * kFractionFontNumerator / kFractionFontDenominator};
   const FontCell small = NoTallerThan(start, Height(r) / 2, FontHeightMeasure{&em, EmHeight});
   const int smallWidth = small.width, smallHeight = small.height;
-  SelectFont(dc, smallWidth, smallHeight, kBold);
+  SelectFont(c, dc, smallWidth, smallHeight, kBold);
   int denominator = TextWidth(dc, wide::toWide(texts.text[1]));
   int numerator = TextWidth(dc, wide::toWide(texts.text[2]));
   FractionLayout f = LayoutFraction(FractionBox{r.left, r.top, r.right, r.bottom}, denominator, numerator);
   COLORREF fore = Colour(c, kResultText), back = Colour(c, kDisplayBack);
-  SelectFont(dc, smallWidth, smallHeight, kNormal);
+  SelectFont(c, dc, smallWidth, smallHeight, kNormal);
   auto rect = [](const FractionBox& b) { return RECT{b.left, b.top, b.right, b.bottom}; };
-  DrawTextIn(dc, wide::toWide(texts.text[2]), rect(f.numerator), fore, back, DT_CENTER | DT_VCENTER, TextKind::Number);
-  DrawTextIn(dc, wide::toWide(texts.text[1]), rect(f.denominator), fore, back, DT_CENTER | DT_VCENTER,
+  DrawTextIn(c, dc, wide::toWide(texts.text[2]), rect(f.numerator), fore, back, DT_CENTER | DT_VCENTER,
+             TextKind::Number);
+  DrawTextIn(c, dc, wide::toWide(texts.text[1]), rect(f.denominator), fore, back, DT_CENTER | DT_VCENTER,
              TextKind::Number);
   em.weight = kNormal;
-  const FontCell whole = NoTallerThan(FontCell{BaseWidth(), BaseHeight()}, Height(r), FontHeightMeasure{&em, EmHeight});
-  SelectFont(dc, whole.width, whole.height, kNormal);
-  DrawTextIn(dc, wide::toWide(texts.text[0]), rect(f.whole), fore, back, DT_RIGHT | DT_VCENTER, TextKind::Number);
+  const FontCell whole =
+      NoTallerThan(FontCell{BaseWidth(c), BaseHeight(c)}, Height(r), FontHeightMeasure{&em, EmHeight});
+  SelectFont(c, dc, whole.width, whole.height, kNormal);
+  DrawTextIn(c, dc, wide::toWide(texts.text[0]), rect(f.whole), fore, back, DT_RIGHT | DT_VCENTER, TextKind::Number);
 }
 
 // The result text in the largest font that fits the result line; a number too long for
 // it shows in scientific form rather than without its leading digits.
-void DrawFittedResult() {
-  CalculatorState& c = Calculator();
+void DrawFittedResult(CalculatorState& c) {
   HDC dc = c.drawing.display.dc;
   const Rect& r = c.layout.ResultRect;
   std::u16string fixed = FormatForDisplay(c.engine, std::u16string(c.engine.resultText));
   std::u16string scientific = FormatForDisplay(c.engine, ScientificResultText(c.engine));
+  FaceDc face{&c, dc};
   const FittedText& shown =
-      FitResultOnce(c.drawing.resultFit, fixed, scientific, Width(r), FontCell{BaseWidth(), BaseHeight()},
-                    FontMeasure{dc, MeasureInFont}, UnscaleText(Height(r), c.layout.screenHeight));
-  SelectFont(dc, shown.font.width, shown.font.height, kNormal);
-  DrawTextIn(dc, wide::toWide(shown.text), ToRect(r), Colour(c, kResultText), Colour(c, kDisplayBack),
+      FitResultOnce(c.drawing.resultFit, fixed, scientific, Width(r), FontCell{BaseWidth(c), BaseHeight(c)},
+                    FontMeasure{&face, MeasureInFont}, UnscaleText(Height(r), c.layout.screenHeight));
+  SelectFont(c, dc, shown.font.width, shown.font.height, kNormal);
+  DrawTextIn(c, dc, wide::toWide(shown.text), ToRect(r), Colour(c, kResultText), Colour(c, kDisplayBack),
              DT_RIGHT | DT_VCENTER, TextKind::Number);
 }
 
 // ---- the full redraw steps ----
 
-void EnsureSurfaces(HDC like) {
-  CalculatorState& c = Calculator();
+void EnsureSurfaces(CalculatorState& c, HDC like) {
   DrawingState& d = c.drawing;
   int w = c.layout.screenWidth, h = c.layout.screenHeight;
   if (!d.display.dc) {
@@ -238,22 +221,21 @@ void EnsureSurfaces(HDC like) {
 }
 
 // Copies the skin area at sprite's top-left, sized as target, onto target of the back buffer.
-void Overlay(const Rect& target, const Rect& sprite, DWORD operation) {
-  DrawingState& d = Calculator().drawing;
+void Overlay(CalculatorState& c, const Rect& target, const Rect& sprite, DWORD operation) {
+  DrawingState& d = c.drawing;
   BitBlt(d.backBuffer.dc, target.left, target.top, Width(target), Height(target), d.skin.dc, sprite.left, sprite.top,
          operation);
 }
 
-void DrawKeypadOverlays() {
-  CalculatorState& c = Calculator();
+void DrawKeypadOverlays(CalculatorState& c) {
   const KeypadLayout& l = c.layout;
   ButtonId memoryButton = c.engine.memory.buttons.activeButton == 1 ? kButtonMemoryB : kButtonMemoryA;
-  Overlay(l.ButtonRects[memoryButton], l.MemorySelectedSprite, SRCAND);
-  if (c.engine.format.decimalComma) Overlay(l.ButtonRects[kButtonPoint], l.CommaKeySprite, SRCCOPY);
+  Overlay(c, l.ButtonRects[memoryButton], l.MemorySelectedSprite, SRCAND);
+  if (c.engine.format.decimalComma) Overlay(c, l.ButtonRects[kButtonPoint], l.CommaKeySprite, SRCCOPY);
   for (int i = 0; i < kDynamicButtonCount; ++i) {
     int function = FunctionOfButton(c.dynamic, kFirstDynamicButton + i);
     if (function >= 0 && function < kFunctionLabelCount)
-      Overlay(l.ButtonRects[kFirstDynamicButton + i], l.FunctionLabelSprites[function], SRCCOPY);
+      Overlay(c, l.ButtonRects[kFirstDynamicButton + i], l.FunctionLabelSprites[function], SRCCOPY);
   }
 }
 
@@ -262,30 +244,27 @@ UnitsCanvas UnitsCanvasOf(const CalculatorState& c) {
   return UnitsCanvas{d.backBuffer.dc, d.skin.dc, d.line.dc, d.display.dc, d.textLog};
 }
 
-void DrawDisplayContents() {
-  CalculatorState& c = Calculator();
+void DrawDisplayContents(CalculatorState& c) {
   const KeypadLayout& l = c.layout;
   HDC display = c.drawing.display.dc;
   Fill(display, ToRect(l.DisplayRect), Colour(c, kDisplayBack));
   if (c.engine.unitsMode)
     DrawConvertedValue(UnitsCanvasOf(c), l, c.skin, c.units, c.engine);
   else
-    DrawResultArea();
-  DrawInputLine();
+    DrawResultArea(c);
+  DrawInputLine(c);
   BitBlt(c.drawing.backBuffer.dc, l.DisplayRect.left, l.DisplayRect.top, Width(l.DisplayRect), Height(l.DisplayRect),
          display, l.DisplayRect.left, l.DisplayRect.top, SRCAND);
 }
 
-void DrawAngle() {
-  CalculatorState& c = Calculator();
+void DrawAngle(CalculatorState& c) {
   if (c.engine.unitsMode) return;
-  DrawFittedText(c.drawing.backBuffer.dc, c.engine.angleUnit == kAngleRadians ? u"Rad" : u"Deg",
-                 c.layout.AngleButtonRect, SmallTextFont(), kNormal, Colour(c, kAngleText), Colour(c, kDisplayBack),
+  DrawFittedText(c, c.drawing.backBuffer.dc, c.engine.angleUnit == kAngleRadians ? u"Rad" : u"Deg",
+                 c.layout.AngleButtonRect, SmallTextFont(c), kNormal, Colour(c, kAngleText), Colour(c, kDisplayBack),
                  DT_CENTER | DT_VCENTER);
 }
 
-void DrawGroup() {
-  CalculatorState& c = Calculator();
+void DrawGroup(CalculatorState& c) {
   const KeypadLayout& l = c.layout;
   HDC back = c.drawing.backBuffer.dc;
   RECT group = ToRect(l.ButtonRects[kButtonGroup]);
@@ -295,7 +274,7 @@ void DrawGroup() {
       std::min(ScaleY(kGroupInsetY, l.screenHeight), std::max<int>(0, (group.bottom - group.top - room) / 2));
   InflateRect(&group, -ScaleX(kGroupInsetX, l.screenHeight), -insetY);
   Fill(back, group, Colour(c, kGroupFill));
-  DrawFittedText(back, GroupName(c.dynamic, c.dynamic.currentGroup),
+  DrawFittedText(c, back, GroupName(c.dynamic, c.dynamic.currentGroup),
                  Rect{group.left, group.top, group.right, group.bottom}, kButtonTextFont, kBold, Colour(c, kGroupText),
                  Colour(c, kGroupFill), DT_CENTER | DT_VCENTER);
 }
@@ -311,8 +290,7 @@ Rect TabNameRect(const KeypadLayout& l) {
 
 // Beside a face narrower than the screen (landscape) the skin's background colour
 // continues, and the top strip in its own colour.
-void FillBesideFace() {
-  CalculatorState& c = Calculator();
+void FillBesideFace(CalculatorState& c) {
   DrawingState& d = c.drawing;
   const int faceWidth = std::min(d.skin.width, c.layout.screenWidth);
   if (faceWidth >= c.layout.screenWidth) return;
@@ -323,116 +301,98 @@ void FillBesideFace() {
   if (strip != CLR_INVALID) Fill(d.backBuffer.dc, RECT{faceWidth, 0, c.layout.screenWidth, stripBottom}, strip);
 }
 
-void ReleaseFont(void* font) {
-  DeleteObject(static_cast<HFONT>(font));
-}
-
-// Deletes the kept fonts; none stays selected in a surface.
-void ReleaseDisplayFonts(DrawingState& d) {
-  HGDIOBJ stock = GetStockObject(SYSTEM_FONT);
-  for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupFrame, &d.popupItems})
-    if (s->dc) SelectObject(s->dc, stock);
-  ClearFonts(d.fonts, ReleaseFont);
-}
-
 // What changes only with the skin, the screen, the mode and the keypad's settings: the
 // skin, the display's white (or the units boxes), the keys' overlays, the tab and group
 // names. The group button lies outside the display.
-void DrawBackground() {
-  CalculatorState& c = Calculator();
+void DrawBackground(CalculatorState& c) {
   DrawingState& d = c.drawing;
   const KeypadLayout& l = c.layout;
   BitBlt(d.backBuffer.dc, 0, 0, l.screenWidth, l.screenHeight, d.skin.dc, 0, 0, SRCCOPY);
-  FillBesideFace();
+  FillBesideFace(c);
   if (c.engine.unitsMode)
     DrawUnitsFrame(UnitsCanvasOf(c), l, c.skin, c.units);
   else
     Fill(d.backBuffer.dc, ToRect(l.DisplayRect), kWhite);
-  DrawKeypadOverlays();
-  DrawFittedText(d.backBuffer.dc, c.units.categoryName, TabNameRect(l), SmallTextFont(), kNormal, kBlack, kOverPicture,
-                 DT_CENTER | DT_VCENTER);
-  DrawGroup();
+  DrawKeypadOverlays(c);
+  DrawFittedText(c, d.backBuffer.dc, c.units.categoryName, TabNameRect(l), SmallTextFont(c), kNormal, kBlack,
+                 kOverPicture, DT_CENTER | DT_VCENTER);
+  DrawGroup(c);
 }
 
 }  // namespace
 
-FittedText DrawFittedText(HDC dc, std::u16string_view text, const Rect& r, FontCell start, int weight, COLORREF fore,
-                          COLORREF back, UINT flags) {
-  const TextFitKey key{std::u16string(text), Width(r), Height(r), start, weight, Calculator().layout.screenHeight};
-  const FittedText fitted = FitTextOnce(Calculator().drawing.textFits, key, [&] {
-    FontMeasure measure{dc, weight == kBold ? MeasureInBoldFont : MeasureInFont};
-    EmContext em{dc, weight};
+namespace {
+
+// text fitted to r as DrawFittedText draws it, measured on dc.
+FittedText FitFaceText(CalculatorState& c, HDC dc, std::u16string_view text, const Rect& r, FontCell start,
+                       int weight) {
+  const TextFitKey key{std::u16string(text), Width(r), Height(r), start, weight, c.layout.screenHeight};
+  return FitTextOnce(c.drawing.textFits, key, [&] {
+    FaceDc face{&c, dc};
+    FontMeasure measure{&face, weight == kBold ? MeasureInBoldFont : MeasureInFont};
+    EmContext em{&c, dc, weight};
     FontCell tallest = NoTallerThan(start, Height(r), FontHeightMeasure{&em, EmHeight});
     return FitText(text, Width(r), tallest, kSmallestTextHeight, measure);
   });
-  SelectFont(dc, fitted.font.width, fitted.font.height, weight);
-  DrawTextIn(dc, wide::toWide(fitted.text), ToRect(r), fore, back, flags);
+}
+
+}  // namespace
+
+int32_t MeasureStatusLabel(CalculatorState& c, HDC dc, std::u16string_view text, std::u16string_view label,
+                           const Rect& place) {
+  const FittedText fitted = FitFaceText(c, dc, text, place, kStatusFont, kNormal);
+  FaceDc face{&c, dc};
+  return MeasureInFont(&face, label, fitted.font);
+}
+
+FittedText DrawFittedText(CalculatorState& c, HDC dc, std::u16string_view text, const Rect& r, FontCell start,
+                          int weight, COLORREF fore, COLORREF back, UINT flags) {
+  const FittedText fitted = FitFaceText(c, dc, text, r, start, weight);
+  SelectFont(c, dc, fitted.font.width, fitted.font.height, weight);
+  DrawTextIn(c, dc, wide::toWide(fitted.text), ToRect(r), fore, back, flags);
   return fitted;
 }
 
-HFONT MakeDisplayFont(int width, int height, int weight) {
-  DrawingState& d = Calculator().drawing;
-  const FontCell cell = ScaleTextCell(FontCell{width, height}, Calculator().layout.screenHeight);
-  FontKey key{cell.width, cell.height, weight};
-  if (void* kept = FindFont(d.fonts, key)) return static_cast<HFONT>(kept);
-  if (d.fonts.count >= kFontCacheSize) ReleaseDisplayFonts(d);
-  HFONT font = CreateDisplayFont(cell, weight);
-  if (font && !KeepFont(d.fonts, key, font)) {
-    DeleteObject(font);
-    return nullptr;
-  }
-  return font;
-}
-
-void SelectDisplayFont(HDC dc, int width, int height, int weight) {
-  HFONT font = MakeDisplayFont(width, height, weight);
-  if (font && GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
-}
-
-void DrawResultArea() {
-  CalculatorState& c = Calculator();
+void DrawResultArea(CalculatorState& c) {
   if (!c.drawing.display.dc) return;
-  DrawMemoryTexts();
+  DrawMemoryTexts(c);
   HDC dc = c.drawing.display.dc;
   if (c.engine.errorCode >= kFirstMessageCode) {
-    DrawFittedText(dc, ErrorMessage(c.engine.errorCode), c.layout.ResultRect, kErrorFont, kNormal,
+    DrawFittedText(c, dc, ErrorMessage(c.engine.errorCode), c.layout.ResultRect, kErrorFont, kNormal,
                    Colour(c, kResultText), Colour(c, kDisplayBack), DT_RIGHT | DT_VCENTER);
   } else if (c.engine.format.fractionDisplay == kFractionMixed ||
              c.engine.format.fractionDisplay == kFractionImproper) {
-    DrawFraction();
+    DrawFraction(c);
   } else {
-    DrawFittedResult();
+    DrawFittedResult(c);
   }
 }
 
-void RedrawAll(HDC dc, HWND window) {
-  CalculatorState& c = Calculator();
+void RedrawAll(CalculatorState& c, HDC dc, HWND window) {
   DrawingState& d = c.drawing;
   if (!d.backBuffer.dc) return;
-  if (!d.skin.dc) LoadSkin(window);
-  if (!DrawKeptFace()) {
-    ComposeFace(window);
-    KeepFace();
+  if (!d.skin.dc) LoadSkin(c, window);
+  if (!DrawKeptFace(c)) {
+    ComposeFace(c, window);
+    KeepFace(c);
   }
   const KeypadLayout& l = c.layout;
   BitBlt(dc, 0, 0, l.screenWidth, l.screenHeight, d.backBuffer.dc, 0, 0, SRCCOPY);
 }
 
-void ComposeFace(HWND window) {
-  CalculatorState& c = Calculator();
+void ComposeFace(CalculatorState& c, HWND window) {
   DrawingState& d = c.drawing;
-  EnsureSurfaces(d.backBuffer.dc);
-  if (!DrawKeptBackground()) {
-    DrawBackground();
-    KeepBackground();
+  EnsureSurfaces(c, d.backBuffer.dc);
+  if (!DrawKeptBackground(c)) {
+    DrawBackground(c);
+    KeepBackground(c);
   }
-  DrawDisplayContents();
-  DrawAngle();
-  if (c.popup.open) DrawPopupList(window, d.backBuffer.dc);
+  DrawDisplayContents(c);
+  DrawAngle(c);
+  if (c.popup.open) DrawPopupList(c, window, d.backBuffer.dc);
 }
 
-void BlinkCaret(HWND window) {
-  CalculatorState& c = Calculator();
+void BlinkCaret(CalculatorState& c, HWND window) {
   DrawingState& d = c.drawing;
   if (!d.backBuffer.dc || c.pen.selectionState != SelectionState::None) return;
   const Rect& r = c.layout.InputLineRect;
@@ -444,11 +404,10 @@ void BlinkCaret(HWND window) {
   ReleaseDC(window, screen);
 }
 
-void RedrawInputLine(HWND window) {
-  CalculatorState& c = Calculator();
+void RedrawInputLine(CalculatorState& c, HWND window) {
   DrawingState& d = c.drawing;
   if (!d.backBuffer.dc || !d.display.dc) return;
-  DrawInputLine();
+  DrawInputLine(c);
   const Rect& r = c.layout.InputLineRect;
   BitBlt(d.backBuffer.dc, r.left, r.top, Width(r), Height(r), d.display.dc, r.left, r.top, SRCCOPY);
   const PenState& pen = c.pen;
@@ -462,15 +421,15 @@ void RedrawInputLine(HWND window) {
   ReleaseDC(window, screen);
 }
 
-void ReleaseDrawing() {
-  DrawingState& d = Calculator().drawing;
+void ReleaseDrawing(CalculatorState& c) {
+  DrawingState& d = c.drawing;
   for (Surface* s : {&d.backBuffer, &d.display, &d.line, &d.result, &d.popupFrame, &d.popupBox, &d.popupItems})
     ReleaseSurface(*s);
-  ReleaseKeptFace();
-  ClearFonts(d.fonts, ReleaseFont);
+  ReleaseKeptFace(c);
+  ReleaseDisplayFonts(d);
   d.resultFit = ResultFitMemo{};
-  ReleaseRateTable(Calculator().rateTable);
-  ReleaseSkins();
+  ReleaseRateTable(c.rateTable);
+  ReleaseSkins(c);
 }
 
 }  // namespace abacine

@@ -1,5 +1,8 @@
-// Dialog 129 "Assign of group buttons": the picture drawn on a surface of the screen's
-// size, the category and function lists, taps on the slots and on the drawn buttons.
+// The "Assign of group buttons" dialog (IDD_ASSIGN_BUTTONS): the picture drawn on a surface
+// of the screen's size, the category and function lists, taps on the slots and on the drawn
+// buttons.
+#include "calc/shell/GroupDialog_win.h"
+
 #include <windows.h>
 
 #include <string>
@@ -7,9 +10,10 @@
 #include "calc/keypad/DisplayFont_win.h"
 #include "calc/keypad/DynaSkinFile.h"
 #include "calc/keypad/Rect_win.h"
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/CalculatorState_win.h"
 #include "calc/shell/DataFiles_win.h"
-#include "calc/shell/GroupDialogs_win.h"
+#include "calc/shell/GroupSelect_win.h"
+#include "calc/shell/MainWindow_win.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/MessageBox_win.h"
@@ -30,8 +34,8 @@ GroupDialogWindow& Of(HWND dialog) {
   return *reinterpret_cast<GroupDialogWindow*>(GetWindowLongPtrW(dialog, DWLP_USER));
 }
 
-HFONT MakeTextFont(int weight) {
-  return CreateScaledFont(kSmallTextFont, weight, Calculator().layout.screenHeight);
+HFONT MakeTextFont(CalculatorState& c, int weight) {
+  return CreateScaledFont(kSmallTextFont, weight, c.layout.screenHeight);
 }
 
 void Text(HDC dc, const Rect& r, std::u16string_view text, UINT align) {
@@ -48,8 +52,7 @@ void Fill(HDC dc, const Rect& r, COLORREF colour) {
 }
 
 // The skin's function label picture of function into the cell.
-void DrawSlot(HDC dc, const Rect& cell, int32_t function) {
-  const CalculatorState& c = Calculator();
+void DrawSlot(CalculatorState& c, HDC dc, const Rect& cell, int32_t function) {
   if (function < 0 || function >= kFunctionLabelCount) function = kFunctionEmpty;
   const Rect& label = c.layout.FunctionLabelSprites[function];
   BitBlt(dc, cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, c.drawing.skin.dc, label.left,
@@ -58,8 +61,7 @@ void DrawSlot(HDC dc, const Rect& cell, int32_t function) {
 
 // A drawn button: white under the skin's texture ANDed, or black under it ORed in the
 // dark style, and its text.
-void DrawStripButton(const GroupDialogWindow& w, HDC dc, int32_t button) {
-  const CalculatorState& c = Calculator();
+void DrawStripButton(CalculatorState& c, const GroupDialogWindow& w, HDC dc, int32_t button) {
   const Rect& r = w.layout.stripButtons[button];
   const bool dark = c.skin.dialogDarkStyle == 1;
   Fill(dc, r, dark ? kBlack : kWhite);
@@ -69,32 +71,30 @@ void DrawStripButton(const GroupDialogWindow& w, HDC dc, int32_t button) {
   Text(dc, r, kStripButtonTexts[button], DT_CENTER);
 }
 
-void DrawTexts(const GroupDialogWindow& w, HDC dc) {
-  const CalculatorState& c = Calculator();
+void DrawTexts(CalculatorState& c, const GroupDialogWindow& w, HDC dc) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, static_cast<COLORREF>(c.skin.dialogTextColour));
-  HFONT bold = MakeTextFont(FW_BOLD);
+  HFONT bold = MakeTextFont(c, FW_BOLD);
   HGDIOBJ oldFont = SelectObject(dc, bold);
   Text(dc, w.layout.title, kGroupDialogTitle, DT_CENTER);
-  HFONT normal = MakeTextFont(FW_NORMAL);
+  HFONT normal = MakeTextFont(c, FW_NORMAL);
   SelectObject(dc, normal);
   DeleteObject(bold);
   Text(dc, w.layout.nameLabel, kGroupNameLabel, DT_LEFT);
   Text(dc, w.layout.name, GroupName(c.dynamic, c.dynamic.currentGroup), DT_LEFT);
   Text(dc, w.layout.mainTitle, kMainTitle, DT_LEFT);
   Text(dc, w.layout.alternativeTitle, kAlternativeTitle, DT_LEFT);
-  for (int32_t b = 0; b < kStripButtonCount; ++b) DrawStripButton(w, dc, b);
+  for (int32_t b = 0; b < kStripButtonCount; ++b) DrawStripButton(c, w, dc, b);
   SelectObject(dc, oldFont);
   DeleteObject(normal);
 }
 
-void DrawPicture(const GroupDialogWindow& w) {
-  const CalculatorState& c = Calculator();
+void DrawPicture(CalculatorState& c, const GroupDialogWindow& w) {
   HDC dc = w.picture.dc;
   if (!dc || !c.drawing.skin.dc) return;
   Fill(dc, Rect{0, 0, w.picture.width, w.picture.height}, c.drawing.dialogBackground);
-  for (int32_t s = 0; s < kSlotsPerGroup; ++s) DrawSlot(dc, w.layout.slots[s], w.state.working[s]);
-  DrawTexts(w, dc);
+  for (int32_t s = 0; s < kSlotsPerGroup; ++s) DrawSlot(c, dc, w.layout.slots[s], w.state.working[s]);
+  DrawTexts(c, w, dc);
 }
 
 void ShowPicture(HWND dialog) {
@@ -104,8 +104,8 @@ void ShowPicture(HWND dialog) {
   ReleaseDC(dialog, dc);
 }
 
-void Redraw(HWND dialog) {
-  DrawPicture(Of(dialog));
+void Redraw(CalculatorState& c, HWND dialog) {
+  DrawPicture(c, Of(dialog));
   ShowPicture(dialog);
 }
 
@@ -157,8 +157,7 @@ void ReadListSelections(HWND dialog) {
   SelectFunctionByName(w.state, wide::fromWide(text));
 }
 
-void Init(HWND dialog, GroupDialogWindow& w) {
-  CalculatorState& c = Calculator();
+void Init(CalculatorState& c, HWND dialog, GroupDialogWindow& w) {
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&w));
   w.dialog = dialog;
   w.result = IDCANCEL;
@@ -176,7 +175,7 @@ void Init(HWND dialog, GroupDialogWindow& w) {
   w.layout = ComputeGroupDialogLayout(l.screenHeight, label.right - label.left, label.bottom - label.top);
   FillCategoryList(dialog);
   FillFunctionList(dialog);
-  DrawPicture(w);
+  DrawPicture(c, w);
   MoveControl(dialog, IDC_SET_GROUP, w.layout.setGroup);
   MoveControl(dialog, IDC_GROUP_CATEGORIES, w.layout.categoryList);
   MoveControl(dialog, IDC_GROUP_FUNCTIONS, w.layout.functionList);
@@ -195,34 +194,33 @@ bool Confirmed(HWND dialog, const char16_t* question) {
                             wide::wideView(std::u16string(kWarningCaption)), MB_YESNO) == IDYES;
 }
 
-void Ok(HWND dialog) {
+void Ok(CalculatorState& c, HWND dialog) {
   GroupDialogWindow& w = Of(dialog);
-  CalculatorState& c = Calculator();
   ConfirmGroupDialog(w.state, c.dynamic);
   SaveDynamicButtons(DataFile(kDynaSkinFileName), c.dynamic, c.engine.angleUnit);
   EndSoon(dialog, IDOK);
 }
 
-void Cancel(HWND dialog) {
+void Cancel(CalculatorState& c, HWND dialog) {
   GroupDialogWindow& w = Of(dialog);
-  CancelGroupDialog(w.state, Calculator().dynamic);
+  CancelGroupDialog(w.state, c.dynamic);
   EndSoon(dialog, IDCANCEL);
 }
 
-void StripAction(HWND dialog, StripButton button) {
+void StripAction(CalculatorState& c, HWND dialog, StripButton button) {
   GroupDialogWindow& w = Of(dialog);
   switch (button) {
     case kStripClear:
       if (Confirmed(dialog, kClearQuestion)) ClearWorking(w.state);
       break;
     case kStripReset:
-      if (Confirmed(dialog, kResetQuestion)) ResetWorking(w.state, Calculator().dynamic);
+      if (Confirmed(dialog, kResetQuestion)) ResetWorking(w.state, c.dynamic);
       break;
     case kStripOk:
-      Ok(dialog);
+      Ok(c, dialog);
       break;
     case kStripCancel:
-      Cancel(dialog);
+      Cancel(c, dialog);
       break;
     case kStripNone:
       break;
@@ -238,7 +236,7 @@ void PenDown(HWND dialog, int x, int y) {
 }
 
 // A tap takes effect where the pen went down and came up on the same slot or button.
-void PenUp(HWND dialog, int x, int y) {
+void PenUp(CalculatorState& c, HWND dialog, int x, int y) {
   GroupDialogWindow& w = Of(dialog);
   const int32_t slot = w.state.pressedSlot;
   const StripButton button = w.state.pressedButton;
@@ -246,12 +244,12 @@ void PenUp(HWND dialog, int x, int y) {
   w.state.pressedButton = kStripNone;
   if (slot < 0 && button == kStripNone) return;
   if (slot >= 0 && HitSlot(w.layout, x, y) == slot) AssignSlot(w.state, slot);
-  Redraw(dialog);
-  if (button != kStripNone && HitStripButton(w.layout, x, y) == button) StripAction(dialog, button);
-  Redraw(dialog);
+  Redraw(c, dialog);
+  if (button != kStripNone && HitStripButton(w.layout, x, y) == button) StripAction(c, dialog, button);
+  Redraw(c, dialog);
 }
 
-INT_PTR ControlCommand(HWND dialog, int id, int code) {
+INT_PTR ControlCommand(CalculatorState& c, HWND dialog, int id, int code) {
   switch (id) {
     case IDC_GROUP_CATEGORIES:
     case IDC_GROUP_FUNCTIONS:
@@ -261,31 +259,31 @@ INT_PTR ControlCommand(HWND dialog, int id, int code) {
       GroupDialogWindow& w = Of(dialog);
       GroupSelectWindow select{};
       select.group = &w;
-      RunDialog(IDD_SELECT_GROUP, GroupSelectDialogProc, reinterpret_cast<LPARAM>(&select), dialog);
-      FollowCurrentGroup(w.state, Calculator().dynamic);
-      Redraw(dialog);
+      RunDialog(c, IDD_SELECT_GROUP, dialog, GroupSelectDialogProc, reinterpret_cast<LPARAM>(&select));
+      FollowCurrentGroup(w.state, c.dynamic);
+      Redraw(c, dialog);
       SetTimer(dialog, kRedrawTimer, kTimerPeriodMs, nullptr);
       return TRUE;
     }
     case IDCANCEL:  // the Escape key
-      Cancel(dialog);
+      Cancel(c, dialog);
       return TRUE;
     default:
       return FALSE;
   }
 }
 
-bool OnTimer(HWND dialog, UINT_PTR id) {
+bool OnTimer(CalculatorState& c, HWND dialog, UINT_PTR id) {
   GroupDialogWindow& w = Of(dialog);
   KillTimer(dialog, id);
   if (id == kEndTimer) {
     w.dialog = nullptr;
     EndDialog(dialog, w.result);
-    ApplyFullScreen(Calculator().window.mainWindow);
+    ApplyFullScreen(c, c.window.mainWindow);
     return true;
   }
   if (id == kRedrawTimer) {
-    SendMessageW(Calculator().window.mainWindow, WM_CALC_REDRAW, 0, 0);
+    SendMessageW(c.window.mainWindow, WM_CALC_REDRAW, 0, 0);
     return true;
   }
   return false;
@@ -294,9 +292,10 @@ bool OnTimer(HWND dialog, UINT_PTR id) {
 }  // namespace
 
 INT_PTR CALLBACK GroupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  CalculatorState& c = Calculator();
   switch (message) {
     case WM_INITDIALOG:
-      Init(dialog, *reinterpret_cast<GroupDialogWindow*>(lParam));
+      Init(c, dialog, *reinterpret_cast<GroupDialogWindow*>(lParam));
       return TRUE;
     case WM_PAINT: {
       PAINTSTRUCT paint;
@@ -312,19 +311,19 @@ INT_PTR CALLBACK GroupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       PenDown(dialog, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       return TRUE;
     case WM_LBUTTONUP:
-      PenUp(dialog, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      PenUp(c, dialog, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       return TRUE;
     case WM_COMMAND:
-      return ControlCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+      return ControlCommand(c, dialog, LOWORD(wParam), HIWORD(wParam));
     case WM_TIMER:
-      return OnTimer(dialog, wParam) ? TRUE : FALSE;
+      return OnTimer(c, dialog, wParam) ? TRUE : FALSE;
     default:
       return FALSE;
   }
 }
 
-void RedrawGroupDialog(const GroupDialogWindow& w) {
-  if (w.dialog) Redraw(w.dialog);
+void RedrawGroupDialog(CalculatorState& c, const GroupDialogWindow& w) {
+  if (w.dialog) Redraw(c, w.dialog);
 }
 
 void ReleaseGroupDialogSurface(GroupDialogWindow& w) {

@@ -1,6 +1,6 @@
 #include "calc/shell/KeptFace_win.h"
 
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/CalculatorState_win.h"
 
 namespace abacine {
 namespace {
@@ -23,8 +23,7 @@ void NoteBackgroundInputs(const CalculatorState& c, FaceInputs& inputs) {
 }
 
 // Everything the full redraw reads besides the surfaces it fills itself. The redraw
-// writes back into some of it (the caret's place, the hit areas of the memory labels,
-// the converted value), so the inputs are taken after it.
+// writes back into some of it (the caret's place, the converted value), so the inputs are taken after it.
 void NoteFaceInputs(const CalculatorState& c, FaceInputs& inputs) {
   NoteBackgroundInputs(c, inputs);
   AddValue(inputs, c.engine);
@@ -49,8 +48,7 @@ struct LayerRule {
 constexpr LayerRule kFace{&DrawingState::keptFace, NoteFaceInputs, MayKeepFace};
 constexpr LayerRule kBackground{&DrawingState::keptBackground, NoteBackgroundInputs, MayKeepBackground};
 
-bool DrawKept(const LayerRule& rule) {
-  CalculatorState& c = Calculator();
+bool DrawKept(CalculatorState& c, const LayerRule& rule) {
   DrawingState& d = c.drawing;
   const KeptLayer& layer = d.*rule.layer;
   if (!rule.mayKeep(c) || !layer.surface.dc || layer.inputs.bytes.empty()) return false;
@@ -60,8 +58,7 @@ bool DrawKept(const LayerRule& rule) {
   return true;
 }
 
-void Keep(const LayerRule& rule) {
-  CalculatorState& c = Calculator();
+void Keep(CalculatorState& c, const LayerRule& rule) {
   DrawingState& d = c.drawing;
   KeptLayer& layer = d.*rule.layer;
   ClearInputs(layer.inputs);
@@ -76,28 +73,28 @@ void Keep(const LayerRule& rule) {
 
 }  // namespace
 
-bool DrawKeptFace() {
-  return DrawKept(kFace);
+bool DrawKeptFace(CalculatorState& c) {
+  return DrawKept(c, kFace);
 }
-void KeepFace() {
-  Keep(kFace);
+void KeepFace(CalculatorState& c) {
+  Keep(c, kFace);
 }
-bool DrawKeptBackground() {
-  return DrawKept(kBackground);
+bool DrawKeptBackground(CalculatorState& c) {
+  return DrawKept(c, kBackground);
 }
-void KeepBackground() {
-  Keep(kBackground);
+void KeepBackground(CalculatorState& c) {
+  Keep(c, kBackground);
 }
 
-void ForgetKeptFace() {
-  DrawingState& d = Calculator().drawing;
+void ForgetKeptFace(CalculatorState& c) {
+  DrawingState& d = c.drawing;
   ClearInputs(d.keptFace.inputs);
   ClearInputs(d.keptBackground.inputs);
 }
 
-void ReleaseKeptFace() {
-  DrawingState& d = Calculator().drawing;
-  ForgetKeptFace();
+void ReleaseKeptFace(CalculatorState& c) {
+  DrawingState& d = c.drawing;
+  ForgetKeptFace(c);
   ReleaseSurface(d.keptFace.surface);
   ReleaseSurface(d.keptBackground.surface);
 }

@@ -7,6 +7,8 @@
 
 namespace abacine {
 
+struct CalculatorState;
+
 // A picture of the whole screen and what it was drawn from (empty: nothing kept).
 struct KeptLayer {
   Surface surface;
@@ -15,14 +17,14 @@ struct KeptLayer {
 
 // Copies the kept face onto the back buffer when nothing it was drawn from changed since;
 // false when the face must be drawn.
-bool DrawKeptFace();
+bool DrawKeptFace(CalculatorState& c);
 // Keeps the face just composed on the back buffer with the inputs it was drawn from.
-void KeepFace();
+void KeepFace(CalculatorState& c);
 // The same for the face's background (skin, overlays, tab and group names).
-bool DrawKeptBackground();
-void KeepBackground();
+bool DrawKeptBackground(CalculatorState& c);
+void KeepBackground(CalculatorState& c);
 // The next redraw draws the face in full.
-void ForgetKeptFace();
-void ReleaseKeptFace();
+void ForgetKeptFace(CalculatorState& c);
+void ReleaseKeptFace(CalculatorState& c);
 
 }  // namespace abacine

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/Display_win.h"
 #include "platform/WideText.h"
 
 namespace abacine {
@@ -11,9 +11,9 @@ namespace {
 
 void SelectLineFont(const LineDrawing& d, FontSize size) {
   if (size == FontSize::Full)
-    SelectDisplayFont(d.dc, d.fullWidth, d.fullHeight, FW_NORMAL);
+    SelectDisplayFont(*d.calculator, d.dc, d.fullWidth, d.fullHeight, FW_NORMAL);
   else
-    SelectDisplayFont(d.dc, d.halfWidth, d.halfHeight, FW_NORMAL);
+    SelectDisplayFont(*d.calculator, d.dc, d.halfWidth, d.halfHeight, FW_NORMAL);
 }
 
 int32_t MeasureToken(void* context, std::u16string_view text, FontSize size) {
@@ -36,17 +36,17 @@ void DrawIn(HDC dc, std::u16string_view text, RECT r, COLORREF fore, COLORREF ba
 
 }  // namespace
 
-LineDrawing InputLineDrawing(HDC dc) {
-  const KeypadLayout& l = Calculator().layout;
-  return LineDrawing{dc, l.displayFontWidth, l.displayFontHeight, kNaturalWidth, l.displayFontHeight / 2};
+LineDrawing InputLineDrawing(CalculatorState& c, HDC dc) {
+  const KeypadLayout& l = c.layout;
+  return LineDrawing{&c, dc, l.displayFontWidth, l.displayFontHeight, kNaturalWidth, l.displayFontHeight / 2};
 }
 
-LineDrawing HistoryLineDrawing(HDC dc) {
-  const KeypadLayout& l = Calculator().layout;
+LineDrawing HistoryLineDrawing(CalculatorState& c, HDC dc) {
+  const KeypadLayout& l = c.layout;
   int w = l.displayFontWidth * 2 / 3, h = l.displayFontHeight * 2 / 3;
   // Cells narrower than that run the digits together ("3" reads "]"): the font's own width.
   if (w < kSmallestTextWidth) w = kNaturalWidth;
-  return LineDrawing{dc, w, h, kNaturalWidth, h * 2 / 3};
+  return LineDrawing{&c, dc, w, h, kNaturalWidth, h * 2 / 3};
 }
 
 TextMeasure LineMeasure(LineDrawing& drawing) {
@@ -77,7 +77,7 @@ void DrawLineBoxes(const LineDrawing& drawing, const LineLayout& layout, int ori
 void DrawTokenLine(LineDrawing& drawing, std::u16string_view text, const Rect& rect, COLORREF fore, COLORREF back) {
   TextMeasure measure = LineMeasure(drawing);
   LineLayout layout = LayoutHistoryLine(text, LineRect{rect.left, rect.top, rect.right, rect.bottom}, measure,
-                                        Calculator().engine.format.decimalComma != 0);
+                                        drawing.calculator->engine.format.decimalComma != 0);
   DrawLineBoxes(drawing, layout, 0, 0, fore, back);
 }
 

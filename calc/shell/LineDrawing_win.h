@@ -11,16 +11,19 @@
 
 namespace abacine {
 
+struct CalculatorState;
+
 struct LineDrawing {
+  CalculatorState* calculator;  // its display fonts and decimal comma
   HDC dc;
   int fullWidth, fullHeight;  // the full-size font
   int halfWidth, halfHeight;  // raised tokens
 };
 
 // The input line: the display base size and half of it.
-LineDrawing InputLineDrawing(HDC dc);
+LineDrawing InputLineDrawing(CalculatorState& c, HDC dc);
 // A history item: two thirds of the base size, and two thirds of that.
-LineDrawing HistoryLineDrawing(HDC dc);
+LineDrawing HistoryLineDrawing(CalculatorState& c, HDC dc);
 
 TextMeasure LineMeasure(LineDrawing& drawing);
 

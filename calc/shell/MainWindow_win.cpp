@@ -1,18 +1,21 @@
 // The calculator's process and main window: start-up with the single-instance test, the
-// message loop, the window procedure with its command and timer tables, creation and
-// shut-down.
+// message loop, the window procedure (a switch over the messages, the commands and the
+// timers, each case calling a handler), creation and shut-down.
 #include <windows.h>
 
 #include <vector>
 
 #include "calc/engine/Evaluate.h"
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/MainWindow_win.h"
+
 #include "calc/shell/DataFiles_win.h"
-#include "calc/shell/GroupDialogs_win.h"
-#include "calc/shell/WindowEffects_win.h"
-#include "platform/shell/DialogTemplateFont.h"
+#include "calc/shell/Dialogs_win.h"
+#include "calc/shell/Display_win.h"
+#include "calc/shell/GroupDialog_win.h"
+#include "calc/shell/SingleInstance_win.h"
 #include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/MessageBox_win.h"
+#include "platform/shell/TemplateDialog_win.h"
 #include "resources/abacine/AbacineResources.h"
 
 namespace abacine {
@@ -23,15 +26,8 @@ constexpr DWORD kMainWindowStyle = WS_POPUP | WS_VISIBLE | WS_TABSTOP;
 constexpr UINT kMenuBarHideFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_HIDEWINDOW;
 constexpr COLORREF kUncovered = RGB(255, 0, 0);
 
-int ScreenWidth() {
-  return Calculator().layout.screenWidth;
-}
-int ScreenHeight() {
-  return Calculator().layout.screenHeight;
-}
-
-void ComputeLayoutFor(HDC) {
-  Calculator().layout = ComputeLayout(HandheldScreenWidth(), HandheldScreenHeight());
+void ComputeLayoutFor(CalculatorState& c) {
+  c.layout = ComputeLayout(HandheldScreenWidth(), HandheldScreenHeight());
 }
 
 // On a larger screen: a movable window whose client is the device area.
@@ -44,14 +40,14 @@ HWND CreateDeviceWindow(HINSTANCE instance, const wchar_t* className, const wcha
   return window;
 }
 
-void StartCaretTimer(HWND window) {
-  Calculator().window.caretTimer = SetTimer(window, TIMER_CARET, TimerPeriod(TIMER_CARET), nullptr);
+void StartCaretTimer(CalculatorState& c, HWND window) {
+  c.window.caretTimer = SetTimer(window, TIMER_CARET, TimerPeriod(TIMER_CARET), nullptr);
 }
 
 // ---- messages ----
 
-LRESULT OnCreate(HWND window) {
-  WindowState& w = Calculator().window;
+LRESULT OnCreate(CalculatorState& c, HWND window) {
+  WindowState& w = c.window;
   w.mainWindow = window;
   SHMENUBARINFO bar{};
   bar.cbSize = sizeof bar;
@@ -62,110 +58,109 @@ LRESULT OnCreate(HWND window) {
   if (w.menuBar) SetWindowPos(w.menuBar, HWND_BOTTOM, 0, 0, 0, 0, kMenuBarHideFlags);
   w.activation = SHACTIVATEINFO{};
   w.activation.cbSize = sizeof w.activation;
-  StartCaretTimer(window);
-  LoadCalculatorFiles();
+  StartCaretTimer(c, window);
+  LoadCalculatorFiles(c);
   return 0;
 }
 
-LRESULT OnPaint(HWND window) {
+LRESULT OnPaint(CalculatorState& c, HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  DrawingState& d = Calculator().drawing;
-  if (!Calculator().window.shutDown) {
+  DrawingState& d = c.drawing;
+  if (!c.window.shutDown) {
     if (!d.backBuffer.dc) {
-      ComputeLayoutFor(dc);
-      CreateSurface(d.backBuffer, dc, ScreenWidth(), ScreenHeight());
-      RECT all{0, 0, ScreenWidth(), ScreenHeight()};
+      ComputeLayoutFor(c);
+      CreateSurface(d.backBuffer, dc, c.layout.screenWidth, c.layout.screenHeight);
+      RECT all{0, 0, c.layout.screenWidth, c.layout.screenHeight};
       HBRUSH red = CreateSolidBrush(kUncovered);
       FillRect(d.backBuffer.dc, &all, red);
       DeleteObject(red);
-      RedrawAll(dc, window);
+      RedrawAll(c, dc, window);
     }
-    BitBlt(dc, 0, 0, ScreenWidth(), ScreenHeight(), d.backBuffer.dc, 0, 0, SRCCOPY);
+    BitBlt(dc, 0, 0, c.layout.screenWidth, c.layout.screenHeight, d.backBuffer.dc, 0, 0, SRCCOPY);
   }
   EndPaint(window, &paint);
   return 0;
 }
 
 // The same steps for WM_CLOSE and WM_DESTROY; the second of them finds nothing to do.
-LRESULT OnShutDown(HWND window) {
-  if (Calculator().window.shutDown) return 0;
-  Calculator().window.shutDown = true;
-  WindowState& w = Calculator().window;
+LRESULT OnShutDown(CalculatorState& c, HWND window) {
+  if (c.window.shutDown) return 0;
+  c.window.shutDown = true;
+  WindowState& w = c.window;
   for (const TimerRow& t : kTimers) KillTimer(window, static_cast<UINT_PTR>(t.id));
   if (w.menuBar) {
     SetWindowPos(w.menuBar, HWND_BOTTOM, 0, 0, 0, 0, kMenuBarHideFlags);
     DestroyWindow(w.menuBar);
     w.menuBar = nullptr;
   }
-  ReleaseSurface(Calculator().drawing.backBuffer);
-  ReleaseSurface(Calculator().drawing.skin);
-  ReleaseGroupDialogSurface(Calculator().groupDialog);
-  SaveCalculatorFiles();
-  TellDataFileNotices();
-  ReleaseDrawing();
+  ReleaseSurface(c.drawing.backBuffer);
+  ReleaseSurface(c.drawing.skin);
+  ReleaseGroupDialogSurface(c.groupDialog);
+  SaveCalculatorFiles(c);
+  TellDataFileNotices(c);
+  ReleaseDrawing(c);
   PostQuitMessage(0);
   return 0;
 }
 
-void RunUnitsDialog(HWND window, int id) {
-  CalculatorState& c = Calculator();
+void RunUnitsDialog(CalculatorState& c, HWND window, int id) {
   UnitsDialogContext context{c.units, c.engine, c.layout, DataFile, c.drawing.dialogBackground, c.rateTable};
   const LPARAM parameter = reinterpret_cast<LPARAM>(&context);
   if (id == IDM_EDIT_UNIT_VALUE)
-    RunDialog(IDD_UNIT_VALUE, RateEditorDialogProc, parameter);
+    RunDialog(c, IDD_UNIT_VALUE, window, RateEditorDialogProc, parameter);
   else
-    RunDialog(IDD_UNIT_ITEM, UnitItemEditDialogProc, parameter);
-  ApplyFullScreen(window);
+    RunDialog(c, IDD_UNIT_ITEM, window, UnitItemEditDialogProc, parameter);
+  ApplyFullScreen(c, window);
 }
 
 // Commands; false for those the window leaves to DefWindowProcW.
-bool OnCommand(HWND window, int id) {
+bool OnCommand(CalculatorState& c, HWND window, int id) {
   switch (id) {
     case IDM_ABOUT_PICTURE:
-      RunDialog(IDD_PICTURE, PictureDialogProc);
+      RunDialog(c, IDD_PICTURE, window, PictureDialogProc);
       break;
     case IDM_ASSIGN_BUTTONS:
       KillTimer(window, TIMER_CARET);
-      RunDialog(IDD_ASSIGN_BUTTONS, GroupDialogProc, reinterpret_cast<LPARAM>(&Calculator().groupDialog));
-      StartCaretTimer(window);
+      RunDialog(c, IDD_ASSIGN_BUTTONS, window, GroupDialogProc, reinterpret_cast<LPARAM>(&c.groupDialog));
+      StartCaretTimer(c, window);
       SendMessageW(window, WM_CALC_REDRAW, 0, 0);
       break;
     case IDM_SETTINGS: {
       FormatSettings kept{};
-      RunDialog(IDD_SETTINGS, SettingsDialogProc, reinterpret_cast<LPARAM>(&kept));
+      RunDialog(c, IDD_SETTINGS, window, SettingsDialogProc, reinterpret_cast<LPARAM>(&kept));
       SendMessageW(window, WM_CALC_REDRAW, 0, 0);
       break;
     }
     case IDM_ABOUT_TEXT:
-      RunDialog(IDD_TEXT, TextDialogProc);
+      RunDialog(c, IDD_TEXT, window, TextDialogProc);
       break;
     case IDM_EDIT_UNIT_VALUE:
     case IDM_ADD_UNIT_ITEM:
       KillTimer(window, TIMER_CARET);
-      RunUnitsDialog(window, id);
-      StartCaretTimer(window);
+      RunUnitsDialog(c, window, id);
+      StartCaretTimer(c, window);
       break;
     default:
       return false;
   }
-  HandheldMoveWindow(window, 0, 0, ScreenWidth(), ScreenHeight(), TRUE);
+  HandheldMoveWindow(window, 0, 0, c.layout.screenWidth, c.layout.screenHeight, TRUE);
   return true;
 }
 
-void OnTimer(HWND window, UINT_PTR id) {
+void OnTimer(CalculatorState& c, HWND window, UINT_PTR id) {
   if (id == TIMER_CARET) {
-    BlinkCaret(window);
+    BlinkCaret(c, window);
     return;
   }
-  KeypadContext context = PenContext();
+  KeypadContext context = PenContext(c);
   KeypadTimer(context, static_cast<int32_t>(id));
 }
 
-void OnRedraw(HWND window) {
-  if (Calculator().window.shutDown) return;
+void OnRedraw(CalculatorState& c, HWND window) {
+  if (c.window.shutDown) return;
   HDC dc = GetDC(window);
-  RedrawAll(dc, window);
+  RedrawAll(c, dc, window);
   ReleaseDC(window, dc);
 }
 
@@ -197,80 +192,74 @@ int32_t PenY(LPARAM lParam) {
   return static_cast<int32_t>(HIWORD(lParam));
 }
 
-// The engine's message boxes and line redraws, on the main window.
-void ShowEngineMessageBox(void*, const char16_t* text, const char16_t* caption) {
-  HandheldMessageBox(Calculator().window.mainWindow, reinterpret_cast<const wchar_t*>(text),
+// The engine's message boxes and line redraws, on the main window; the context is the state.
+void ShowEngineMessageBox(void* context, const char16_t* text, const char16_t* caption) {
+  HandheldMessageBox(static_cast<CalculatorState*>(context)->window.mainWindow, reinterpret_cast<const wchar_t*>(text),
                      reinterpret_cast<const wchar_t*>(caption), MB_OK);
 }
 
-void RedrawEngineLine(void*) {
-  RedrawInputLine(Calculator().window.mainWindow);
+void RedrawEngineLine(void* context) {
+  CalculatorState& c = *static_cast<CalculatorState*>(context);
+  RedrawInputLine(c, c.window.mainWindow);
+}
+
+// The pen messages, once the files are not yet saved.
+void OnPen(CalculatorState& c, UINT message, LPARAM lParam) {
+  if (c.window.shutDown) return;
+  KeypadContext context = PenContext(c);
+  const int32_t x = PenX(lParam), y = PenY(lParam);
+  if (message == WM_LBUTTONDOWN)
+    PenDown(context, x, y);
+  else if (message == WM_LBUTTONUP)
+    PenUp(context, x, y);
+  else if (WantsPenMove(context))
+    PenMove(context, x, y);
 }
 
 }  // namespace
 
-CalculatorState& Calculator() {
-  static CalculatorState calculator;
-  return calculator;
-}
-
-KeypadContext PenContext() {
-  CalculatorState& c = Calculator();
-  return KeypadContext{c.engine, c.layout, c.pen, c.popup, c.popupItems, c.dynamic, c.effects, c.unitsPen};
-}
-
-void ApplyFullScreen(HWND window) {
+void ApplyFullScreen(const CalculatorState& c, HWND window) {
   SHFullScreen(window, SHFS_HIDETASKBAR);
   SHFullScreen(window, SHFS_HIDESIPBUTTON);
   SHFullScreen(window, SHFS_HIDESTARTICON);
-  const Rect& r = Calculator().layout.windowRect;
+  const Rect& r = c.layout.windowRect;
   HandheldMoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if ((message == WM_COMMAND || message == WM_CALC_REDRAW) && !Calculator().window.shutDown) ApplyFullScreen(window);
+  CalculatorState& c = Calculator();
+  if ((message == WM_COMMAND || message == WM_CALC_REDRAW) && !c.window.shutDown) ApplyFullScreen(c, window);
   switch (message) {
     case WM_CREATE:
-      return OnCreate(window);
+      return OnCreate(c, window);
     case WM_DESTROY:
     case WM_CLOSE:
-      return OnShutDown(window);
+      return OnShutDown(c, window);
     case WM_ACTIVATE:
-      SHHandleWMActivate(window, wParam, lParam, &Calculator().window.activation, 0);
-      if (!Calculator().window.shutDown) ApplyFullScreen(window);
+      SHHandleWMActivate(window, wParam, lParam, &c.window.activation, 0);
+      if (!c.window.shutDown) ApplyFullScreen(c, window);
       return 0;
     case WM_PAINT:
-      return OnPaint(window);
+      return OnPaint(c, window);
     case WM_SETTINGCHANGE:
-      SHHandleWMSettingChange(window, wParam, lParam, &Calculator().window.activation);
+      SHHandleWMSettingChange(window, wParam, lParam, &c.window.activation);
       return 0;
     case WM_KEYDOWN:
       if (!IsModifierKey(wParam)) SendMessageW(window, WM_CLOSE, 0, 0);
       return 0;
     case WM_COMMAND:
-      if (Calculator().window.shutDown || OnCommand(window, LOWORD(wParam)))
-        return 0;  // no dialogs after the files are saved
+      if (c.window.shutDown || OnCommand(c, window, LOWORD(wParam))) return 0;  // no dialogs after the files are saved
       break;
     case WM_TIMER:
-      OnTimer(window, wParam);
+      OnTimer(c, window, wParam);
       return 0;
-    case WM_MOUSEMOVE: {
-      KeypadContext context = PenContext();
-      if (!Calculator().window.shutDown && WantsPenMove(context)) PenMove(context, PenX(lParam), PenY(lParam));
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+      OnPen(c, message, lParam);
       return 0;
-    }
-    case WM_LBUTTONDOWN: {
-      KeypadContext context = PenContext();
-      if (!Calculator().window.shutDown) PenDown(context, PenX(lParam), PenY(lParam));
-      return 0;
-    }
-    case WM_LBUTTONUP: {
-      KeypadContext context = PenContext();
-      if (!Calculator().window.shutDown) PenUp(context, PenX(lParam), PenY(lParam));
-      return 0;
-    }
     case WM_CALC_REDRAW:
-      OnRedraw(window);
+      OnRedraw(c, window);
       return 0;
     default:
       break;
@@ -280,20 +269,14 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 // The template's font grows with the text on the large screens, and with it every size
 // the template gives in dialog units.
-INT_PTR RunDialog(int templateId, DLGPROC procedure, LPARAM parameter, HWND owner) {
-  HINSTANCE instance = Calculator().window.instance;
-  HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
-  HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-  auto* resource = loaded ? static_cast<const uint8_t*>(LockResource(loaded)) : nullptr;
-  if (!resource) return -1;
-  std::vector<uint8_t> bytes(resource, resource + SizeofResource(instance, found));
-  if (auto size = dialogs::FontSize(bytes))
-    dialogs::SetFontSize(bytes, static_cast<uint16_t>(ScaleText(*size, Calculator().layout.screenHeight)));
-  return DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE*>(bytes.data()),
-                                 owner ? owner : Calculator().window.mainWindow, procedure, parameter);
+INT_PTR RunDialog(const CalculatorState& c, int templateId, HWND owner, DLGPROC procedure, LPARAM parameter) {
+  const int32_t screenHeight = c.layout.screenHeight;
+  return dialogs::RunTemplateDialog(
+      c.window.instance, templateId, owner, procedure, parameter,
+      [screenHeight](uint16_t size) { return static_cast<uint16_t>(ScaleText(size, screenHeight)); });
 }
 
-HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
+HWND CreateMainWindow(CalculatorState& c, HINSTANCE instance, int showCommand) {
   if (BringRunningCalculatorForward(instance)) return nullptr;
   wchar_t className[kResourceTextChars] = {};
   wchar_t title[kResourceTextChars] = {};
@@ -312,12 +295,10 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
                                       CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr)
                     : CreateDeviceWindow(instance, className, title);
   if (!window) return nullptr;
-  HDC dc = GetDC(window);
-  ComputeLayoutFor(dc);
-  ReleaseDC(window, dc);
-  ApplyFullScreen(window);
-  HandheldMoveWindow(window, 0, 0, ScreenWidth(), ScreenHeight(), FALSE);
-  const RECT place = HandheldWindowRect(window, RECT{0, 0, ScreenWidth(), ScreenHeight()});
+  ComputeLayoutFor(c);
+  ApplyFullScreen(c, window);
+  HandheldMoveWindow(window, 0, 0, c.layout.screenWidth, c.layout.screenHeight, FALSE);
+  const RECT place = HandheldWindowRect(window, RECT{0, 0, c.layout.screenWidth, c.layout.screenHeight});
   SetWindowPos(window, HandheldTopLayer(), place.left, place.top, place.right - place.left, place.bottom - place.top,
                SWP_SHOWWINDOW);
   ShowWindow(window, showCommand);
@@ -336,25 +317,26 @@ int RunMessageLoop(HINSTANCE instance) {
   return static_cast<int>(msg.wParam);
 }
 
-void ResetCalculator(HINSTANCE instance) {
-  Calculator().skin = DefaultSkinRecord();
-  ResetEngine(Calculator().engine);
-  Calculator().engine.callbacks = EngineCallbacks{nullptr, ShowEngineMessageBox, RedrawEngineLine};
-  BuiltInDynamicButtons(Calculator().dynamic);
-  ResetPenState(Calculator().pen);
-  Calculator().window.instance = instance;
-  Calculator().window.shutDown = false;
-  Calculator().fileGuard = files::FileGuard{};
-  Calculator().units.guard = &Calculator().fileGuard;
+void ResetCalculator(CalculatorState& c, HINSTANCE instance) {
+  c.skin = DefaultSkinRecord();
+  ResetEngine(c.engine);
+  c.engine.callbacks = EngineCallbacks{&c, ShowEngineMessageBox, RedrawEngineLine};
+  BuiltInDynamicButtons(c.dynamic);
+  ResetPenState(c.pen);
+  c.window.instance = instance;
+  c.window.shutDown = false;
+  c.fileGuard = files::FileGuard{};
+  c.units.guard = &c.fileGuard;
 }
 
 int RunCalculator(HINSTANCE instance, int showCommand) {
   HANDLE running = ClaimCalculatorInstance(instance);  // released when the process ends
   if (!running) return 0;
-  ResetCalculator(instance);
+  CalculatorState& c = Calculator();
+  ResetCalculator(c, instance);
   int code = 0;
-  if (CreateMainWindow(instance, showCommand)) {
-    TellDataFileNotices();
+  if (CreateMainWindow(c, instance, showCommand)) {
+    TellDataFileNotices(c);
     code = RunMessageLoop(instance);
   }
   ReleaseMutex(running);

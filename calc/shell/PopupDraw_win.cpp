@@ -1,11 +1,13 @@
 // Drawing of the popup list from the geometry its core computes: the 3D frame, the
 // "close" row, plain and formula items, the scroll bar with its arrows and box.
+#include "calc/shell/PopupDraw_win.h"
+
 #include <algorithm>
 #include <string>
 
 #include "calc/engine/LineLayout.h"
 #include "calc/keypad/Rect_win.h"
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/Display_win.h"
 #include "calc/shell/LineDrawing_win.h"
 #include "platform/WideText.h"
 
@@ -15,13 +17,6 @@ namespace {
 constexpr wchar_t kCloseText[] = L"close";
 constexpr int kArrowInset = 4;           // first arrow line inside its box
 constexpr int kFormulaShiftDesign = 30;  // formula items move left by this (design x)
-
-int Width(const Rect& r) {
-  return r.right - r.left;
-}
-int Height(const Rect& r) {
-  return r.bottom - r.top;
-}
 
 void Fill(HDC dc, RECT r, COLORREF colour) {
   SetDCBrushColor(dc, colour);
@@ -69,8 +64,7 @@ void Arrow(HDC dc, RECT box, bool up) {
   DeleteObject(black);
 }
 
-void EnsurePopupSurfaces(HDC like) {
-  CalculatorState& c = Calculator();
+void EnsurePopupSurfaces(CalculatorState& c, HDC like) {
   DrawingState& d = c.drawing;
   const PopupMetrics& m = c.popup.metrics;
   if (!d.popupFrame.dc) CreateSurface(d.popupFrame, like, c.layout.screenWidth + 1, c.layout.screenHeight + 1);
@@ -78,8 +72,7 @@ void EnsurePopupSurfaces(HDC like) {
   if (!d.popupItems.dc) CreateSurface(d.popupItems, like, m.itemSurfaceWidth, m.itemSurfaceHeight);
 }
 
-void DrawFrame() {
-  CalculatorState& c = Calculator();
+void DrawFrame(CalculatorState& c) {
   const PopupListState& p = c.popup;
   const PopupGeometry& g = p.geometry;
   HDC dc = c.drawing.popupFrame.dc;
@@ -88,7 +81,7 @@ void DrawFrame() {
   RECT close = Local(g.closeRow, ox, oy);
   RECT closeText = close;
   closeText.right -= 2;
-  DrawFittedText(dc, wide::fromWide(kCloseText), FromRect(closeText), kButtonTextFont, FW_BOLD, RGB(0, 0, 0),
+  DrawFittedText(c, dc, wide::fromWide(kCloseText), FromRect(closeText), kButtonTextFont, FW_BOLD, RGB(0, 0, 0),
                  kPopupBackground, DT_RIGHT | DT_VCENTER);
   Edge3D(dc, close, true);
   Edge3D(dc, Local(g.rowArea, ox, oy), false);
@@ -101,8 +94,7 @@ void DrawFrame() {
   }
 }
 
-void DrawScrollBox() {
-  CalculatorState& c = Calculator();
+void DrawScrollBox(CalculatorState& c) {
   const PopupListState& p = c.popup;
   if (!HasScrollBar(p)) return;
   HDC dc = c.drawing.popupBox.dc;
@@ -112,37 +104,36 @@ void DrawScrollBox() {
 }
 
 // The plain items' font: half the display text.
-FontCell ItemFont() {
-  return FontCell{kNaturalWidth, Calculator().layout.displayFontHeight / 2};
+FontCell ItemFont(const KeypadLayout& l) {
+  return FontCell{kNaturalWidth, l.displayFontHeight / 2};
 }
 
 // An item too wide for its row is drawn smaller, down to the smallest legible size, then
 // ends in "…".
-void DrawPlainItem(HDC dc, int index, RECT row) {
-  const PopupListState& p = Calculator().popup;
+void DrawPlainItem(CalculatorState& c, HDC dc, int index, RECT row) {
+  const PopupListState& p = c.popup;
   std::u16string text(PopupItemText(p, index));
   if (PopupItemMarked(p, index)) text.insert(0, u"*");
-  DrawFittedText(dc, text, FromRect(row), ItemFont(), FW_NORMAL, RGB(0, 0, 0), kPopupBackground, DT_LEFT | DT_VCENTER);
+  DrawFittedText(c, dc, text, FromRect(row), ItemFont(c.layout), FW_NORMAL, RGB(0, 0, 0), kPopupBackground,
+                 DT_LEFT | DT_VCENTER);
 }
 
 // A history formula laid out on the white line surface and ANDed into the row.
-void DrawFormulaItem(HDC items, int index, RECT row) {
-  CalculatorState& c = Calculator();
+void DrawFormulaItem(CalculatorState& c, HDC items, int index, RECT row) {
   const PopupListState& p = c.popup;
   HDC line = c.drawing.line.dc;
   int shift = ScaleX(kFormulaShiftDesign, c.layout.screenHeight);
   int rowHeight = row.bottom - row.top;
   Rect rect{0, 0, p.itemWidth + shift, rowHeight};
   PatBlt(line, 0, 0, c.drawing.line.width, rowHeight, WHITENESS);
-  LineDrawing drawing = HistoryLineDrawing(line);
+  LineDrawing drawing = HistoryLineDrawing(c, line);
   DrawTokenLine(drawing, PopupItemText(p, index), rect, RGB(0, 0, 0), RGB(255, 255, 255));
   BitBlt(items, row.left, row.top, p.itemWidth, rowHeight, line, shift, 0, SRCAND);
   if (p.kind == kPopupFormulaItems && PopupItemMarked(p, index))
     PatBlt(items, row.left, row.top, p.itemWidth, rowHeight, DSTINVERT);
 }
 
-void DrawItems() {
-  CalculatorState& c = Calculator();
+void DrawItems(CalculatorState& c) {
   const PopupListState& p = c.popup;
   HDC dc = c.drawing.popupItems.dc;
   Fill(dc, RECT{0, 0, c.drawing.popupItems.width, c.drawing.popupItems.height}, kPopupBackground);
@@ -150,31 +141,29 @@ void DrawItems() {
   for (int i = 0; i < rows; ++i) {
     RECT row{0, i * p.metrics.rowHeight, p.itemWidth, (i + 1) * p.metrics.rowHeight};
     if (p.kind == kPopupPlainItems)
-      DrawPlainItem(dc, i, row);
+      DrawPlainItem(c, dc, i, row);
     else
-      DrawFormulaItem(dc, i, row);
+      DrawFormulaItem(c, dc, i, row);
   }
 }
 
 }  // namespace
 
-void PreparePopupList(HWND) {
-  CalculatorState& c = Calculator();
+void PreparePopupList(CalculatorState& c, HWND) {
   if (!c.drawing.backBuffer.dc || !c.popup.open) return;
-  EnsurePopupSurfaces(c.drawing.backBuffer.dc);
+  EnsurePopupSurfaces(c, c.drawing.backBuffer.dc);
   const PopupListState& p = c.popup;
   std::vector<DrawnText>* log = c.drawing.textLog;
   const size_t first = log ? log->size() : 0;
-  DrawFrame();
+  DrawFrame(c);
   MoveNotes(log, first, p.geometry.whole.left, p.geometry.whole.top);
-  DrawScrollBox();
+  DrawScrollBox(c);
   const size_t items = log ? log->size() : 0;
-  DrawItems();
+  DrawItems(c);
   MoveNotes(log, items, p.geometry.rowArea.left + 1, p.geometry.rowArea.top + 1 - p.pixelOffset);
 }
 
-void DrawPopupList(HWND, HDC dc) {
-  CalculatorState& c = Calculator();
+void DrawPopupList(CalculatorState& c, HWND, HDC dc) {
   const PopupListState& p = c.popup;
   const DrawingState& d = c.drawing;
   if (!p.open || !d.popupFrame.dc) return;

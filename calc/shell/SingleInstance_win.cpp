@@ -3,7 +3,9 @@
 // while the first one is still starting.
 #include <windows.h>
 
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/SingleInstance_win.h"
+
+#include "calc/shell/CalculatorState_win.h"
 #include "platform/shell/HandheldScreen_win.h"
 #include "resources/abacine/AbacineResources.h"
 

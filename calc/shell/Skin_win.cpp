@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "calc/keypad/PngDecode.h"
-#include "calc/shell/CalculatorWindow_win.h"
 #include "calc/shell/DataFiles_win.h"
+#include "calc/shell/Skin_win.h"
 #include "platform/WideText.h"
 #include "platform/shell/MessageBox_win.h"
 
@@ -43,8 +43,7 @@ HBITMAP GreyBitmap(int width, int height) {
   return BitmapFromBytes(bytes, width, height);
 }
 
-void CopyScreenArea(Surface& to, const Surface& from) {
-  const KeypadLayout& l = Calculator().layout;
+void CopyScreenArea(const KeypadLayout& l, Surface& to, const Surface& from) {
   if (to.dc && from.dc) BitBlt(to.dc, 0, 0, l.screenWidth, l.screenHeight, from.dc, 0, 0, SRCCOPY);
 }
 
@@ -54,8 +53,7 @@ int DesignPictureHeight(bool quPicture) {
 }
 
 // The cached picture of the current skin index, loaded on first use.
-SkinCacheEntry& CachedPicture(HDC dc, HWND window) {
-  CalculatorState& c = Calculator();
+SkinCacheEntry& CachedPicture(CalculatorState& c, HDC dc, HWND window) {
   SkinPicture choice = ChooseSkinPicture(c.layout.screenHeight);
   int index = std::clamp(c.settings.skinIndex, 0, kMaxSkins - 1);
   SkinCacheEntry& entry = c.drawing.cache[index];
@@ -99,10 +97,9 @@ HBITMAP LoadPngBitmap(HWND window, const std::wstring& directory, const std::wst
   return GreyBitmap(width, height);
 }
 
-void LoadSkinImage(HDC dc, HWND window) {
-  CalculatorState& c = Calculator();
+void LoadSkinImage(CalculatorState& c, HDC dc, HWND window) {
   DrawingState& d = c.drawing;
-  SkinCacheEntry& entry = CachedPicture(dc, window);
+  SkinCacheEntry& entry = CachedPicture(c, dc, window);
   if (!d.skin.dc) {
     CreateSurface(d.skin, dc, entry.scaledWidth, entry.scaledHeight);
     CreateSurface(d.about, dc, c.layout.screenWidth, c.layout.screenHeight);
@@ -111,31 +108,31 @@ void LoadSkinImage(HDC dc, HWND window) {
   StretchBlt(d.skin.dc, 0, 0, entry.scaledWidth, entry.scaledHeight, entry.picture.dc, 0, 0, entry.picture.width,
              entry.picture.height, SRCCOPY);
   ++d.skinGeneration;
-  CopyScreenArea(d.backBuffer, d.skin);
-  CopyScreenArea(d.display, d.skin);
-  CopyScreenArea(d.about, d.skin);
+  CopyScreenArea(c.layout, d.backBuffer, d.skin);
+  CopyScreenArea(c.layout, d.display, d.skin);
+  CopyScreenArea(c.layout, d.about, d.skin);
   const Rect& label = c.layout.FunctionLabelSprites[0];
   d.dialogBackground = GetPixel(d.skin.dc, label.left, label.top);
 }
 
-void LoadSkin(HWND window) {
-  LoadSettingsFile();
-  ReadCurrentSkinRecord();
+void LoadSkin(CalculatorState& c, HWND window) {
+  LoadSettingsFile(c);
+  ReadCurrentSkinRecord(c);
   HDC dc = GetDC(window);
-  LoadSkinImage(dc, window);
+  LoadSkinImage(c, dc, window);
   ReleaseDC(window, dc);
 }
 
-void StepSkin(HWND window, bool forward) {
-  StepSettingsSkin(forward);
-  ReadCurrentSkinRecord();
+void StepSkin(CalculatorState& c, HWND window, bool forward) {
+  StepSettingsSkin(c, forward);
+  ReadCurrentSkinRecord(c);
   HDC dc = GetDC(window);
-  LoadSkinImage(dc, window);
+  LoadSkinImage(c, dc, window);
   ReleaseDC(window, dc);
 }
 
-void ReleaseSkins() {
-  DrawingState& d = Calculator().drawing;
+void ReleaseSkins(CalculatorState& c) {
+  DrawingState& d = c.drawing;
   ReleaseSurface(d.skin);
   ReleaseSurface(d.about);
   for (SkinCacheEntry& entry : d.cache) {

@@ -2,12 +2,17 @@
 // redraws, the popup list's surfaces, commands and skins.
 #pragma once
 
+#include <windows.h>
+
 #include "calc/keypad/KeypadEffects.h"
 
 namespace abacine {
 
+struct CalculatorState;
+
 class WindowEffects : public KeypadEffects {
  public:
+  explicit WindowEffects(CalculatorState& calculator) : calculator_(calculator) {}
   void StartTimer(int32_t id, int32_t periodMs) override;
   void StopTimer(int32_t id) override;
   void InvertOnScreen(const Rect& r) override;
@@ -24,6 +29,11 @@ class WindowEffects : public KeypadEffects {
   void CloseProgram() override;
   void StepSkin(bool forward) override;
   int32_t MeasureText(std::u16string_view text, FontSize size) override;
+  int32_t MeasureStatusLabel(std::u16string_view text, std::u16string_view label, const Rect& place) override;
+
+ private:
+  HWND Window() const;
+  CalculatorState& calculator_;
 };
 
 }  // namespace abacine

@@ -40,12 +40,6 @@ void Box(HDC dc, const Rect& r, COLORREF fill) {
   FrameRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
-int TextWidth(HDC dc, const std::wstring& text) {
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  return size.cx;
-}
-
 int Room(const Rect& r) {
   return r.right - r.left - 2 * kCellMargin;
 }

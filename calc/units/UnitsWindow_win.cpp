@@ -26,13 +26,6 @@ constexpr int kDisplayTextColour = 2;
 constexpr UINT_PTR kDialogEndTimer = 1;
 constexpr UINT kDialogEndPeriodMs = 10;
 
-int Width(const Rect& r) {
-  return r.right - r.left;
-}
-int Height(const Rect& r) {
-  return r.bottom - r.top;
-}
-
 COLORREF SkinRecordColour(const SkinRecord& skin, int index) {
   return static_cast<COLORREF>(skin.colours[index]);
 }

@@ -21,6 +21,7 @@
 #include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/HandheldShell_win.h"
 #include "platform/shell/MessageBox_win.h"
+#include "platform/shell/TemplateDialog_win.h"
 #include "platform/sip/InputPanel_win.h"
 
 namespace zendra {
@@ -306,11 +307,7 @@ SlidesEditor& Editor() {
 }
 
 INT_PTR RunDialog(int templateId, HWND owner, DLGPROC procedure, LPARAM parameter) {
-  HRSRC found = FindResourceW(gEditor.instance, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
-  HGLOBAL loaded = found ? LoadResource(gEditor.instance, found) : nullptr;
-  auto* dialog = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
-  if (dialog == nullptr) return -1;
-  const INT_PTR result = DialogBoxIndirectParamW(gEditor.instance, dialog, owner, procedure, parameter);
+  const INT_PTR result = dialogs::RunTemplateDialog(gEditor.instance, templateId, owner, procedure, parameter);
   // The window that shows again has the keyboard raised, as when it opened.
   if (owner != nullptr) SHSipPreference(owner, SIP_UP);
   return result;

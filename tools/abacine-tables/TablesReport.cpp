@@ -35,7 +35,6 @@ std::string LayoutReport() {
   Row(out, "tab_pressed", d.TabPressedSprites);
   Line(out, "display", d.DisplayRect);
   Line(out, "status_row", d.StatusRowRect);
-  Row(out, "status_half", d.StatusHalfRects);
   Line(out, "status_left", d.StatusLeftRect);
   Line(out, "status_right", d.StatusRightRect);
   Line(out, "angle_button", d.AngleButtonRect);

@@ -2,16 +2,44 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "calc/engine/ErrorCode.h"
 #include "calc/engine/Evaluate.h"
 #include "calc/engine/History.h"
+#include "calc/engine/OperatorCode.h"
 #include "calc/engine/tests/EngineFixture.h"
 
 namespace abacine {
 namespace {
 
 using Evaluation = testing::EngineFixture;
+
+// The operator keys of the rows below by the names the keypad shows, each pressed as "op:N".
+struct OperatorName {
+  std::string_view name;
+  int32_t code;
+};
+constexpr OperatorName kOperatorNames[] = {
+    {"1/x", op::kInvert},    {"x!", op::kFactorial},      {"x^1/y", op::kRootIndex}, {"x^2", op::kSquare},
+    {"x^3", op::kCube},      {"x^y", op::kPower},         {"log(", op::kLog},        {"ln(", op::kLn},
+    {"10^x", op::kTenPower}, {"e^x", op::kExpPower},      {"sin(", op::kSin},        {"asin(", op::kAsin},
+    {"atan(", op::kAtan},    {"%rent", op::kPercentRent},
+};
+
+// keys with every operator name replaced by its "op:N" key.
+std::string Keys(std::string_view keys) {
+  std::istringstream in{std::string(keys)};
+  std::string out;
+  for (std::string key; in >> key;) {
+    for (const OperatorName& o : kOperatorNames)
+      if (key == o.name) key = "op:" + std::to_string(o.code);
+    out += (out.empty() ? "" : " ") + key;
+  }
+  return out;
+}
 
 struct EvalCase {
   const char* keys;
@@ -27,43 +55,43 @@ TEST_F(Evaluation, ValuesAndPrecedence) {
       {"2 pi =", u"6.2831853072", 0},
       {"pi pi =", u"9.8696044011", 0},
       {"1 0 - 2 - 3 =", u"5", 0},
-      {"2 op:15 3 op:15 2 =", u"64", 0},
-      {"1 + 2 * 3 op:15 2 - 1 =", u"18", 0},
-      {"2 * 3 op:9 =", u"12", 0},
-      {"2 op:15 3 op:13 =", u"64", 0},
-      {"2 op:15 3 op:9 =", u"5040", 0},
-      {"2 0 0 - 1 0 op:200 =", u"180", 0},
-      {"2 0 0 * 1 0 op:200 =", u"4000", 0},
-      {"2 + 3 op:200 =", u"2.06", 0},
-      {"5 op:200 =", u"5", 0},
-      {"5 op:9 ( 2 ) =", u"240", 0},
-      {"2 op:15 ( 3 ) ( 2 ) =", u"16", 0},
-      {"op:18 2 + 1 =", u"101", 0},
-      {"op:18 2 op:13 =", u"10000", 0},
-      {"op:19 ( 1 ) =", u"2.7182818285", 0},
+      {"2 x^y 3 x^y 2 =", u"64", 0},
+      {"1 + 2 * 3 x^y 2 - 1 =", u"18", 0},
+      {"2 * 3 x! =", u"12", 0},
+      {"2 x^y 3 x^2 =", u"64", 0},
+      {"2 x^y 3 x! =", u"5040", 0},
+      {"2 0 0 - 1 0 %rent =", u"180", 0},
+      {"2 0 0 * 1 0 %rent =", u"4000", 0},
+      {"2 + 3 %rent =", u"2.06", 0},
+      {"5 %rent =", u"5", 0},
+      {"5 x! ( 2 ) =", u"240", 0},
+      {"2 x^y ( 3 ) ( 2 ) =", u"16", 0},
+      {"10^x 2 + 1 =", u"101", 0},
+      {"10^x 2 x^2 =", u"10000", 0},
+      {"e^x ( 1 ) =", u"2.7182818285", 0},
       {"- 5 =", u"-5", 0},
       {"* 5 =", u"0", 0},
       {"2 * ( - 3 ) =", u"-6", 0},
-      {"( 3 . 5 ) op:9 =", u"6", 0},
-      {"op:16 1 0 0 ) + op:17 1 ) =", u"2", 0},
-      {"op:29 cursor:1 op:14 cursor:0 1 ) =", u"0.4844730731", 0},  // atan^3(1): attached postfix
-      {"op:16 op:16 1 0 0 0 0 0 0 0 0 0 0 ) ) =", u"1", 0},
-      {"8 op:12 3 =", u"2", 0},
+      {"( 3 . 5 ) x! =", u"6", 0},
+      {"log( 1 0 0 ) + ln( 1 ) =", u"2", 0},
+      {"atan( cursor:1 x^3 cursor:0 1 ) =", u"0.4844730731", 0},  // atan^3(1): attached postfix
+      {"log( log( 1 0 0 0 0 0 0 0 0 0 0 ) ) =", u"1", 0},
+      {"8 x^1/y 3 =", u"2", 0},
       {"( ( ( ( ( ( ( ( ( 5 ) ) ) ) ) ) ) ) ) =", u"5", 0},
       {"frac cursor:3 1 cursor:2 2 cursor:1 3 =", u"1.6666666667", 0},
       {"frac cursor:2 3 cursor:1 4 cursor:0 + 1 =", u"1.75", 0},
       {"dms =", u"0", 0},
       {"1 / 0 =", u"0", kErrorDivideZero},
       {"1 / 0 + 2 =", u"2", kErrorDivideZero},  // binary errors go on with 0
-      {"5 op:12 0 =", u"0", kErrorZero},
-      {"op:17 0 ) =", u"0", kErrorInvalid},
-      {"0 op:7 + 5 =", u"0", kErrorInvert},  // a function error ends the line
+      {"5 x^1/y 0 =", u"0", kErrorZero},
+      {"ln( 0 ) =", u"0", kErrorInvalid},
+      {"0 1/x + 5 =", u"0", kErrorInvert},  // a function error ends the line
       {"1 + 2 ) ( 3 =", u"", kErrorBracketUnder},
       {"( ( ( ( ( ( ( ( ( ( 5 ) ) ) ) ) ) ) ) ) ) =", u"", kErrorBracketOver},
   };
   for (const EvalCase& c : cases) {
     SetUp();
-    Press(c.keys);
+    Press(Keys(c.keys));
     EXPECT_EQ(state.errorCode, c.error) << c.keys;
     if (c.error != kErrorBracketUnder && c.error != kErrorBracketOver) {
       EXPECT_EQ(Result(), c.result) << c.keys;
@@ -72,7 +100,7 @@ TEST_F(Evaluation, ValuesAndPrecedence) {
 }
 
 TEST_F(Evaluation, PrefixFunctionWithoutBracketIsErrorEleven) {
-  Press("1 + op:16");
+  Press(Keys("1 + log("));
   state.line.expressionLine[std::u16string_view(u":D1:O1:O16").size()] = 0;  // drop the "("
   RefreshLine(state);
   Evaluate(state);
@@ -91,15 +119,15 @@ TEST_F(Evaluation, DegreeGroupsFollowTheAngleUnit) {
       {kAngleRadians, "dms cursor:3 3 0 cursor:2 3 0 =", u"0.5323254219"},
       {kAngleGrads, "dms cursor:3 3 0 cursor:2 3 0 =", u"33.8888888889"},
       {kAngleDegrees, "dms cursor:1 3 6 =", u"0.01"},  // seconds only
-      {kAngleDegrees, "op:24 dms ) cursor:4 3 0 =", u"0.5"},
-      {kAngleRadians, "op:24 dms ) cursor:4 3 0 =", u"0.5"},
-      {kAngleDegrees, "op:24 dms ) cursor:4 3 0 cursor:3 3 0 =", u"0.507538363"},
+      {kAngleDegrees, "sin( dms ) cursor:4 3 0 =", u"0.5"},
+      {kAngleRadians, "sin( dms ) cursor:4 3 0 =", u"0.5"},
+      {kAngleDegrees, "sin( dms ) cursor:4 3 0 cursor:3 3 0 =", u"0.507538363"},
       {kAngleDegrees, "1 dms + 2 dms =", u"3"},  // two groups
   };
   for (const Case& c : cases) {
     SetUp();
     state.angleUnit = c.unit;
-    Press(c.keys);
+    Press(Keys(c.keys));
     EXPECT_EQ(state.errorCode, 0) << c.keys;
     EXPECT_EQ(Result(), c.result) << c.keys << " unit " << c.unit;
   }
@@ -188,19 +216,19 @@ TEST_F(Evaluation, MemoriesEnterCutTo15Digits) {
 }
 
 TEST_F(Evaluation, NotANumberShowsZeroWithOverflowBox) {
-  Press("op:27 2 ) =");  // asin 2
+  Press(Keys("asin( 2 ) ="));  // asin 2
   EXPECT_EQ(Result(), u"0");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], u"Overflow!");
 }
 
 TEST_F(Evaluation, HugeValuesFitTheResultText) {
-  Press("op:18 3 0 0 =");
+  Press(Keys("10^x 3 0 0 ="));
   EXPECT_EQ(state.errorCode, 0);
   EXPECT_LT(Result().size(), static_cast<std::size_t>(kLineChars));
   EXPECT_FALSE(Result().empty());
   ClearAll(state);
-  Press("1 0 0 0 op:9 =");  // infinity
+  Press(Keys("1 0 0 0 x! ="));  // infinity
   EXPECT_FALSE(Result().empty());
   EXPECT_TRUE(boxes.empty());
 }

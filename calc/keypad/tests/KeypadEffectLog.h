@@ -44,6 +44,10 @@ class KeypadEffectLog : public KeypadEffects, public UnitsDisplay {
   int32_t MeasureText(std::u16string_view text, FontSize size) override {
     return static_cast<int32_t>(text.size()) * (size == FontSize::Full ? 10 : 5);
   }
+  // The status font is 5 pixels wide and never shrinks.
+  int32_t MeasureStatusLabel(std::u16string_view, std::u16string_view label, const Rect&) override {
+    return static_cast<int32_t>(label.size()) * 5;
+  }
   void Toggle(KeypadContext&) override { Add("units toggle"); }
   void PenDown(KeypadContext&, int32_t x, int32_t y) override { Add("units down " + Point(x, y)); }
   void PenUp(KeypadContext&, int32_t x, int32_t y) override { Add("units up " + Point(x, y)); }

@@ -104,8 +104,6 @@ TEST(DesignLayoutTest, SpritesAndLabelsWhereTheSkinHoldsThem) {
   EXPECT_EQ(d.FunctionLabelSprites[14], d.ButtonRects[kLastDynamicButton]);
   EXPECT_EQ(d.FunctionLabelSprites[15], (Rect{40, 320, 80, 344}));
   EXPECT_EQ(d.FunctionLabelSprites[33], (Rect{160, 392, 200, 416}));
-  EXPECT_EQ(d.StatusHalfRects[2], d.StatusHalfRects[0]);
-  EXPECT_EQ(d.StatusHalfRects[3], d.StatusHalfRects[1]);
   EXPECT_EQ(d.ButtonRects[kNoButton], Rect{});
   // The buttons tile the keypad below the top row without overlapping.
   int32_t area = 0;

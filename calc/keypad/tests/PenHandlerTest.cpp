@@ -524,12 +524,12 @@ TEST_F(PenHandlerTest, HistoryAndGroupLists) {
 
 TEST_F(PenHandlerTest, StatusRowAndAngleToggle) {
   engine.memory.buttons.indexB = 7;
-  Down(187, 24);
-  EXPECT_TRUE(fx.Has("invert 135,16,240,32"));
-  Up(187, 24);
+  Down(150, 24);  // on "Mb(7):", 6 letters of 5 pixels from 135
+  EXPECT_TRUE(fx.Has("invert 135,16,165,32"));
+  Up(150, 24);
   EXPECT_EQ(engine.memory.buttons.activeButton, kMemoryButtonB);
   EXPECT_EQ(engine.memory.currentMemory, 7);
-  Tap(60, 24);
+  Tap(40, 24);
   EXPECT_EQ(engine.memory.buttons.activeButton, kMemoryButtonA);
 
   ASSERT_EQ(engine.angleUnit, kAngleRadians);
@@ -539,12 +539,49 @@ TEST_F(PenHandlerTest, StatusRowAndAngleToggle) {
   EXPECT_EQ(engine.angleUnit, kAngleRadians);
 }
 
+// Nothing is painted here: the hit areas come from the labels as the engine holds them.
+TEST_F(PenHandlerTest, OnlyTheMemoryLabelsSelectAButton) {
+  struct Case {
+    int32_t indexB;
+    int32_t x;
+    int32_t selected;  // the memory button tapped; -1 for none
+  } const cases[] = {
+      {7, 32, kMemoryButtonA},
+      {7, 59, kMemoryButtonA},
+      {7, 61, -1},  // "Ma(0):" ends at 60
+      {7, 100, -1},
+      {7, 136, kMemoryButtonB},
+      {7, 164, kMemoryButtonB},
+      {7, 166, -1},
+      {7, 220, -1},
+      {10, 169, kMemoryButtonB},  // "Mb(10):" ends at 170
+      {10, 171, -1},
+  };
+  for (const Case& c : cases) {
+    const int32_t before = c.selected == kMemoryButtonA ? kMemoryButtonB : kMemoryButtonA;
+    engine.memory.buttons = {before, 0, c.indexB};
+    Tap(c.x, 24);
+    EXPECT_EQ(engine.memory.buttons.activeButton, c.selected < 0 ? before : c.selected) << "x " << c.x;
+    engine.memory.buttons = {kMemoryButtonB - before, 0, c.indexB};
+    Tap(c.x, 24);
+    if (c.selected < 0) EXPECT_EQ(engine.memory.buttons.activeButton, kMemoryButtonB - before) << "x " << c.x;
+  }
+}
+
 TEST_F(PenHandlerTest, UnitsModeTakesTheDisplay) {
   engine.unitsMode = 1;
   Tap(100, kLineY);
   EXPECT_TRUE(fx.Has("units down 100,70"));
   EXPECT_TRUE(fx.Has("units up 100,70"));
   EXPECT_EQ(pen.selectionState, SelectionState::None);
+}
+
+TEST_F(PenHandlerTest, OneShotTimersStopAtTheirFirstExpiry) {
+  for (const TimerRow& t : kTimers) {
+    fx.log.clear();
+    Timer(t.id);
+    EXPECT_EQ(fx.Count(Stopped(t.id)), t.oneShot ? 1 : 0) << "timer " << t.id;
+  }
 }
 
 TEST_F(PenHandlerTest, OnlyThePensTimersAreTaken) {

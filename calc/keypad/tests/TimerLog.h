@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/keypad/Commands.h"
+#include "calc/keypad/WindowTimers.h"
 
 namespace abacine::testing {
 

@@ -22,8 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/CalculatorState_win.h"
+#include "calc/shell/Display_win.h"
 #include "calc/shell/KeptFace_win.h"
+#include "calc/shell/MainWindow_win.h"
+#include "calc/shell/Skin_win.h"
 #include "calc/shell/bench/FaceStates_win.h"
 #include "calc/shell/bench/StartOnPc_win.h"
 #include "platform/ImportHook_win.h"
@@ -276,14 +279,14 @@ RedrawFigures MeasureRedraw(Report& report, HWND window, const char* face) {
   int w = layout.screenWidth, h = layout.screenHeight;
   HDC dc = GetDC(window);
   RedrawFigures f{};
-  f.redraw = TimeDraws([&] { abacine::RedrawAll(dc, window); });
+  f.redraw = TimeDraws([&] { abacine::RedrawAll(abacine::Calculator(), dc, window); });
   f.display = TimeDraws([&] {
     abacine::ClearInputs(Calculator().drawing.keptFace.inputs);
-    abacine::RedrawAll(dc, window);
+    abacine::RedrawAll(abacine::Calculator(), dc, window);
   });
   f.full = TimeDraws([&] {
-    abacine::ForgetKeptFace();
-    abacine::RedrawAll(dc, window);
+    abacine::ForgetKeptFace(abacine::Calculator());
+    abacine::RedrawAll(abacine::Calculator(), dc, window);
   });
   f.copy = TimeDraws([&] { BitBlt(dc, 0, 0, w, h, Calculator().drawing.backBuffer.dc, 0, 0, SRCCOPY); });
   ReleaseDC(window, dc);
@@ -321,7 +324,7 @@ void ProfileRedraw(Report& report, HWND window, const char* face) {
   HDC dc = GetDC(window);
   LONGLONG t0 = Ticks();
   for (int i = 0; i < kProfileRuns; ++i) {
-    abacine::RedrawAll(dc, window);
+    abacine::RedrawAll(abacine::Calculator(), dc, window);
     GdiFlush();
   }
   LONGLONG total = Ticks() - t0;
@@ -399,7 +402,7 @@ void CountSteps(Report& report, const char* what, HWND window, UINT message, WPA
   gScreenCopies = 0;
   for (int i = 0; i < kCountedSteps; ++i) {
     if (message == WM_TIMER && wParam == 0) {
-      abacine::BlinkCaret(window);
+      abacine::BlinkCaret(abacine::Calculator(), window);
     } else {
       SendMessageW(window, message, wParam, 0);
     }
@@ -441,7 +444,7 @@ void MeasureSkinSwitch(Report& report, HWND window) {
   for (int i = 0; i < 3; ++i) {
     gPngOpens = 0;
     Clock::time_point t0 = Clock::now();
-    abacine::StepSkin(window, forward[i]);
+    abacine::StepSkin(Calculator(), window, forward[i]);
     SendMessageW(window, abacine::WM_CALC_REDRAW, 0, 0);
     report.Line("skin switch %s: %d PNG files opened, %.1f ms", steps[i], gPngOpens, Seconds(t0) * 1e3);
   }
@@ -465,8 +468,8 @@ int wmain(int argc, wchar_t** argv) {
   MeasureStart(report, argv[1]);
 
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  abacine::ResetCalculator(instance);
-  HWND window = abacine::CreateMainWindow(instance, SW_SHOW);
+  abacine::ResetCalculator(abacine::Calculator(), instance);
+  HWND window = abacine::CreateMainWindow(abacine::Calculator(), instance, SW_SHOW);
   if (!window) {
     report.Line("the calculator window could not be created");
     return 1;

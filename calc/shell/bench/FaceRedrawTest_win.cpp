@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/CalculatorState_win.h"
+#include "calc/shell/Display_win.h"
 #include "calc/shell/KeptFace_win.h"
+#include "calc/shell/MainWindow_win.h"
+#include "calc/shell/Skin_win.h"
 #include "calc/shell/bench/FaceStates_win.h"
 #include "calc/shell/tests/TestDataFolder_win.h"
 
@@ -54,12 +57,12 @@ class FaceRedrawTest : public ::testing::Test {
   // test desktop is larger than any device.
   void OpenWindow(int width, int height) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    ResetCalculator(instance);
-    window = CreateMainWindow(instance, SW_SHOW);
+    ResetCalculator(Calculator(), instance);
+    window = CreateMainWindow(Calculator(), instance, SW_SHOW);
     ASSERT_NE(window, nullptr);
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    ReleaseDrawing();
+    ReleaseDrawing(Calculator());
     CalculatorState& c = Calculator();
     c.layout = ComputeLayout(width, height);
     HDC dc = GetDC(window);
@@ -122,7 +125,7 @@ void ExpectKeptFacesAsDrawn(HWND window, const std::vector<FaceState>& faces) {
     face.apply(window);
     std::vector<uint32_t> changed = RenderFace(window);
     std::vector<uint32_t> unchanged = RenderFace(window);
-    ForgetKeptFace();
+    ForgetKeptFace(Calculator());
     std::vector<uint32_t> drawn = RenderFace(window);
     EXPECT_EQ(DifferentPixels(changed, drawn), 0u) << "after the face before";
     EXPECT_EQ(DifferentPixels(unchanged, drawn), 0u) << "copied from the kept face";
@@ -144,11 +147,11 @@ TEST_F(FaceRedrawTest, ASkinSwitchOrANewScreenSizeIsNeverCopiedFromTheKeptFace) 
   OpenWindow(240, 320);
   faces[0].apply(window);
   const std::vector<uint32_t> first = RenderFace(window);
-  StepSkin(window, true);
+  StepSkin(Calculator(), window, true);
   const std::vector<uint32_t> next = RenderFace(window);
   EXPECT_GT(DifferentPixels(next, first), 0u);
   ExpectKeptFacesAsDrawn(window, faces);
-  StepSkin(window, false);
+  StepSkin(Calculator(), window, false);
   faces[0].apply(window);
   EXPECT_EQ(DifferentPixels(RenderFace(window), first), 0u);
 
@@ -156,7 +159,7 @@ TEST_F(FaceRedrawTest, ASkinSwitchOrANewScreenSizeIsNeverCopiedFromTheKeptFace) 
   CalculatorState& c = Calculator();
   c.layout = ComputeLayout(240, 240);
   std::vector<uint32_t> smaller = RenderFace(window);
-  ForgetKeptFace();
+  ForgetKeptFace(Calculator());
   EXPECT_EQ(smaller.size(), 240u * 240u);
   EXPECT_EQ(DifferentPixels(smaller, RenderFace(window)), 0u);
   CloseWindow();

@@ -6,7 +6,10 @@
 
 #include "calc/engine/ErrorCode.h"
 #include "calc/keypad/PopupActions.h"
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/CalculatorState_win.h"
+#include "calc/shell/Display_win.h"
+#include "calc/shell/MainWindow_win.h"
+#include "calc/shell/Skin_win.h"
 
 namespace abacine {
 namespace {
@@ -50,7 +53,7 @@ void TypeSum(HWND window) {
 }
 
 void OpenList(int32_t id) {
-  KeypadContext context = PenContext();
+  KeypadContext context = PenContext(Calculator());
   OpenPopup(context, id);
   Pump();
 }
@@ -149,7 +152,7 @@ const std::vector<FaceState>& FaceStates() {
 
 void ResetFace(HWND window) {
   CalculatorState& c = Calculator();
-  KeypadContext context = PenContext();
+  KeypadContext context = PenContext(Calculator());
   ClosePopup(context);
   if (c.engine.unitsMode) Tap(window, c.layout.TabRects[kUnitsTab]);
   TapButton(window, kButtonClear);
@@ -168,7 +171,7 @@ std::vector<uint32_t> RenderFace(HWND window) {
   const CalculatorState& c = Calculator();
   int w = c.layout.screenWidth, h = c.layout.screenHeight;
   HDC dc = GetDC(window);
-  RedrawAll(dc, window);
+  RedrawAll(Calculator(), dc, window);
   ReleaseDC(window, dc);
 
   std::vector<uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));

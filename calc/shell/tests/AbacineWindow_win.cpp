@@ -20,8 +20,11 @@
 #include "calc/keypad/DataText.h"
 #include "calc/keypad/PopupActions.h"
 #include "calc/keypad/PopupMenus.h"
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/CalculatorState_win.h"
+#include "calc/shell/Display_win.h"
 #include "calc/shell/LineDrawing_win.h"
+#include "calc/shell/MainWindow_win.h"
+#include "calc/shell/Skin_win.h"
 #include "calc/shell/tests/TestDataFolder_win.h"
 #include "calc/units/UnitsMode.h"
 #include "platform/GdiObjects_win.h"
@@ -341,8 +344,8 @@ class WindowTest : public DataFolder {
   void StartWindow(std::u16string_view settings) {
     WriteText(folder / L"groupnr.dat", settings);
     instance = GetModuleHandleW(nullptr);
-    ResetCalculator(instance);
-    window = CreateMainWindow(instance, SW_SHOW);
+    ResetCalculator(Calculator(), instance);
+    window = CreateMainWindow(Calculator(), instance, SW_SHOW);
     ASSERT_NE(window, nullptr);
   }
 
@@ -604,7 +607,7 @@ class GdiRounds {
         return false;
       }
       for (int opening = 0; opening < kPopupOpenings; ++opening) {
-        KeypadContext context = PenContext();
+        KeypadContext context = PenContext(Calculator());
         OpenPopup(context, step.popup);
         SendMessageW(window_, WM_CALC_REDRAW, 0, 0);
         ClosePopup(context);
@@ -674,9 +677,9 @@ TEST_F(WindowTest, ASkinShownBeforeIsNotReadAgain) {
   StartWindow(u";2;0;4;2;0;0;0;");
   int32_t shownAfterSteps = -1;
   RunWatching([&] {
-    StepSkin(window, true);
+    StepSkin(Calculator(), window, true);
     fs::remove(folder / ShownPicture(L"Skin0.png"));
-    StepSkin(window, false);
+    StepSkin(Calculator(), window, false);
     shownAfterSteps = Calculator().settings.skinIndex;
     return true;
   });
@@ -786,7 +789,7 @@ constexpr ScreenClass kScreenClasses[] = {{240, 320}, {240, 240}, {320, 240}, {4
 // The window's drawing made again for a screen class.
 void UseScreen(HWND window, ScreenClass screen) {
   CalculatorState& c = Calculator();
-  ReleaseDrawing();
+  ReleaseDrawing(Calculator());
   ReleaseSurface(c.drawing.backBuffer);
   c.layout = ComputeLayout(screen.width, screen.height);
   HDC windowDc = GetDC(window);
@@ -803,7 +806,7 @@ std::vector<DrawnText> DrawFace(HWND window) {
   Surface target{};
   CreateSurface(target, windowDc, c.layout.screenWidth, c.layout.screenHeight);
   ReleaseDC(window, windowDc);
-  RedrawAll(target.dc, window);
+  RedrawAll(Calculator(), target.dc, window);
   ReleaseSurface(target);
   c.drawing.textLog = nullptr;
   return log;
@@ -876,7 +879,7 @@ void ExpectPopupsFit(HWND window, ScreenClass screen) {
     SCOPED_TRACE(testing::Message() << "popup " << popup);
     std::vector<DrawnText> log;
     c.drawing.textLog = &log;
-    KeypadContext context = PenContext();
+    KeypadContext context = PenContext(Calculator());
     OpenPopup(context, popup);
     c.drawing.textLog = nullptr;
     EXPECT_GE(log.size(), 2u);  // "close" and the items
@@ -941,7 +944,7 @@ void ExpectTabNameInsideItsBox(const std::vector<DrawnText>& log) {
 
 // Width of text in a display font of the given cell.
 int WidthInFont(HDC dc, int width, int height, const wchar_t* text) {
-  HGDIOBJ old = SelectObject(dc, MakeDisplayFont(width, height, FW_NORMAL));
+  HGDIOBJ old = SelectObject(dc, MakeDisplayFont(Calculator(), width, height, FW_NORMAL));
   SIZE size{};
   GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
   SelectObject(dc, old);
@@ -951,7 +954,7 @@ int WidthInFont(HDC dc, int width, int height, const wchar_t* text) {
 // The history list's digits are no narrower than those of the smallest text of the face.
 void ExpectLegibleHistory(HWND window) {
   HDC dc = GetDC(window);
-  const LineDrawing history = HistoryLineDrawing(dc);
+  const LineDrawing history = HistoryLineDrawing(Calculator(), dc);
   const int digits = WidthInFont(dc, history.fullWidth, history.fullHeight, L"0123456789");
   const int smallest = WidthInFont(dc, kNaturalWidth, kSmallestTextHeight, L"0123456789");
   ReleaseDC(window, dc);

@@ -1,5 +1,5 @@
 // The group button dialog and the group selection dialog under Wine: the main window in
-// this process opens them with command 40006, the test taps slots and drawn buttons with
+// this process opens them with IDM_ASSIGN_BUTTONS, the test taps slots and drawn buttons with
 // pen messages, uses the lists, answers the warning boxes, and reads DynaSkin.dat back.
 #include <windows.h>
 
@@ -13,8 +13,11 @@
 
 #include "calc/keypad/DataText.h"
 #include "calc/keypad/DynaSkinFile.h"
-#include "calc/keypad/GroupDialog.h"
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/CalculatorState_win.h"
+#include "calc/shell/Display_win.h"
+#include "calc/shell/GroupDialog.h"
+#include "calc/shell/MainWindow_win.h"
+#include "calc/shell/Skin_win.h"
 #include "calc/shell/tests/TestDataFolder_win.h"
 #include "platform/WideText.h"
 #include "resources/abacine/AbacineResources.h"
@@ -172,8 +175,8 @@ class GroupDialogsTest : public ::testing::Test {
   // the steps one after the other; the window closes (and saves) afterwards.
   void Run(std::vector<Step> steps) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    ResetCalculator(instance);
-    HWND window = CreateMainWindow(instance, SW_SHOW);
+    ResetCalculator(Calculator(), instance);
+    HWND window = CreateMainWindow(Calculator(), instance, SW_SHOW);
     ASSERT_NE(window, nullptr);
     steps.insert(steps.begin(), [] {
       CalculatorState& c = Calculator();

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "calc/shell/CalculatorWindow_win.h"
+#include "calc/shell/Skin_win.h"
 
 namespace abacine {
 

@@ -8,7 +8,7 @@
 
 #include "calc/keypad/DynamicFunctions.h"
 #include "calc/keypad/Geometry.h"
-#include "calc/keypad/GroupDialog.h"
+#include "calc/shell/GroupDialog.h"
 
 namespace abacine {
 

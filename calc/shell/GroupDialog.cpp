@@ -1,5 +1,5 @@
 // The group dialog's categories, layout and working copy.
-#include "calc/keypad/GroupDialog.h"
+#include "calc/shell/GroupDialog.h"
 
 #include <algorithm>
 #include <iterator>

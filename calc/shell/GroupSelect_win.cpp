@@ -1,14 +1,15 @@
-// Dialog 179 "Select group and edit group name": the group list, the name's edit field,
-// the input panel while the name is edited, and the header drawn over the top.
+// The "Select group and edit group name" dialog (IDD_SELECT_GROUP): the group list, the
+// name's edit field, the input panel while the name is edited, and the header drawn over
+// the top.
+#include "calc/shell/GroupSelect_win.h"
+
 #include <windows.h>
 
 #include <string>
 
 #include "calc/keypad/DisplayFont_win.h"
-#include "calc/keypad/GroupSelect.h"
 #include "calc/keypad/Rect_win.h"
-#include "calc/shell/CalculatorWindow_win.h"
-#include "calc/shell/GroupDialogs_win.h"
+#include "calc/shell/CalculatorState_win.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldScreen_win.h"
 #include "platform/sip/InputPanel_win.h"
@@ -44,10 +45,10 @@ std::u16string EditText(HWND dialog) {
   return wide::fromWide(text);
 }
 
-void ShowName(HWND dialog, int32_t group) {
+void ShowName(CalculatorState& c, HWND dialog, int32_t group) {
   GroupSelectWindow& w = *Of(dialog);
   w.filling = true;
-  SetDlgItemTextW(dialog, IDC_GROUP_NAME, wide::toWide(GroupName(Calculator().dynamic, group)).c_str());
+  SetDlgItemTextW(dialog, IDC_GROUP_NAME, wide::toWide(GroupName(c.dynamic, group)).c_str());
   w.filling = false;
 }
 
@@ -61,8 +62,8 @@ void ShowControls(HWND dialog, int show) {
   for (const PlacedControl& control : kControls) ShowWindow(GetDlgItem(dialog, control.id), show);
 }
 
-void Init(HWND dialog, GroupSelectWindow& w) {
-  const KeypadLayout& l = Calculator().layout;
+void Init(CalculatorState& c, HWND dialog, GroupSelectWindow& w) {
+  const KeypadLayout& l = c.layout;
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&w));
   w.result = kResultCancel;
   ShowWindow(dialog, SW_HIDE);
@@ -75,17 +76,17 @@ void Init(HWND dialog, GroupSelectWindow& w) {
   SetTimer(dialog, kShowTimer, kTimerPeriodMs, nullptr);
 }
 
-void FillAndShow(HWND dialog) {
+void FillAndShow(CalculatorState& c, HWND dialog) {
   GroupSelectWindow& w = *Of(dialog);
-  const DynamicButtons& buttons = Calculator().dynamic;
+  const DynamicButtons& buttons = c.dynamic;
   OpenGroupSelect(w.select, buttons);
   HWND list = GetDlgItem(dialog, IDC_GROUP_LIST);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   for (int32_t g = 0; g < kGroupCount; ++g)
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide::toWide(GroupListText(g)).c_str()));
   SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(w.select.selectedGroup), 0);
-  ShowName(dialog, w.select.selectedGroup);
-  const int32_t screenHeight = Calculator().layout.screenHeight;
+  ShowName(c, dialog, w.select.selectedGroup);
+  const int32_t screenHeight = c.layout.screenHeight;
   for (const PlacedControl& control : kControls) {
     const Rect r = ScaleUpRect(control.place, screenHeight);
     SetWindowPos(GetDlgItem(dialog, control.id), HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -96,15 +97,14 @@ void FillAndShow(HWND dialog) {
   InvalidateRect(dialog, nullptr, TRUE);
 }
 
-void Text(HDC dc, const Rect& r, std::u16string_view text) {
-  RECT area = ToRect(ScaleUpRect(r, Calculator().layout.screenHeight));
+void Text(CalculatorState& c, HDC dc, const Rect& r, std::u16string_view text) {
+  RECT area = ToRect(ScaleUpRect(r, c.layout.screenHeight));
   std::wstring w = wide::toWide(text);
   DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 // The skin's dialog background, the header band and its two texts.
-void Paint(HWND dialog) {
-  const CalculatorState& c = Calculator();
+void Paint(CalculatorState& c, HWND dialog) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(dialog, &paint);
   RECT all{};
@@ -121,22 +121,20 @@ void Paint(HWND dialog) {
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, static_cast<COLORREF>(c.skin.dialogTextColour));
-  Text(dc, kGroupSelectTitleRect, kGroupSelectTitle);
-  Text(dc, kGroupSelectNameLabelRect, kGroupNameLabel);
+  Text(c, dc, kGroupSelectTitleRect, kGroupSelectTitle);
+  Text(c, dc, kGroupSelectNameLabelRect, kGroupNameLabel);
   SelectObject(dc, oldFont);
   DeleteObject(font);
   EndPaint(dialog, &paint);
 }
 
-void ListChoice(HWND dialog) {
+void ListChoice(CalculatorState& c, HWND dialog) {
   GroupSelectWindow& w = *Of(dialog);
   const LRESULT chosen = SendDlgItemMessageW(dialog, IDC_GROUP_LIST, LB_GETCURSEL, 0, 0);
   if (chosen == LB_ERR) return;
-  if (!ChooseListedGroup(w.select, w.group->state, Calculator().dynamic, static_cast<int32_t>(chosen),
-                         EditText(dialog)))
-    return;
-  ShowName(dialog, w.select.selectedGroup);
-  RedrawGroupDialog(*w.group);
+  if (!ChooseListedGroup(w.select, w.group->state, c.dynamic, static_cast<int32_t>(chosen), EditText(dialog))) return;
+  ShowName(c, dialog, w.select.selectedGroup);
+  RedrawGroupDialog(c, *w.group);
   InvalidateRect(dialog, nullptr, TRUE);
 }
 
@@ -147,11 +145,11 @@ void EndSoon(HWND dialog, INT_PTR result) {
   SetTimer(dialog, kEndTimer, kTimerPeriodMs, nullptr);
 }
 
-INT_PTR OnCommand(HWND dialog, int id, int code) {
+INT_PTR OnCommand(CalculatorState& c, HWND dialog, int id, int code) {
   GroupSelectWindow& w = *Of(dialog);
   switch (id) {
     case IDC_GROUP_LIST:
-      if (code == LBN_SELCHANGE) ListChoice(dialog);
+      if (code == LBN_SELCHANGE) ListChoice(c, dialog);
       return TRUE;
     case IDC_GROUP_NAME:
       if (code == EN_CHANGE && !w.filling && !w.panelUp) SetPanel(dialog, true);
@@ -160,11 +158,11 @@ INT_PTR OnCommand(HWND dialog, int id, int code) {
       SetPanel(dialog, !w.panelUp);
       return TRUE;
     case IDOK:
-      ConfirmGroupSelect(w.select, Calculator().dynamic, EditText(dialog));
+      ConfirmGroupSelect(w.select, c.dynamic, EditText(dialog));
       EndSoon(dialog, kResultOk);
       return TRUE;
     case IDCANCEL:
-      CancelGroupSelect(w.select, Calculator().dynamic);
+      CancelGroupSelect(w.select, c.dynamic);
       EndSoon(dialog, kResultCancel);
       return TRUE;
     default:
@@ -175,12 +173,13 @@ INT_PTR OnCommand(HWND dialog, int id, int code) {
 }  // namespace
 
 INT_PTR CALLBACK GroupSelectDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  CalculatorState& c = Calculator();
   SHInputDialog(dialog, message, wParam);
   const GroupSelectWindow* w = Of(dialog);
   SHSipPreference(dialog, w && w->panelUp ? SIP_UP : SIP_FORCEDOWN);
   switch (message) {
     case WM_INITDIALOG:
-      Init(dialog, *reinterpret_cast<GroupSelectWindow*>(lParam));
+      Init(c, dialog, *reinterpret_cast<GroupSelectWindow*>(lParam));
       return FALSE;
     default:
       break;
@@ -188,15 +187,15 @@ INT_PTR CALLBACK GroupSelectDialogProc(HWND dialog, UINT message, WPARAM wParam,
   if (!w) return FALSE;
   switch (message) {
     case WM_PAINT:
-      Paint(dialog);
+      Paint(c, dialog);
       return TRUE;
     case WM_ERASEBKGND:
       return TRUE;
     case WM_COMMAND:
-      return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+      return OnCommand(c, dialog, LOWORD(wParam), HIWORD(wParam));
     case WM_TIMER:
       KillTimer(dialog, wParam);
-      if (wParam == kShowTimer) FillAndShow(dialog);
+      if (wParam == kShowTimer) FillAndShow(c, dialog);
       if (wParam == kEndTimer) EndDialog(dialog, w->result);
       return TRUE;
     default:

@@ -1,5 +1,5 @@
 // Group selection and renaming for the group dialog.
-#include "calc/keypad/GroupSelect.h"
+#include "calc/shell/GroupSelect.h"
 
 #include <algorithm>
 #include <iterator>

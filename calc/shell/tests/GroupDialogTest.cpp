@@ -1,4 +1,4 @@
-#include "calc/keypad/GroupDialog.h"
+#include "calc/shell/GroupDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "calc/keypad/GroupSelect.h"
+#include "calc/shell/GroupSelect.h"
 
 namespace abacine {
 namespace {

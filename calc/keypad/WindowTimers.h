@@ -1,5 +1,5 @@
-// The main window's private message, timers and command identifiers, shared by the
-// portable pen and popup code and the window procedure.
+// The main window's timers and its private redraw message, shared by the portable pen and
+// popup code and the window procedure.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,7 @@ constexpr int32_t TIMER_REPEAT = 21;             // Go Right / Go Left repetitio
 struct TimerRow {
   int32_t id;
   int32_t periodMs;
-  bool oneShot;  // the handler stops it at its first expiry
+  bool oneShot;  // KeypadTimer stops it at its first expiry
 };
 
 constexpr TimerRow kTimers[] = {
@@ -46,8 +46,12 @@ constexpr int32_t TimerPeriod(int32_t id) {
   return 0;
 }
 
-// WM_COMMAND identifiers are those of the program's resources (IDM_...), shared with its
-// resource script.
+// Whether a timer in the table is stopped at its first expiry; false for an id not in it.
+constexpr bool TimerIsOneShot(int32_t id) {
+  for (const TimerRow& t : kTimers)
+    if (t.id == id) return t.oneShot;
+  return false;
+}
 
 // Window timers as the portable code starts and stops them.
 class TimerEffects {

@@ -16,15 +16,22 @@
 
 #include "keyboard/common/ActionCode.h"
 #include "keyboard/common/Rendezvous_win.h"
+#include "keyboard/server/ZendraClassId.h"
 #include "platform/host/Host_win.h"
+#include "platform/sip/GuidText_win.h"
 #include "platform/sip/InputMethod_win.h"
 
 namespace zendra {
 namespace {
 
-// {95BDB641-772F-11D2-AC6B-204C4F4F5020}
-constexpr CLSID kZendraClsid = {0x95BDB641, 0x772F, 0x11D2, {0xAC, 0x6B, 0x20, 0x4C, 0x4F, 0x4F, 0x50, 0x20}};
-constexpr CLSID kOtherClsid = {0x95BDB642, 0x772F, 0x11D2, {0xAC, 0x6B, 0x20, 0x4C, 0x4F, 0x4F, 0x50, 0x20}};
+constexpr CLSID kZendraClsid = com::GuidFromText(kZendraClassId);
+// The same with its first digit group one higher: a class the server does not serve.
+constexpr CLSID kOtherClsid = {
+    kZendraClsid.Data1 + 1,
+    kZendraClsid.Data2,
+    kZendraClsid.Data3,
+    {kZendraClsid.Data4[0], kZendraClsid.Data4[1], kZendraClsid.Data4[2], kZendraClsid.Data4[3], kZendraClsid.Data4[4],
+     kZendraClsid.Data4[5], kZendraClsid.Data4[6], kZendraClsid.Data4[7]}};
 constexpr wchar_t kProductKey[] = L"Software\\Durnwell Solutions\\Zendra";
 
 // The panel the host reports; the server keeps only its bottom edge.

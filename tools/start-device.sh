@@ -47,7 +47,7 @@ installed_folder() { echo "$WINEPREFIX/drive_c/Program Files/Handheld"; }
 install_silently() {
   local setup="$root/win/resources/setup/HandheldSetup.exe"
   echo "$name: installing with $setup into the Wine prefix $WINEPREFIX"
-  DISPLAY= wine "$setup" /S || { echo "$name: the setup program failed ($?)" >&2; exit 1; }
+  DISPLAY= wine "$setup" /S /NOSTARTUP || { echo "$name: the setup program failed ($?)" >&2; exit 1; }
 }
 
 # Stores Zendra as the input method the device's start-up makes current (what is stored

@@ -149,8 +149,9 @@ UINT TrackMenu(InputPanelHost& host) {
   // The menu closes on a click elsewhere only while its owner is in the foreground.
   HWND before = GetForegroundWindow();
   SetForegroundWindow(host.hostWindow);
-  const UINT command = static_cast<UINT>(TrackPopupMenu(
-      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_BOTTOMALIGN | TPM_RIGHTALIGN, at.x, at.y, 0, host.hostWindow, nullptr));
+  const UINT command =
+      static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_BOTTOMALIGN | TPM_RIGHTALIGN, at.x,
+                                       at.y, 0, host.hostWindow, nullptr));
   PostMessageW(host.hostWindow, WM_NULL, 0, 0);
   DestroyMenu(menu);
   if (command == 0 && before && IsWindow(before)) SetForegroundWindow(before);

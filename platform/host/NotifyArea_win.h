@@ -19,7 +19,6 @@ struct NotifyIconData {
 
 // Shell_NotifyIconW's messages and the fields a record fills.
 constexpr DWORD kNotifyAdd = 0;
-constexpr DWORD kNotifyModify = 1;
 constexpr DWORD kNotifyDelete = 2;
 constexpr UINT kNotifyHasMessage = 0x1;
 constexpr UINT kNotifyHasIcon = 0x2;

@@ -267,6 +267,13 @@ Function StartupChoice
     !insertmacro UnselectSection ${SecStartup}
   ${EndIf}
 FunctionEnd
+
+; Without the keyboard there is nothing to start with Windows.
+Function .onSelChange
+  ${IfNot} ${SectionIsSelected} ${SecZendra}
+    !insertmacro UnselectSection ${SecStartup}
+  ${EndIf}
+FunctionEnd
 !endif
 
 ; ---- uninstaller ----

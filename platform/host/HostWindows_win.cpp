@@ -53,6 +53,10 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     SettlePanelOrder(*host);
     return 0;
   }
+  if (host && message == WM_TIMER && wParam == kGiveBackTimer) {
+    GiveBackForeground(*host);
+    return 0;
+  }
   if (host && message == kNotifyIconMessage) {
     OnNotifyIcon(*host, lParam);
     return 0;

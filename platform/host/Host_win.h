@@ -65,6 +65,8 @@ struct InputPanelHost {
   bool notifyIconShown = false;           // the icon is in the notification area
   HICON notifyImage = nullptr;            // its image, the host's own
   UINT taskbarCreated = 0;                // the shell's message that its notification area is new
+  HWND typingWindow = nullptr;            // the foreground window when keys were last sent
+  int giveBackLooks = 0;                  // looks at the foreground still to come after a click
 };
 
 // Window class of the input panel button.
@@ -114,6 +116,12 @@ void RemoveNotifyIcon(InputPanelHost& host);
 // A mouse message on the icon: a click raises or lowers the panel, the right button opens
 // the menu (the keyboard's options, slides editor, help, and Exit, which ends the host).
 void OnNotifyIcon(InputPanelHost& host, LPARAM mouseMessage);
+
+// A click on the icon activates the notification area, as a click in a task bar does:
+// for a moment afterwards (the host window's timer kGiveBackTimer) the window typed into
+// last gets the activation back, so typing goes on there.
+constexpr UINT_PTR kGiveBackTimer = 2;
+void GiveBackForeground(InputPanelHost& host);
 
 // Moves the panel to an input method's rectangle (an empty one changes nothing).
 void PlacePanel(InputPanelHost& host, const RECT& requested);

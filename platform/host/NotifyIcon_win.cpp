@@ -15,6 +15,8 @@ constexpr wchar_t kIconTip[] = L"Keyboard";
 constexpr DWORD kPathChars = 32768;
 constexpr UINT kExitCommand = 1;
 constexpr UINT kFirstProgramCommand = 2;
+constexpr UINT kGiveBackMs = 50;    // between two looks at the foreground after a click
+constexpr int kGiveBackLooks = 10;  // how many looks a click is followed by
 
 // The menu's programs, each shown when it lies in the host's folder: the label, the
 // program's file name and what it is started with.
@@ -133,6 +135,18 @@ NotifyIconData IconRecord(const InputPanelHost& host) {
   return data;
 }
 
+}  // namespace
+
+void GiveBackForeground(InputPanelHost& host) {
+  if (host.typingWindow && IsWindow(host.typingWindow) && GetForegroundWindow() != host.typingWindow) {
+    SetForegroundWindow(host.typingWindow);
+  }
+  if (host.giveBackLooks > 0 && --host.giveBackLooks == 0 && host.hostWindow)
+    KillTimer(host.hostWindow, kGiveBackTimer);
+}
+
+namespace {
+
 // The menu at the pointer; the command chosen, or 0.
 UINT TrackMenu(InputPanelHost& host) {
   HMENU menu = CreatePopupMenu();
@@ -147,14 +161,13 @@ UINT TrackMenu(InputPanelHost& host) {
   POINT at{};
   GetCursorPos(&at);
   // The menu closes on a click elsewhere only while its owner is in the foreground.
-  HWND before = GetForegroundWindow();
   SetForegroundWindow(host.hostWindow);
   const UINT command =
       static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_BOTTOMALIGN | TPM_RIGHTALIGN, at.x,
                                        at.y, 0, host.hostWindow, nullptr));
   PostMessageW(host.hostWindow, WM_NULL, 0, 0);
   DestroyMenu(menu);
-  if (command == 0 && before && IsWindow(before)) SetForegroundWindow(before);
+  if (command == 0) GiveBackForeground(host);
   return command;
 }
 
@@ -195,6 +208,9 @@ void OnNotifyIcon(InputPanelHost& host, LPARAM mouseMessage) {
   switch (static_cast<UINT>(mouseMessage)) {
     case WM_LBUTTONUP:
       ShowPanel(host, !host.panel.visible);
+      host.giveBackLooks = kGiveBackLooks;
+      SetTimer(host.hostWindow, kGiveBackTimer, kGiveBackMs, nullptr);
+      GiveBackForeground(host);
       return;
     case WM_RBUTTONUP:
       RunMenuCommand(host, TrackMenu(host));

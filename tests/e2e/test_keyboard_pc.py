@@ -184,8 +184,8 @@ class KeyboardPcTest(unittest.TestCase):
             self.screen.probe("send", NOTEPAD, "-", 0, WM_SYSCOMMAND, SC_RESTORE, 0)
             self.screen.wait_for(lambda: self.screen.wait_window(cls=NOTEPAD)[3] <= icon[1], what="notepad restored")
 
-            # The icon lowers and raises the keyboard, on the screen. A click in the tray
-            # activates it, as a click on a task bar does: the user taps notepad to type on.
+            # The icon lowers and raises the keyboard, on the screen; notepad, which the
+            # tray's window took the activation from, types on.
             panel = self.screen.wait_window(cls=PANEL_CLASS)[:4]
             raised = self.settled_pixels(panel)
             self.screen.tap(*centre(icon))
@@ -193,13 +193,13 @@ class KeyboardPcTest(unittest.TestCase):
             self.screen.wait_for(lambda: self.screen.pixels(panel) != raised, what="the keyboard gone from the screen")
             self.screen.tap(*centre(icon))
             self.screen.wait_for(lambda: self.screen.pixels(panel) == raised, what="the keyboard back on the screen")
-            self.focus_notepad()
+            self.screen.wait_focus(NOTEPAD_EDIT)
             self.type_letter("aoh", "e")
 
             # Lowered, a second start of the shortcut raises it again in the one host.
             self.screen.tap(*centre(icon))
             self.screen.wait_for(lambda: not self.shown(PANEL_CLASS), what="the panel lowered")
-            self.focus_notepad()
+            self.screen.wait_focus(NOTEPAD_EDIT)
             self.screen.start_file(SHORTCUT).wait(timeout=60)
             self.screen.wait_for(lambda: self.shown(PANEL_CLASS), what="the panel raised by the shortcut")
             self.assertEqual(self.screen.processes("InputPanelHost.exe"), 1)
@@ -225,12 +225,6 @@ class KeyboardPcTest(unittest.TestCase):
         for name in HOST_FILES:
             self.assertFalse((INSTALL.installed / name).exists(), f"{name} removed")
         self.assertFalse(SHORTCUT.exists())
-
-    def focus_notepad(self):
-        """A tap in notepad's one line, right of its end: the caret goes to the end."""
-        text = self.screen.client(cls=NOTEPAD)
-        self.screen.tap(text[0] + (text[2] - text[0]) * 3 // 4, text[1] + 10)
-        self.screen.wait_focus(NOTEPAD_EDIT)
 
     def settled_pixels(self, rect):
         """The rectangle's pixels once two looks in a row agree."""

@@ -15,7 +15,7 @@ export WINEPREFIX="$root/bench-wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRI
 # A fresh prefix each run: the skin switches measured below are stored in its settings file.
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
-DISPLAY= wine "$root/win/resources/setup/HandheldSetup.exe" /S /D='C:\AbacineBench'
+DISPLAY= wine "$root/win/resources/setup/HandheldSetup.exe" /S /NOSTARTUP /D='C:\AbacineBench'
 bench=$(winepath -w "$root/win/calc/shell/bench/AbacineBench.exe")
 export bench
 sizes=("$@"); [ ${#sizes[@]} -gt 0 ] || sizes=(240x320 240x240 320x240 480x640 640x480)

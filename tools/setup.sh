@@ -10,7 +10,7 @@ deps="$top/.deps"
 packages=(mingw-w64 wine64 wine xvfb xdotool imagemagick libpng-dev zlib1g-dev
           libz-mingw-w64-dev googletest libgtest-dev libbenchmark-dev libmuparser-dev
           cmake ninja-build dpkg-dev clang libclang-rt-14-dev python3
-          librsvg2-bin fonts-dejavu-core fonts-wine nsis)
+          librsvg2-bin fonts-dejavu-core fonts-wine nsis wmdocker)
 
 install_packages() {
   local missing=()

@@ -2,6 +2,7 @@
 // programs send.
 #include "platform/host/Host_win.h"
 
+#include "platform/host/NotifyArea_win.h"
 #include "platform/shell/HandheldScreen_win.h"
 #include "platform/sip/ImRegistry_win.h"
 #include "platform/sip/MenuBarHeight.h"
@@ -20,6 +21,8 @@ constexpr int kPcButtonHeight = sip::kSmallMenuBarHeight;  // the panel button o
 RECT ToRect(const panel::Rect& r) {
   return RECT{r.left, r.top, r.right, r.bottom};
 }
+
+void OnNotificationAreaNew(InputPanelHost& host);
 
 InputPanelHost* HostOf(HWND window) {
   return reinterpret_cast<InputPanelHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -50,17 +53,42 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     SettlePanelOrder(*host);
     return 0;
   }
+  if (host && message == WM_TIMER && wParam == kGiveBackTimer) {
+    GiveBackForeground(*host);
+    return 0;
+  }
+  if (host && message == kNotifyIconMessage) {
+    OnNotifyIcon(*host, lParam);
+    return 0;
+  }
+  if (host && host->taskbarCreated && message == host->taskbarCreated) {
+    OnNotificationAreaNew(*host);
+    return 0;
+  }
+  if (host && message == WM_ENDSESSION && wParam) {
+    RemoveNotifyIcon(*host);
+    return 0;
+  }
   if (message == WM_CLOSE) {
     DestroyWindow(window);
     return 0;
   }
-  // Closed from outside (not by DestroyHost): the host program ends.
+  // Closed from outside or by the icon's Exit (not by DestroyHost): the host program ends.
   if (host && message == WM_DESTROY) {
+    RemoveNotifyIcon(*host);
     host->hostWindow = nullptr;
     PostQuitMessage(0);
     return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A shell (re)started its notification area: the icon goes into it and replaces the
+// corner button, which stays where the icon cannot be added.
+void OnNotificationAreaNew(InputPanelHost& host) {
+  host.notifyIconShown = false;
+  const bool added = AddNotifyIcon(host);
+  ShowWindow(host.buttonWindow, added ? SW_HIDE : SW_SHOWNOACTIVATE);
 }
 
 // Pen taps on the panel never take the focus from the application being typed into.
@@ -201,12 +229,15 @@ bool CreateHost(InputPanelHost& host, HINSTANCE instance) {
     DestroyHost(host);
     return false;
   }
-  ShowWindow(host.buttonWindow, SW_SHOWNOACTIVATE);
+  // On a PC the notification area's icon is the panel button, when the shell has one.
+  if (!OnHandheldScreen()) host.taskbarCreated = RegisterWindowMessageW(kTaskbarCreatedMessage);
+  if (OnHandheldScreen() || !AddNotifyIcon(host)) ShowWindow(host.buttonWindow, SW_SHOWNOACTIVATE);
   Publish(host, false);
   return true;
 }
 
 void DestroyHost(InputPanelHost& host) {
+  RemoveNotifyIcon(host);
   StopWatchingPanelOrder(host);
   DetachInputMethod(host);
   if (host.panelWindow) DestroyWindow(host.panelWindow);

@@ -62,6 +62,11 @@ struct InputPanelHost {
   void* sinkContext = nullptr;
   std::vector<HWINEVENTHOOK> orderHooks;  // what tells the host that windows changed order
   int settleLooks = 0;                    // looks at the order still to come after a change
+  bool notifyIconShown = false;           // the icon is in the notification area
+  HICON notifyImage = nullptr;            // its image, the host's own
+  UINT taskbarCreated = 0;                // the shell's message that its notification area is new
+  HWND typingWindow = nullptr;            // the foreground window when keys were last sent
+  int giveBackLooks = 0;                  // looks at the foreground still to come after a click
 };
 
 // Window class of the input panel button.
@@ -98,6 +103,25 @@ void StopWatchingPanelOrder(InputPanelHost& host);
 
 // Draws the input panel button (its window's WM_PAINT).
 void PaintPanelButton(InputPanelHost& host);
+
+// The host window's message for the notification area's icon; its lParam is the mouse message.
+constexpr UINT kNotifyIconMessage = WM_APP + 1;
+
+// Puts the icon into the notification area (on a PC). False when the shell has none.
+bool AddNotifyIcon(InputPanelHost& host);
+
+// Takes the icon out of the notification area and releases its image; nothing when not there.
+void RemoveNotifyIcon(InputPanelHost& host);
+
+// A mouse message on the icon: a click raises or lowers the panel, the right button opens
+// the menu (the keyboard's options, slides editor, help, and Exit, which ends the host).
+void OnNotifyIcon(InputPanelHost& host, LPARAM mouseMessage);
+
+// A click on the icon activates the notification area, as a click in a task bar does:
+// for a moment afterwards (the host window's timer kGiveBackTimer) the window typed into
+// last gets the activation back, so typing goes on there.
+constexpr UINT_PTR kGiveBackTimer = 2;
+void GiveBackForeground(InputPanelHost& host);
 
 // Moves the panel to an input method's rectangle (an empty one changes nothing).
 void PlacePanel(InputPanelHost& host, const RECT& requested);

@@ -21,7 +21,13 @@ INPUT ToInput(const keys::InputEvent& e) {
 
 HRESULT Deliver(InputPanelHost& host, keys::Status status, const std::vector<keys::InputEvent>& events) {
   if (status != keys::Status::Ok) return E_INVALIDARG;
-  if (!events.empty()) host.sink(events, host.sinkContext);
+  if (events.empty()) return S_OK;
+  // Where the keys go, unless a window of the host's own (its menu's owner) is in front.
+  HWND target = GetForegroundWindow();
+  DWORD owner = 0;
+  GetWindowThreadProcessId(target, &owner);
+  if (target && owner != GetCurrentProcessId()) host.typingWindow = target;
+  host.sink(events, host.sinkContext);
   return S_OK;
 }
 

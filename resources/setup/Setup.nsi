@@ -15,6 +15,10 @@
 ; "Your own files" is ticked or, for a silent run, /REMOVEUSERFILES is given:
 ;   Uninstall.exe /S                    keeps the user's files
 ;   Uninstall.exe /S /REMOVEUSERFILES   removes them too
+;
+; With the keyboard, the page of parts offers to start it with Windows (ticked); a silent
+; run leaves that out with /NOSTARTUP:
+;   HandheldSetup.exe /S /NOSTARTUP
 
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -52,6 +56,11 @@ RequestExecutionLevel admin
 !define BITMAPS_FOLDER "Zendra bitmaps"
 ; The programs' shortcuts in the Start menu of every user.
 !define MENU_FOLDER "$SMPROGRAMS\${PRODUCT}"
+; The programs every session of every user starts; the keyboard's entry.
+!define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+!define RUN_VALUE "Zendra keyboard"
+; The input panel host as the keyboard's shortcut starts it: panel raised, Zendra current.
+!define HOST_ARGUMENTS "--show --startup"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -78,6 +87,9 @@ Function DataPathFits
 FunctionEnd
 
 Function .onInit
+  !ifdef INPUT_PANEL_HOST_EXE
+    Call StartupChoice
+  !endif
   ${If} ${Silent}
     Call DataPathFits
     Pop $1
@@ -231,12 +243,38 @@ Section "-Start menu"
     !endif
     ; The host with its panel raised; its start-up entries make Zendra current.
     !ifdef INPUT_PANEL_HOST_EXE
-      CreateShortCut "${MENU_FOLDER}\Zendra keyboard.lnk" "$INSTDIR\InputPanelHost.exe" "--show --startup"
+      CreateShortCut "${MENU_FOLDER}\Zendra keyboard.lnk" "$INSTDIR\InputPanelHost.exe" "${HOST_ARGUMENTS}"
     !endif
   ${EndIf}
   CreateShortCut "${MENU_FOLDER}\Uninstall ${PRODUCT}.lnk" "$INSTDIR\Uninstall.exe"
   SetShellVarContext current
 SectionEnd
+
+!ifdef INPUT_PANEL_HOST_EXE
+; The keyboard at every session's start, as its shortcut starts it; only with the keyboard.
+Section "Start the keyboard with Windows" SecStartup
+  ${If} ${SectionIsSelected} ${SecZendra}
+    WriteRegStr HKLM "${RUN_KEY}" "${RUN_VALUE}" '"$INSTDIR\InputPanelHost.exe" ${HOST_ARGUMENTS}'
+  ${EndIf}
+SectionEnd
+
+; /NOSTARTUP on the command line unticks the keyboard's start with Windows.
+Function StartupChoice
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/NOSTARTUP" $1
+  ${IfNot} ${Errors}
+    !insertmacro UnselectSection ${SecStartup}
+  ${EndIf}
+FunctionEnd
+
+; Without the keyboard there is nothing to start with Windows.
+Function .onSelChange
+  ${IfNot} ${SectionIsSelected} ${SecZendra}
+    !insertmacro UnselectSection ${SecStartup}
+  ${EndIf}
+FunctionEnd
+!endif
 
 ; ---- uninstaller ----
 
@@ -350,6 +388,7 @@ Section "un.Zendra keyboard"
   ${If} $0 == "${ZENDRA_CLSID}"
     DeleteRegValue HKCU "${SIP_KEY}" "DefaultIm"
   ${EndIf}
+  DeleteRegValue HKLM "${RUN_KEY}" "${RUN_VALUE}"
   DeleteRegValue HKLM "${STARTUP_KEY}" "ZendraStartup"
   DeleteRegKey /ifempty HKLM "${STARTUP_KEY}"
   DeleteRegKey /ifempty HKLM "Software\Handheld"

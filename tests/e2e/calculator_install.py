@@ -19,6 +19,7 @@ DIALOG = "#32770"
 # columns, on every screen; the text ends right beside them.
 CARET_COLUMNS = 2
 SETUP_TRIES = 3
+NO_STARTUP = "/NOSTARTUP"  # the setup program's switch: no keyboard at the session's start
 CARET_PLACES = ("input_line", "unit_box.0", "unit_box.1", "unit_box.4", "unit_box.5")
 
 
@@ -41,10 +42,12 @@ class Installation:
         shutil.rmtree(self.installed, ignore_errors=True)
         os.environ["WINEPREFIX"] = str(self.prefix)
 
-    def install(self):
-        """Runs the setup program silently into the folder."""
+    def install(self, startup=False):
+        """Runs the setup program silently into the folder; the keyboard starts with the
+        session only when asked for."""
         self.prepare()
-        self.wine_step("the setup program", [str(SETUP), "/S", "/D=C:\\" + self.folder],
+        switches = ["/S"] + ([] if startup else [NO_STARTUP])
+        self.wine_step("the setup program", [str(SETUP)] + switches + ["/D=C:\\" + self.folder],
                        lambda: (self.installed / "Abacine.exe").is_file())
 
     def wine_step(self, what, args, done):

@@ -67,7 +67,7 @@ class SetupTest(unittest.TestCase):
     def test_install_and_uninstall(self):
         folder = r"C:\HandheldTest"
         shutil.rmtree(drive_c(folder), ignore_errors=True)
-        self.assertEqual(wine(SETUP, "/S", "/D=" + folder).returncode, 0)
+        self.assertEqual(wine(SETUP, "/S", "/NOSTARTUP", "/D=" + folder).returncode, 0)
         data = folder + r"\AbacineData"
         self.assertEqual(registry_path(), data)
         self.assertTrue((drive_c(folder) / "Abacine.exe").is_file())
@@ -78,7 +78,7 @@ class SetupTest(unittest.TestCase):
         # The settings file is the user's: installing again keeps it.
         settings = drive_c(data) / "groupnr.dat"
         settings.write_bytes(";3;2;10;2;0;0;0;".encode("utf-16-le"))
-        self.assertEqual(wine(SETUP, "/S", "/D=" + folder).returncode, 0)
+        self.assertEqual(wine(SETUP, "/S", "/NOSTARTUP", "/D=" + folder).returncode, 0)
         self.assertEqual(settings.read_bytes().decode("utf-16-le"), ";3;2;10;2;0;0;0;")
 
         # What setup put there goes, as long as the user left it as it was; what the user
@@ -93,7 +93,7 @@ class SetupTest(unittest.TestCase):
         self.assertFalse((drive_c(folder) / "Abacine.exe").exists())
         self.assertEqual({p.name: p.read_bytes() for p in drive_c(data).iterdir()}, users)
 
-        self.assertEqual(wine(SETUP, "/S", "/D=" + folder).returncode, 0)
+        self.assertEqual(wine(SETUP, "/S", "/NOSTARTUP", "/D=" + folder).returncode, 0)
         self.assertEqual(registry_path(), data)
         for name, contents in users.items():
             self.assertEqual((drive_c(data) / name).read_bytes(), contents, name)
@@ -106,7 +106,7 @@ class SetupTest(unittest.TestCase):
         for folder, accepted in ((r"C:\A" + "b" * 33, True), (r"C:\A" + "b" * 34, False)):
             with self.subTest(length=len(folder + r"\AbacineData")):
                 shutil.rmtree(drive_c(folder), ignore_errors=True)
-                result = wine(SETUP, "/S", "/D=" + folder)
+                result = wine(SETUP, "/S", "/NOSTARTUP", "/D=" + folder)
                 self.assertEqual(result.returncode, 0 if accepted else 2)
                 self.assertEqual((drive_c(folder) / "Abacine.exe").exists(), accepted)
                 if accepted:

@@ -49,8 +49,8 @@ class FreshInstallTest(unittest.TestCase):
     def setUpClass(cls):
         shutil.rmtree(PREFIX, ignore_errors=True)
         PREFIX.mkdir(parents=True)
-        subprocess.run(["wine", SETUP, "/S"], env=wine_env(), check=True, timeout=240, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+        subprocess.run(["wine", SETUP, "/S", "/NOSTARTUP"], env=wine_env(), check=True, timeout=240,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
         cls.saved_prefix = os.environ.get("WINEPREFIX")
         os.environ["WINEPREFIX"] = str(PREFIX)
 

@@ -26,6 +26,10 @@ PRODUCT_KEY = r"HKCU\Software\Durnwell Solutions\Zendra"
 CLASS_KEY = rf"HKCR\CLSID\{ZENDRA_IM}"
 STARTUP_KEY = r"HKLM\Software\Handheld\Startup"
 SIP_KEY = r"HKCU\ControlPanel\Sip"
+RUN_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Run"
+RUN_VALUE = "Zendra keyboard"
+NO_STARTUP = "/NOSTARTUP"
+HOST = "platform/host/InputPanelHost.exe"
 CLIENT_CLASS = "ZendraClientMainWindow"
 MISSING_CLIENT_BOX = ("#32770", "Zendra")
 
@@ -115,8 +119,10 @@ class KeyboardSetupTest(unittest.TestCase):
         subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False)
         shutil.rmtree(drive_c(FOLDER), ignore_errors=True)
 
-    def install(self):
-        self.assertEqual(wine(SETUP, "/S", *raw_tail("/D=" + FOLDER)).returncode, 0)
+    def install(self, startup=False):
+        """A silent install; the keyboard starts with the session only when asked for."""
+        switches = ["/S"] + ([] if startup else [NO_STARTUP])
+        self.assertEqual(wine(SETUP, *switches, *raw_tail("/D=" + FOLDER)).returncode, 0)
 
     def check_files(self):
         folder = drive_c(FOLDER)
@@ -240,6 +246,17 @@ class KeyboardSetupTest(unittest.TestCase):
         self.assertEqual(reg_value(SIP_KEY, "DefaultIm"), other)
         wine("reg", "delete", STARTUP_KEY, "/f")
         wine("reg", "delete", SIP_KEY, "/v", "DefaultIm", "/f")
+        shutil.rmtree(drive_c(FOLDER), ignore_errors=True)
+
+    @unittest.skipUnless((BUILD / HOST).is_file(), "no input panel host in the build")
+    def test_start_with_windows_is_an_option_the_uninstaller_removes(self):
+        entry = f'"{FOLDER}\\InputPanelHost.exe" --show --startup'  # as the keyboard's shortcut
+        for startup, expected in ((True, entry), (False, None)):
+            with self.subTest(startup=startup):
+                self.install(startup)
+                self.assertEqual(reg_value(RUN_KEY, RUN_VALUE), expected)
+                self.uninstall()
+                self.assertIsNone(reg_value(RUN_KEY, RUN_VALUE))
         shutil.rmtree(drive_c(FOLDER), ignore_errors=True)
 
 

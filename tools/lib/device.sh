@@ -54,7 +54,7 @@ installed_folder() { echo "$WINEPREFIX/drive_c/Program Files/Handheld"; }
 install_silently() {
   local setup="$root/win/resources/setup/HandheldSetup.exe"
   echo "$name: installing with $setup into the Wine prefix $WINEPREFIX"
-  DISPLAY= wine "$setup" /S || { echo "$name: the setup program failed ($?)" >&2; exit 1; }
+  DISPLAY= wine "$setup" /S /NOSTARTUP || { echo "$name: the setup program failed ($?)" >&2; exit 1; }
 }
 
 # The input method's class id, from the header the server is built with.

@@ -209,6 +209,20 @@ TEST_F(HostTest, InputPanelFunctionsShowAndHideThePanel) {
   EXPECT_EQ(im.calls, (std::vector<std::string>{"Showing", "Hiding", "Showing", "Hiding"}));
 }
 
+TEST_F(HostTest, ClicksOnTheNotificationIconRaiseAndLowerThePanel) {
+  Attach();
+  struct Row {
+    UINT mouse;  // what the notification area reports
+    bool visibleAfter;
+  } rows[] = {{WM_LBUTTONDOWN, false}, {WM_LBUTTONUP, true},  {WM_MOUSEMOVE, true},
+              {WM_LBUTTONDOWN, true},  {WM_LBUTTONUP, false}, {WM_LBUTTONDBLCLK, false}};
+  for (const Row& r : rows) {
+    SendMessageW(host.hostWindow, kNotifyIconMessage, 0, r.mouse);
+    EXPECT_EQ(IsWindowVisible(host.panelWindow) != 0, r.visibleAfter) << r.mouse;
+  }
+  EXPECT_EQ(im.calls, (std::vector<std::string>{"Showing", "Hiding"}));
+}
+
 TEST_F(HostTest, WithoutAHostNothingCoversTheScreen) {
   DestroyHost(host);
   EXPECT_FALSE(SipShowIM(SIPF_ON));

@@ -42,7 +42,7 @@ def install(prefix):
     os.environ["WINEPREFIX"] = str(prefix)
     env = dict(os.environ, WINEARCH="win64", WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=", DISPLAY="")
     for _ in range(SETUP_TRIES):
-        done = subprocess.run(["wine", str(SETUP), "/S"], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        done = subprocess.run(["wine", str(SETUP), "/S", "/NOSTARTUP"], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL, timeout=600).returncode == 0
         if done and (prefix / INSTALLED / "Abacine.exe").is_file() and (prefix / SHORTCUT).is_file():
             break

@@ -68,7 +68,7 @@ class SymbolCellsTest(unittest.TestCase):
     def setUpClass(cls):
         shutil.rmtree(PREFIX, ignore_errors=True)
         PREFIX.mkdir(parents=True)
-        subprocess.run(["wine", SETUP, "/S"], env=wine_env(), check=True, timeout=240, stdout=subprocess.DEVNULL,
+        subprocess.run(["wine", SETUP, "/S", "/NOSTARTUP"], env=wine_env(), check=True, timeout=240, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
         cls.saved_prefix = os.environ.get("WINEPREFIX")
         os.environ["WINEPREFIX"] = str(PREFIX)

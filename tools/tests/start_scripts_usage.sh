@@ -10,7 +10,7 @@ fail() { echo "$1: $2" >&2; failed=1; }
 cases=(
   "start-calculator|Builds the calculator and the setup program, installs silently into the build's Wine|it as on a PC instead: \`wine Abacine.exe\` in a window on your own display."
   "start-keyboard|Builds the setup program, installs silently into the build's Wine prefix (tools/env.sh)|where, and stops."
-  "screenshots|Makes the contact sheets in docs/: for each screen class, the installed calculator in|and docs/zendra-<size>.png; the screenshots stay in \$HH_BUILD_ROOT/screenshots."
+  "screenshots|Makes the contact sheets in docs/: for each screen class, the installed calculator in|in a fresh prefix where only the setup program ran."
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r script first last <<<"$entry"

@@ -101,7 +101,7 @@ void DrawCompass(const DRAWITEMSTRUCT& item) {
     const int hy = kDy[i] == 0 ? 3 : 0;
     MoveToEx(item.hDC, x1 - kDx[i] * 3 + hx, y1 - kDy[i] * 3 + hy, nullptr);
     LineTo(item.hDC, x1, y1);
-    LineTo(item.hDC, x1 - kDx[i] * 3 - hx + (kDx[i] != 0 && kDy[i] != 0 ? 0 : 0), y1 - kDy[i] * 3 - hy);
+    LineTo(item.hDC, x1 - kDx[i] * 3 - hx, y1 - kDy[i] * 3 - hy);
   }
   RECT letter{cx - 7, cy - 8, cx + 7, cy + 8};
   HGDIOBJ old = SelectObject(item.hDC, gEditor.tahoma10Bold);

@@ -238,7 +238,9 @@ int EditShortfall(HWND edit) {
   const LRESULT first = SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
   RECT area{};
   SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-  const LRESULT end = SendMessageW(edit, EM_POSFROMCHAR, text.size(), 0);
+  // The text's end where the edit tells it, else the start of its last character.
+  LRESULT end = SendMessageW(edit, EM_POSFROMCHAR, text.size(), 0);
+  if (end == -1) end = SendMessageW(edit, EM_POSFROMCHAR, text.size() - 1, 0);
   const int lack = end == -1 ? 0 : static_cast<short>(LOWORD(end)) - UncoveredRight(edit, area.right);
   return first > 0 ? std::max(lack, 1) : std::max(lack, 0);
 }

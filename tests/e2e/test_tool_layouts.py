@@ -2,9 +2,10 @@
 window, its three slide lists, both forms of the definition dialog, the five pages of
 the options and Choose Font. In each, every control lies inside its parent and the
 visible screen, clear of the menu bar, the panel button and the raised keyboard, and
-covers no other control of its parent (the Done button among them); each text fits
-its control as the control's font measures it. The menu bar's commands end before the
-panel button. Each window's screenshot is saved."""
+covers no other control of its parent (the Done button among them); each text field
+shows its whole text. A page too short for its controls scrolls, and each of them is
+wholly in sight at its top or its bottom. The menu bar's commands end before the panel
+button. Each window's screenshot is saved."""
 
 import sys
 import unittest
@@ -41,6 +42,8 @@ class Control:
         self.rect = tuple(int(v) for v in fields[3:7])
         self.area = tuple(int(v) for v in fields[7:11])
         self.lacks = int(fields[11])
+        self.scrolls = fields[12] == "1"  # its parent scrolls
+        self.key = (self.cls, self.id, self.parent)
 
     def __repr__(self):
         return f"{self.cls} {self.id} {self.rect}"
@@ -58,21 +61,39 @@ class ToolLayouts(tools.KeyboardToolsDevice):
         super().prepare_registry()
         cls.reg("add", tools.OPTIONS_KEY, "/v", "Slides font name", "/t", "REG_SZ", "/d", LONG_FACE, "/f")
 
+    def controls(self):
+        return [Control(line) for line in self.device.probe("controls", DIALOG, "-")[1].splitlines() if line]
+
     def window_faults(self, name):
-        """What is wrong in the topmost tool window, as lines; its screenshot is saved."""
+        """What is wrong in the topmost tool window, as lines; its screenshot is saved. A
+        scrolling page is looked at from its top and from its bottom: each of its controls
+        must be wholly in the page in one of them."""
         device = self.device
         device.wait_for(lambda: device.probe("focus")[1].split()[-1] == DIALOG, what=f"the {name} window in front")
-        self.shot(f"{name}-{device.width}x{device.height}.png")
-        controls = [Control(line) for line in device.probe("controls", DIALOG, "-")[1].splitlines() if line]
-        screen = (0, 0, device.width, device.height)
+        size = f"{device.width}x{device.height}"
+        self.shot(f"{name}-{size}.png")
         bar = device.wait_window(cls="ToolbarWindow32")
         screen = (0, 0, device.width, bar[1])
         keep_clear = [("the panel button", device.wait_window(cls="InputPanelButton")[:4])]
         keyboard = device.wait_window(cls=CLIENT_CLASS)
         if keyboard[4] == 1:
             keep_clear.append(("the keyboard", keyboard[:4]))
+        faults, shown, hidden = self.placement_faults(name, self.controls(), screen, keep_clear)
+        if hidden:
+            device.probe("scrollpages", DIALOG, "-", "bottom")
+            self.shot(f"{name}-scrolled-{size}.png")
+            more, seen, _ = self.placement_faults(f"{name} scrolled", self.controls(), screen, keep_clear)
+            device.probe("scrollpages", DIALOG, "-", "top")
+            faults += more + [f"{name}: {c} never wholly in its page" for c in hidden if c.key not in shown | seen]
+        return faults + self.bar_faults(name, keep_clear[0][1])
+
+    def placement_faults(self, name, controls, screen, keep_clear):
+        """Faults of the controls in sight, the keys of those, and the controls that a
+        scrolling page holds out of sight."""
+        hidden = [c for c in controls if c.scrolls and not (c.area[1] <= c.rect[1] and c.rect[3] <= c.area[3])]
+        shown = [c for c in controls if c not in hidden]
         faults = []
-        for c in controls:
+        for c in shown:
             if not inside(c.rect, c.area):
                 faults.append(f"{name}: {c} outside its parent {c.area}")
             if not inside(c.rect, screen):
@@ -80,11 +101,11 @@ class ToolLayouts(tools.KeyboardToolsDevice):
             faults += [f"{name}: {c} under {what} {rect}" for what, rect in keep_clear if overlap(c.rect, rect)]
             if c.lacks > 0:
                 faults.append(f"{name}: {c} too small for its text by {c.lacks} pixels")
-        for i, a in enumerate(controls):
-            for b in controls[i + 1:]:
+        for i, a in enumerate(shown):
+            for b in shown[i + 1:]:
                 if a.parent == b.parent and {a.cls, b.cls} not in OVERLAPPING and overlap(a.rect, b.rect):
                     faults.append(f"{name}: {a} overlaps {b}")
-        return faults + self.bar_faults(name, keep_clear[0][1])
+        return faults, {c.key for c in shown}, hidden
 
     def bar_faults(self, name, button):
         count = self.send("ToolbarWindow32", "-", 0, tools.TB_BUTTONCOUNT)
@@ -158,21 +179,10 @@ class Landscape320x240(ToolLayouts, unittest.TestCase):
     SCREEN = "320x240"
     NAME = "layout320x240"
 
-    # Not yet: below the tabs and above the sheet's OK button a page has 131 pixels,
-    # fewer than its controls take.
-    @unittest.expectedFailure
-    def test_every_options_page_fits_the_screen(self):
-        super().test_every_options_page_fits_the_screen()
-
 
 class Square240x240(ToolLayouts, unittest.TestCase):
     SCREEN = "240x240"
     NAME = "layout240x240"
-
-    # Not yet: two rows of tabs and the OK button leave a page 113 pixels.
-    @unittest.expectedFailure
-    def test_every_options_page_fits_the_screen(self):
-        super().test_every_options_page_fits_the_screen()
 
 
 class Portrait480x640(ToolLayouts, unittest.TestCase):

@@ -27,7 +27,11 @@
 //   controls <class|-> <title|->           one line per visible control of the active matching window:
 //                                          id, class, parent handle, screen rectangle, the parent's
 //                                          screen client rectangle, and the room its text lacks in
-//                                          pixels (0: it fits; text fields only)
+//                                          pixels (0: it fits; text fields only), 1 when the parent
+//                                          scrolls vertically, else 0
+//   scrollpages <class|-> <title|-> <top|bottom>
+//                                          scrolls each scrolling page of the active matching window
+//                                          to its top or bottom; how many there are
 //   menubarvalue                           the stored "MenuBarHeight", or "none"
 //   hold                                   keeps the device desktop alive until closed
 //   register <{clsid}> <name> <library>    registers an input method as the platform does
@@ -256,6 +260,10 @@ int Shortfall(HWND control) {
                                                                                       : 0;
 }
 
+bool Scrolls(HWND w) {
+  return (GetWindowLongW(w, GWL_STYLE) & WS_VSCROLL) != 0;
+}
+
 struct ControlList {
   std::wstring lines;
 };
@@ -274,8 +282,31 @@ BOOL CALLBACK ListControl(HWND w, LPARAM data) {
   swprintf(owner, 32, L"%llu", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(parent)));
   auto* list = reinterpret_cast<ControlList*>(data);
   list->lines += (list->lines.empty() ? L"" : L"\n") + std::wstring(id) + L" " + ClassOf(w) + L" " + owner + L" " +
-                 RectText(r) + L" " + RectText(area) + L" " + std::to_wstring(Shortfall(w));
+                 RectText(r) + L" " + RectText(area) + L" " + std::to_wstring(Shortfall(w)) +
+                 (Scrolls(parent) ? L" 1" : L" 0");
   return TRUE;
+}
+
+struct PageScroll {
+  WPARAM request;
+  int count;
+};
+
+BOOL CALLBACK ScrollOnePage(HWND w, LPARAM data) {
+  auto* scroll = reinterpret_cast<PageScroll*>(data);
+  if (!IsWindowVisible(w) || !Scrolls(w) || ClassOf(w) != L"#32770") return TRUE;
+  SendMessageTimeoutW(w, WM_VSCROLL, scroll->request, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+  ++scroll->count;
+  return TRUE;
+}
+
+int ScrollPages(const wchar_t* cls, const wchar_t* title, const wchar_t* where) {
+  HWND top = FindActive(OrNull(cls), OrNull(title));
+  if (!top) return 1;
+  PageScroll scroll{static_cast<WPARAM>(std::wcscmp(where, L"top") == 0 ? SB_TOP : SB_BOTTOM), 0};
+  EnumChildWindows(top, ScrollOnePage, reinterpret_cast<LPARAM>(&scroll));
+  PrintLine(std::to_wstring(scroll.count));
+  return 0;
 }
 
 int Controls(const wchar_t* cls, const wchar_t* title) {
@@ -450,6 +481,7 @@ int Run(int argc, wchar_t** argv) {
   if (command == L"count" && argc == 3) return Count(argv[2]);
   if (command == L"client" && argc == 4) return Client(argv[2], argv[3]);
   if (command == L"controls" && argc == 4) return Controls(argv[2], argv[3]);
+  if (command == L"scrollpages" && argc == 5) return ScrollPages(argv[2], argv[3], argv[4]);
   if (command == L"focus") return Focus();
   if (command == L"focusid") return FocusId();
   if (command == L"focustext") return FocusText();

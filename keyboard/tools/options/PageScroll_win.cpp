@@ -73,15 +73,30 @@ bool ScrollPage(HWND page, WPARAM wParam, LPARAM lParam) {
   const int last = info.nMax - static_cast<int>(info.nPage) + 1;
   int to = info.nPos;
   switch (LOWORD(wParam)) {
-    case SB_LINEUP: to -= kLineStep; break;
-    case SB_LINEDOWN: to += kLineStep; break;
-    case SB_PAGEUP: to -= static_cast<int>(info.nPage); break;
-    case SB_PAGEDOWN: to += static_cast<int>(info.nPage); break;
+    case SB_LINEUP:
+      to -= kLineStep;
+      break;
+    case SB_LINEDOWN:
+      to += kLineStep;
+      break;
+    case SB_PAGEUP:
+      to -= static_cast<int>(info.nPage);
+      break;
+    case SB_PAGEDOWN:
+      to += static_cast<int>(info.nPage);
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: to = info.nTrackPos; break;
-    case SB_TOP: to = 0; break;
-    case SB_BOTTOM: to = last; break;
-    default: return true;
+    case SB_THUMBPOSITION:
+      to = info.nTrackPos;
+      break;
+    case SB_TOP:
+      to = 0;
+      break;
+    case SB_BOTTOM:
+      to = last;
+      break;
+    default:
+      return true;
   }
   MoveTo(page, info.nPos, std::clamp(to, 0, std::max(0, last)));
   return true;

@@ -102,10 +102,10 @@ void SetUpText(HWND dialog) {
   }
 }
 
-void LayOut(HWND dialog) {
-  PlaceWindow(dialog);
-  RECT client;
-  GetClientRect(dialog, &client);
+// The top row: the direction list, "from" and the key field, bottom-aligned. Where the
+// key field would reach the Done button, "from" and the field go on a line of their
+// own under the list. Returns the bottom of the row.
+int LayOutKeyRow(HWND dialog, const RECT& client) {
   HFONT font = Editor().tahoma9Bold;
   const int border = GetSystemMetrics(SM_CXEDGE);
   HWND combo = GetDlgItem(dialog, IDC_DEF_DIRECTION);
@@ -115,20 +115,36 @@ void LayOut(HWND dialog) {
   GetWindowRect(combo, &comboRect);
   const int listBottom = kMargin + (comboRect.bottom - comboRect.top);
   const SIZE from = TextSize(dialog, font, L"from");
-  const int fromLeft = kMargin + comboWidth + kFromGap;
-  MoveWindow(GetDlgItem(dialog, IDC_DEF_FROM), fromLeft, listBottom - from.cy, from.cx, from.cy, TRUE);
   const SIZE letter = TextSize(dialog, font, L"W");
   const int keyHeight = letter.cy + 2 * border + letter.cy / 4;
   const int keyWidth = gDefinition->code == kActionChar ? WidestCharacter(dialog, font) + 2 * border
                                                         : TextSize(dialog, font, L"<wideright>x").cx + 2 * border;
-  MoveWindow(GetDlgItem(dialog, IDC_DEF_KEY), fromLeft + from.cx + kKeyGap, listBottom - keyHeight, keyWidth, keyHeight,
+  int fromLeft = kMargin + comboWidth + kFromGap;
+  int rowBottom = listBottom;
+  const RECT done = DoneButtonRect(dialog);
+  const int limit = IsRectEmpty(&done) ? client.right : done.left;
+  if (fromLeft + from.cx + kKeyGap + keyWidth + kMargin > limit) {
+    fromLeft = kMargin;
+    rowBottom = listBottom + kKeyGap + keyHeight;
+  }
+  MoveWindow(GetDlgItem(dialog, IDC_DEF_FROM), fromLeft, rowBottom - from.cy, from.cx, from.cy, TRUE);
+  MoveWindow(GetDlgItem(dialog, IDC_DEF_KEY), fromLeft + from.cx + kKeyGap, rowBottom - keyHeight, keyWidth, keyHeight,
              TRUE);
-  // A whole number of lines of the slides font, centred in the room below the list.
+  return rowBottom;
+}
+
+void LayOut(HWND dialog) {
+  PlaceWindow(dialog);
+  RECT client;
+  GetClientRect(dialog, &client);
+  const int border = GetSystemMetrics(SM_CXEDGE);
+  const int rowBottom = LayOutKeyRow(dialog, client);
+  // A whole number of lines of the slides font, centred in the room below the row.
   const int line = std::max<int>(1, TextSize(dialog, Editor().slidesFont, L"W").cy);
-  const int room = client.bottom - listBottom;
+  const int room = client.bottom - rowBottom;
   const int lines = std::max(1, (room - kTextRoomLess) / line);
   const int height = lines * line + 2 * border;
-  MoveWindow(GetDlgItem(dialog, IDC_DEF_TEXT), kMargin, listBottom + (room - height) / 2, client.right - 2 * kMargin,
+  MoveWindow(GetDlgItem(dialog, IDC_DEF_TEXT), kMargin, rowBottom + (room - height) / 2, client.right - 2 * kMargin,
              height, TRUE);
 }
 

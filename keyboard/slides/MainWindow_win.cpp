@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <vector>
 
 #include "keyboard/common/ActionCode.h"
 #include "keyboard/common/ErrorBox_win.h"
@@ -101,7 +102,7 @@ void DrawCompass(const DRAWITEMSTRUCT& item) {
     const int hy = kDy[i] == 0 ? 3 : 0;
     MoveToEx(item.hDC, x1 - kDx[i] * 3 + hx, y1 - kDy[i] * 3 + hy, nullptr);
     LineTo(item.hDC, x1, y1);
-    LineTo(item.hDC, x1 - kDx[i] * 3 - hx + (kDx[i] != 0 && kDy[i] != 0 ? 0 : 0), y1 - kDy[i] * 3 - hy);
+    LineTo(item.hDC, x1 - kDx[i] * 3 - hx, y1 - kDy[i] * 3 - hy);
   }
   RECT letter{cx - 7, cy - 8, cx + 7, cy + 8};
   HGDIOBJ old = SelectObject(item.hDC, gEditor.tahoma10Bold);
@@ -144,64 +145,127 @@ void PlaceCompass(HWND dialog, int x, int y) {
   }
 }
 
-void LayOutPortrait(HWND dialog, int width, int height) {
-  const SIZE slidesBy = LabelSize(dialog, IDC_LABEL_SLIDES_BY);
-  const SIZE direction = LabelSize(dialog, IDC_LABEL_DIRECTION);
-  const SIZE byLetter = LabelSize(dialog, IDC_LABEL_BY_LETTER);
-  const SIZE specials = LabelSize(dialog, IDC_LABEL_SPECIALS);
-  const SIZE letter = DefineButtonSize(dialog, IDC_DEFINE_LETTER);
-  const SIZE special = DefineButtonSize(dialog, IDC_DEFINE_SPECIAL);
-  const int widest = std::max({slidesBy.cx, direction.cx, byLetter.cx, specials.cx});
-  const int centre = widest + kLabelLeft + (width - widest - kLabelLeft) / 2;
-  const int gap = (height - 2 * kDirectionButtonHeight - kCompassHeight - letter.cy - special.cy) / 4;
-  const int compassTop = kDirectionButtonHeight + gap;
+// The measured sizes of the labels and the Define buttons.
+struct MainSizes {
+  SIZE slidesBy, direction, byLetter, specials, letter, special;
+};
+
+MainSizes MeasureMain(HWND dialog) {
+  return MainSizes{LabelSize(dialog, IDC_LABEL_SLIDES_BY),      LabelSize(dialog, IDC_LABEL_DIRECTION),
+                   LabelSize(dialog, IDC_LABEL_BY_LETTER),      LabelSize(dialog, IDC_LABEL_SPECIALS),
+                   DefineButtonSize(dialog, IDC_DEFINE_LETTER), DefineButtonSize(dialog, IDC_DEFINE_SPECIAL)};
+}
+
+// The layouts place the controls in `room`, a part of the client area.
+void LayOutPortrait(HWND dialog, const MainSizes& s, const RECT& room) {
+  const int width = room.right - room.left;
+  const int height = room.bottom - room.top;
+  const int widest = std::max({s.slidesBy.cx, s.direction.cx, s.byLetter.cx, s.specials.cx});
+  const int centre = room.left + widest + kLabelLeft + (width - widest - kLabelLeft) / 2;
+  const int gap =
+      std::max<int>(0, (height - 2 * kDirectionButtonHeight - kCompassHeight - s.letter.cy - s.special.cy) / 4);
+  const int compassTop = room.top + kDirectionButtonHeight + gap;
   PlaceCompass(dialog, centre - kCompassWidth / 2, compassTop);
   const int middle = compassTop + kCompassWidth / 2 + 1;
-  Move(dialog, IDC_LABEL_SLIDES_BY, kLabelLeft, middle - slidesBy.cy, slidesBy.cx, slidesBy.cy);
-  Move(dialog, IDC_LABEL_DIRECTION, kLabelLeft, middle, direction.cx, direction.cy);
-  const int letterTop = kCompassHeight + 2 * kDirectionButtonHeight + 2 * gap;
-  const int specialTop = letterTop + letter.cy + gap;
-  Move(dialog, IDC_DEFINE_LETTER, centre - letter.cx / 2, letterTop, letter.cx, letter.cy);
-  Move(dialog, IDC_DEFINE_SPECIAL, centre - special.cx / 2, specialTop, special.cx, special.cy);
-  Move(dialog, IDC_LABEL_BY_LETTER, kLabelLeft, letterTop + letter.cy - byLetter.cy, byLetter.cx, byLetter.cy);
-  Move(dialog, IDC_LABEL_SPECIALS, kLabelLeft, specialTop + special.cy - specials.cy, specials.cx, specials.cy);
+  const int left = room.left + kLabelLeft;
+  Move(dialog, IDC_LABEL_SLIDES_BY, left, middle - s.slidesBy.cy, s.slidesBy.cx, s.slidesBy.cy);
+  Move(dialog, IDC_LABEL_DIRECTION, left, middle, s.direction.cx, s.direction.cy);
+  const int letterTop = room.top + kCompassHeight + 2 * kDirectionButtonHeight + 2 * gap;
+  const int specialTop = letterTop + s.letter.cy + gap;
+  Move(dialog, IDC_DEFINE_LETTER, centre - s.letter.cx / 2, letterTop, s.letter.cx, s.letter.cy);
+  Move(dialog, IDC_DEFINE_SPECIAL, centre - s.special.cx / 2, specialTop, s.special.cx, s.special.cy);
+  Move(dialog, IDC_LABEL_BY_LETTER, left, letterTop + s.letter.cy - s.byLetter.cy, s.byLetter.cx, s.byLetter.cy);
+  Move(dialog, IDC_LABEL_SPECIALS, left, specialTop + s.special.cy - s.specials.cy, s.specials.cx, s.specials.cy);
 }
 
-void LayOutLandscape(HWND dialog, int width, int height) {
-  const SIZE slidesBy = LabelSize(dialog, IDC_LABEL_SLIDES_BY);
-  const SIZE direction = LabelSize(dialog, IDC_LABEL_DIRECTION);
-  const SIZE byLetter = LabelSize(dialog, IDC_LABEL_BY_LETTER);
-  const SIZE specials = LabelSize(dialog, IDC_LABEL_SPECIALS);
-  const SIZE letter = DefineButtonSize(dialog, IDC_DEFINE_LETTER);
-  const SIZE special = DefineButtonSize(dialog, IDC_DEFINE_SPECIAL);
-  const int compassLeft = kDirectionButtonWidth + std::max(slidesBy.cx, direction.cx) + kLandscapeLabelGap;
-  const int compassTop = (height - kCompassHeight) / 2;
+// Left edge of the landscape layout's right column: the right edge of the "E" button.
+int LandscapeColumnLeft(const MainSizes& s) {
+  const int compassLeft = kDirectionButtonWidth + std::max(s.slidesBy.cx, s.direction.cx) + kLandscapeLabelGap;
+  return compassLeft + kCompassWidth + kDirectionButtonWidth;
+}
+
+void LayOutLandscape(HWND dialog, const MainSizes& s, const RECT& room) {
+  const int height = room.bottom - room.top;
+  const int compassLeft = kDirectionButtonWidth + std::max(s.slidesBy.cx, s.direction.cx) + kLandscapeLabelGap;
+  const int compassTop = room.top + (height - kCompassHeight) / 2;
   PlaceCompass(dialog, compassLeft, compassTop);
   const int middle = compassTop + kCompassWidth / 2 + 1;
-  Move(dialog, IDC_LABEL_SLIDES_BY, kLabelLeft, middle - slidesBy.cy, slidesBy.cx, slidesBy.cy);
-  Move(dialog, IDC_LABEL_DIRECTION, kLabelLeft, middle, direction.cx, direction.cy);
-  const int left = compassLeft + kCompassWidth + kDirectionButtonWidth;
-  const int centre = left + (width - left) / 2;
-  const int gap = (height - byLetter.cy - letter.cy - specials.cy - special.cy - 2 * kDefineLabelGap) / 3;
-  int y = gap;
-  Move(dialog, IDC_LABEL_BY_LETTER, centre - byLetter.cx / 2, y, byLetter.cx, byLetter.cy);
-  y += byLetter.cy + kDefineLabelGap;
-  Move(dialog, IDC_DEFINE_LETTER, centre - letter.cx / 2, y, letter.cx, letter.cy);
-  y += letter.cy + gap;
-  Move(dialog, IDC_LABEL_SPECIALS, centre - specials.cx / 2, y, specials.cx, specials.cy);
-  y += specials.cy + kDefineLabelGap;
-  Move(dialog, IDC_DEFINE_SPECIAL, centre - special.cx / 2, y, special.cx, special.cy);
+  Move(dialog, IDC_LABEL_SLIDES_BY, kLabelLeft, middle - s.slidesBy.cy, s.slidesBy.cx, s.slidesBy.cy);
+  Move(dialog, IDC_LABEL_DIRECTION, kLabelLeft, middle, s.direction.cx, s.direction.cy);
+  const int left = LandscapeColumnLeft(s);
+  const int centre = left + (room.right - left) / 2;
+  const int gap =
+      std::max<int>(0, (height - s.byLetter.cy - s.letter.cy - s.specials.cy - s.special.cy - 2 * kDefineLabelGap) / 3);
+  int y = room.top + gap;
+  Move(dialog, IDC_LABEL_BY_LETTER, centre - s.byLetter.cx / 2, y, s.byLetter.cx, s.byLetter.cy);
+  y += s.byLetter.cy + kDefineLabelGap;
+  Move(dialog, IDC_DEFINE_LETTER, centre - s.letter.cx / 2, y, s.letter.cx, s.letter.cy);
+  y += s.letter.cy + gap;
+  Move(dialog, IDC_LABEL_SPECIALS, centre - s.specials.cx / 2, y, s.specials.cx, s.specials.cy);
+  y += s.specials.cy + kDefineLabelGap;
+  Move(dialog, IDC_DEFINE_SPECIAL, centre - s.special.cx / 2, y, s.special.cx, s.special.cy);
 }
 
+// Landscape on a wide screen whose column right of the compass holds the Define
+// buttons and their labels; otherwise portrait.
+void LayOutIn(HWND dialog, const MainSizes& s, const RECT& room) {
+  const int column = room.right - LandscapeColumnLeft(s);
+  const int widest = std::max({s.letter.cx, s.special.cx, s.byLetter.cx, s.specials.cx});
+  if (HandheldScreenWidth() >= HandheldScreenHeight() && column >= widest) {
+    LayOutLandscape(dialog, s, room);
+  } else {
+    LayOutPortrait(dialog, s, room);
+  }
+}
+
+// Shown once its dialog is: a dialog being initialised is not visible yet.
+bool Shown(HWND control) {
+  return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+RECT ClientRectOf(HWND dialog, HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// Whether the laid-out controls lie inside the client area, clear of the Done button
+// and of each other.
+bool LayoutFits(HWND dialog, const RECT& client, const RECT& done) {
+  std::vector<RECT> placed;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (GetDlgCtrlID(child) == kDoneButtonId || !Shown(child)) continue;
+    const RECT r = ClientRectOf(dialog, child);
+    RECT common;
+    if (r.left < client.left || r.top < client.top || r.right > client.right || r.bottom > client.bottom ||
+        IntersectRect(&common, &r, &done))
+      return false;
+    for (const RECT& other : placed) {
+      if (IntersectRect(&common, &r, &other)) return false;
+    }
+    placed.push_back(r);
+  }
+  return true;
+}
+
+// The window laid out in the first room that holds it: the client area, the part
+// below the Done button, the part left of it; else below the Done button.
 void LayOutMain(HWND dialog) {
   PlaceWindow(dialog);
   RECT client;
   GetClientRect(dialog, &client);
-  if (HandheldScreenWidth() < HandheldScreenHeight()) {
-    LayOutPortrait(dialog, client.right, client.bottom);
-  } else {
-    LayOutLandscape(dialog, client.right, client.bottom);
+  const MainSizes sizes = MeasureMain(dialog);
+  const RECT done = DoneButtonRect(dialog);
+  const RECT rooms[] = {client, RECT{client.left, done.bottom, client.right, client.bottom},
+                        RECT{client.left, client.top, done.left > 0 ? done.left : client.right, client.bottom}};
+  bool fits = false;
+  for (const RECT& room : rooms) {
+    LayOutIn(dialog, sizes, room);
+    fits = LayoutFits(dialog, client, done);
+    if (fits) break;
   }
+  if (!fits) LayOutIn(dialog, sizes, rooms[1]);  // clear of Done, at least
   InvalidateRect(dialog, nullptr, TRUE);
 }
 
@@ -333,6 +397,12 @@ HWND SetUpDialog(HWND dialog, int menuId, const wchar_t* caption) {
   bar.nToolBarId = static_cast<UINT>(menuId);
   if (!SHCreateMenuBar(&bar)) ShowRefusal(L"SHCreateMenuBar failed", caption);
   return bar.hwndMB;
+}
+
+RECT DoneButtonRect(HWND dialog) {
+  HWND done = GetDlgItem(dialog, kDoneButtonId);
+  if (done == nullptr || !Shown(done)) return RECT{};
+  return ClientRectOf(dialog, done);
 }
 
 SIZE TextSize(HWND window, HFONT font, const wchar_t* text) {

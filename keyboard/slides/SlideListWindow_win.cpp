@@ -185,8 +185,9 @@ void AddMoveButtons(HWND bar) {
   const int image = CommandBar_AddBitmap(bar, Editor().instance, IDB_MOVE_ARROWS, 2, kMoveImageSize, kMoveImageSize);
   TBBUTTON buttons[3] = {};
   buttons[0].fsStyle = BTNS_SEP;
-  buttons[1] = TBBUTTON{image, IDC_CMD_MOVE_UP, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, -1};
-  buttons[2] = TBBUTTON{image + 1, IDC_CMD_MOVE_DOWN, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, -1};
+  // As wide as their pictures, not as the widest text button.
+  buttons[1] = TBBUTTON{image, IDC_CMD_MOVE_UP, TBSTATE_ENABLED, BTNS_BUTTON | BTNS_AUTOSIZE, {}, 0, -1};
+  buttons[2] = TBBUTTON{image + 1, IDC_CMD_MOVE_DOWN, TBSTATE_ENABLED, BTNS_BUTTON | BTNS_AUTOSIZE, {}, 0, -1};
   SendMessageW(bar, TB_ADDBUTTONSW, 3, reinterpret_cast<LPARAM>(buttons));
   const wchar_t* tips[] = {L"", L"", L"", L"Move up", L"Move down"};
   SendMessageW(bar, TB_AUTOSIZE, 0, 0);
@@ -211,6 +212,9 @@ void LayOut(HWND dialog) {
     fieldTop = kDirectionFieldTop;
     const int width = GetSystemMetrics(SM_CXVSCROLL) + 2 * border + TextSize(dialog, font, L"South_west").cx;
     HWND combo = GetDlgItem(dialog, IDC_LIST_DIRECTION);
+    // A header that would reach the Done button goes below it.
+    const RECT done = DoneButtonRect(dialog);
+    if (!IsRectEmpty(&done) && labelSize.cx + kDirectionFieldGap + width > done.left) fieldTop += done.bottom;
     MoveWindow(combo, labelSize.cx + kDirectionFieldGap, fieldTop, width, 200, TRUE);
     RECT r;
     GetWindowRect(combo, &r);

@@ -64,6 +64,9 @@ void PlaceWindow(HWND window);
 // the shell's refusals are shown under `caption`. Returns the menu bar.
 HWND SetUpDialog(HWND dialog, int menuId, const wchar_t* caption);
 
+// The shell's Done button in the dialog's client coordinates; empty when it has none.
+RECT DoneButtonRect(HWND dialog);
+
 // Takes blanks from around the words of a menu bar's commands until all of them fit
 // into the bar's width; a bar that fits stays as it is.
 void FitMenuBar(HWND bar);

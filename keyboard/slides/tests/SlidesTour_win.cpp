@@ -1,6 +1,6 @@
 // Opens one of the editor's windows in a running ZendraSlides.exe by posting the
 // commands a user would give, so that the window can be looked at on a device:
-//   slides_tour direction|letter|special|define|box
+//   slides_tour direction|letter|special|define|specialdefine|box
 // and "slides_tour pick" shows Pick Unicode in its own process.
 #include <windows.h>
 
@@ -48,11 +48,12 @@ int wmain(int argc, wchar_t** argv) {
   HWND main = WaitForTop(nullptr);
   if (main == nullptr || std::wcscmp(step, L"main") == 0) return main == nullptr ? 1 : 0;
   const bool byDirection = std::wcscmp(step, L"direction") == 0;
-  const bool bySpecial = std::wcscmp(step, L"special") == 0;
+  const bool specialDefine = std::wcscmp(step, L"specialdefine") == 0;
+  const bool bySpecial = specialDefine || std::wcscmp(step, L"special") == 0;
   Command(main, byDirection ? IDC_DIRECTION_FIRST + 3 : bySpecial ? IDC_DEFINE_SPECIAL : IDC_DEFINE_LETTER);
   HWND list = WaitForTop(main);
   if (list == nullptr) return 1;
-  if (byDirection || bySpecial || std::wcscmp(step, L"letter") == 0) return 0;
+  if (byDirection || (bySpecial && !specialDefine) || std::wcscmp(step, L"letter") == 0) return 0;
   if (std::wcscmp(step, L"box") == 0) {
     Command(list, IDC_CMD_MOVE_UP);
     return 0;

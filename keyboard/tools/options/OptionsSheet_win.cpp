@@ -9,6 +9,7 @@
 #include "keyboard/common/KeyboardFonts_win.h"
 #include "keyboard/common/Rendezvous_win.h"
 #include "keyboard/tools/options/OptionsIds.h"
+#include "keyboard/tools/options/PageScroll_win.h"
 #include "platform/WideText.h"
 #include "platform/shell/HandheldScreen_win.h"
 #include "platform/shell/HandheldShell_win.h"
@@ -60,7 +61,7 @@ void SetPageFonts(HWND page, OptionsApp& app) {
   }
 }
 
-// The page fills the tab control's display area.
+// The page fills the tab control's display area, scrolling where it is too short.
 void FitPage(HWND page) {
   HWND sheet = GetParent(page);
   HWND tab = PropSheet_GetTabControl(sheet);
@@ -71,6 +72,7 @@ void FitPage(HWND page) {
   TabCtrl_AdjustRect(tab, FALSE, &area);
   SetWindowPos(page, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  FitPageScroll(page);
 }
 
 // The sheet over the visible area: the tab control above a lone OK button.
@@ -314,6 +316,8 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
       return FALSE;
     case WM_NOTIFY:
       return PageNotify(page, reinterpret_cast<const NMHDR*>(lParam), PageApp(page));
+    case WM_VSCROLL:
+      return ScrollPage(page, wParam, lParam) ? TRUE : FALSE;
   }
   return FALSE;
 }

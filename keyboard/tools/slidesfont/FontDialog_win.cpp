@@ -79,6 +79,39 @@ void EndControlAt(HWND control, const RECT& box, LONG right, LONG bottom) {
   SetWindowPos(control, nullptr, 0, 0, right - box.left, bottom - box.top, SWP_NOMOVE | SWP_NOZORDER);
 }
 
+constexpr LONG kShortGap = 2;  // pixels between the rows of a short dialog
+
+void MoveControl(HWND control, LONG left, LONG top) {
+  SetWindowPos(control, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+// The face box reaches to the Done button, the margin of the preview's left edge
+// before it: a long face name shows whole where there is room.
+void FitFaceBox(HWND dialog, LONG margin) {
+  HWND face = GetDlgItem(dialog, IDC_FACE);
+  HWND done = GetDlgItem(dialog, kDoneButtonId);
+  if (!face || !done) return;
+  const RECT f = RectIn(dialog, face);
+  const RECT d = RectIn(dialog, done);
+  if (d.top >= f.bottom || d.left - margin <= f.left) return;
+  SetWindowPos(face, nullptr, 0, 0, d.left - margin - f.left, f.bottom - f.top, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// A dialog too short for its preview has "Italic" beside "Bold" and the preview close
+// under them. Returns whether it is such a dialog.
+bool FitShortDialog(HWND dialog, const RECT& client, LONG margin) {
+  HWND bold = GetDlgItem(dialog, IDC_BOLD);
+  HWND italic = GetDlgItem(dialog, IDC_ITALIC);
+  HWND preview = GetDlgItem(dialog, IDC_PREVIEW);
+  if (!bold || !italic || !preview) return false;
+  const RECT b = RectIn(dialog, bold);
+  const RECT p = RectIn(dialog, preview);
+  if (p.bottom + margin <= client.bottom) return false;
+  MoveControl(italic, b.right + margin, b.top);
+  MoveControl(preview, p.left, b.bottom + kShortGap);
+  return true;
+}
+
 // In a dialog smaller than its template the controls stay where they are: the face box
 // ends before the Done button, the preview inside the dialog with the margin it has on
 // the left, above the raised keyboard.
@@ -86,15 +119,11 @@ void KeepControlsInside(HWND dialog) {
   RECT client;
   GetClientRect(dialog, &client);
   HWND preview = GetDlgItem(dialog, IDC_PREVIEW);
+  const LONG margin = RectIn(dialog, preview).left;
+  FitFaceBox(dialog, margin);
+  const LONG bottomMargin = FitShortDialog(dialog, client, margin) ? kShortGap : margin;
   const RECT p = RectIn(dialog, preview);
-  EndControlAt(preview, p, client.right - p.left, client.bottom - p.left);
-  HWND face = GetDlgItem(dialog, IDC_FACE);
-  HWND done = GetDlgItem(dialog, kDoneButtonId);
-  if (face && done) {
-    const RECT f = RectIn(dialog, face);
-    const RECT d = RectIn(dialog, done);
-    if (d.top < f.bottom) EndControlAt(face, f, d.left - (f.left - p.left), f.bottom);
-  }
+  EndControlAt(preview, p, client.right - margin, client.bottom - bottomMargin);
 }
 
 void PlaceDialog(HWND dialog) {

@@ -24,6 +24,14 @@
 //                                          fills a RECT (TB_GETITEMRECT, TCM_GETITEMRECT, LB_GETITEMRECT)
 //   (child, send and itemrect take the enabled one of several matching windows: the top of a modal stack)
 //   client <class|-> <title|->             the active matching window's client rectangle on the screen
+//   controls <class|-> <title|->           one line per visible control of the active matching window:
+//                                          id, class, parent handle, screen rectangle, the parent's
+//                                          screen client rectangle, and the room its text lacks in
+//                                          pixels (0: it fits; text fields only), 1 when the parent
+//                                          scrolls vertically, else 0
+//   scrollpages <class|-> <title|-> <top|bottom>
+//                                          scrolls each scrolling page of the active matching window
+//                                          to its top or bottom; how many there are
 //   menubarvalue                           the stored "MenuBarHeight", or "none"
 //   hold                                   keeps the device desktop alive until closed
 //   register <{clsid}> <name> <library>    registers an input method as the platform does
@@ -31,6 +39,7 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -191,6 +200,121 @@ int Client(const wchar_t* cls, const wchar_t* title) {
   GetClientRect(w, &r);
   MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
   PrintLine(RectText(r));
+  return 0;
+}
+
+// ---- controls ----------------------------------------------------------------------
+
+std::wstring WindowText(HWND w) {
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  SendMessageTimeoutW(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
+                      nullptr);
+  text.resize(wcslen(text.c_str()));
+  return text;
+}
+
+// The right edge of the edit's text area that no sibling (up-down arrows on it) covers.
+LONG UncoveredRight(HWND edit, LONG right) {
+  RECT own;
+  GetWindowRect(edit, &own);
+  for (HWND w = GetWindow(GetParent(edit), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    RECT r, common;
+    if (w == edit || !IsWindowVisible(w)) continue;
+    GetWindowRect(w, &r);
+    if (!IntersectRect(&common, &r, &own) || r.left <= own.left) continue;
+    POINT left{r.left, r.top};
+    ScreenToClient(edit, &left);
+    right = std::min(right, left.x);
+  }
+  return right;
+}
+
+// A single-line edit shows its whole text: the first character is the first one
+// shown, and the end of the last one lies inside the field's uncovered text area.
+// (Only an edit tells this from outside its process: a font handle means nothing in
+// another one.)
+int EditShortfall(HWND edit) {
+  if (GetWindowLongW(edit, GWL_STYLE) & ES_MULTILINE) return 0;
+  const std::wstring text = WindowText(edit);
+  if (text.empty()) return 0;
+  const LRESULT first = SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+  RECT area{};
+  SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+  // The text's end where the edit tells it, else the start of its last character.
+  LRESULT end = SendMessageW(edit, EM_POSFROMCHAR, text.size(), 0);
+  if (end == -1) end = SendMessageW(edit, EM_POSFROMCHAR, text.size() - 1, 0);
+  const int lack = end == -1 ? 0 : static_cast<short>(LOWORD(end)) - UncoveredRight(edit, area.right);
+  return first > 0 ? std::max(lack, 1) : std::max(lack, 0);
+}
+
+// Room a text field (or the field of a drop-down box) lacks for its text.
+int Shortfall(HWND control) {
+  const std::wstring cls = ClassOf(control);
+  if (_wcsicmp(cls.c_str(), L"Edit") == 0) return EditShortfall(control);
+  if (_wcsicmp(cls.c_str(), L"ComboBox") != 0) return 0;
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  return GetComboBoxInfo(control, &info) && info.hwndItem && info.hwndItem != control ? EditShortfall(info.hwndItem)
+                                                                                      : 0;
+}
+
+bool Scrolls(HWND w) {
+  return (GetWindowLongW(w, GWL_STYLE) & WS_VSCROLL) != 0;
+}
+
+struct ControlList {
+  std::wstring lines;
+};
+
+BOOL CALLBACK ListControl(HWND w, LPARAM data) {
+  if (!IsWindowVisible(w)) return TRUE;
+  HWND parent = GetParent(w);
+  // A combo box's own parts are the combo box.
+  if (_wcsicmp(ClassOf(parent).c_str(), L"ComboBox") == 0) return TRUE;
+  RECT r, area;
+  GetWindowRect(w, &r);
+  GetClientRect(parent, &area);
+  MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  wchar_t id[16], owner[32];
+  swprintf(id, 16, L"%d", GetDlgCtrlID(w));
+  swprintf(owner, 32, L"%llu", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(parent)));
+  auto* list = reinterpret_cast<ControlList*>(data);
+  list->lines += (list->lines.empty() ? L"" : L"\n") + std::wstring(id) + L" " + ClassOf(w) + L" " + owner + L" " +
+                 RectText(r) + L" " + RectText(area) + L" " + std::to_wstring(Shortfall(w)) +
+                 (Scrolls(parent) ? L" 1" : L" 0");
+  return TRUE;
+}
+
+struct PageScroll {
+  WPARAM request;
+  int count;
+};
+
+BOOL CALLBACK ScrollOnePage(HWND w, LPARAM data) {
+  auto* scroll = reinterpret_cast<PageScroll*>(data);
+  if (!IsWindowVisible(w) || !Scrolls(w) || ClassOf(w) != L"#32770") return TRUE;
+  SendMessageTimeoutW(w, WM_VSCROLL, scroll->request, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+  ++scroll->count;
+  return TRUE;
+}
+
+int ScrollPages(const wchar_t* cls, const wchar_t* title, const wchar_t* where) {
+  HWND top = FindActive(OrNull(cls), OrNull(title));
+  if (!top) return 1;
+  PageScroll scroll{static_cast<WPARAM>(std::wcscmp(where, L"top") == 0 ? SB_TOP : SB_BOTTOM), 0};
+  EnumChildWindows(top, ScrollOnePage, reinterpret_cast<LPARAM>(&scroll));
+  PrintLine(std::to_wstring(scroll.count));
+  return 0;
+}
+
+int Controls(const wchar_t* cls, const wchar_t* title) {
+  HWND top = FindActive(OrNull(cls), OrNull(title));
+  if (!top) return 1;
+  ControlList list;
+  EnumChildWindows(top, ListControl, reinterpret_cast<LPARAM>(&list));
+  PrintLine(list.lines);
   return 0;
 }
 
@@ -356,6 +480,8 @@ int Run(int argc, wchar_t** argv) {
   if (command == L"text" && argc >= 3) return Text(argv[2], argc > 3 ? argv[3] : nullptr);
   if (command == L"count" && argc == 3) return Count(argv[2]);
   if (command == L"client" && argc == 4) return Client(argv[2], argv[3]);
+  if (command == L"controls" && argc == 4) return Controls(argv[2], argv[3]);
+  if (command == L"scrollpages" && argc == 5) return ScrollPages(argv[2], argv[3], argv[4]);
   if (command == L"focus") return Focus();
   if (command == L"focusid") return FocusId();
   if (command == L"focustext") return FocusText();

@@ -14,7 +14,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import harness  # noqa: E402
 import keyboard_device as kd  # noqa: E402
-from test_keyboard_typing import PANEL_WIDTHS, ROWS, Keyboard, middle  # noqa: E402
+from test_keyboard_typing import Keyboard  # noqa: E402
 
 BUILD = harness.win_build()
 SETUP = BUILD / "resources" / "setup" / "HandheldSetup.exe"
@@ -36,7 +36,6 @@ DIGITS_LINE = "Digits are obtained by sliding"
 PUNCTUATION_LINE = "Punctuations are obtained by sliding"
 SIZE = 1  # the small keyboard, the largest a 240 x 320 screen holds
 SIDE_BAR_RIGHT = 2  # the default "Side bar position"
-SYMBOL_COLUMNS = [(0, 15), (16, 32)]
 DIAGONAL = 30  # pixels along each axis: beyond the default slide distance
 
 
@@ -113,14 +112,20 @@ class SymbolCellsTest(unittest.TestCase):
         left, top = self.device.wait_window(cls=CLIENT_CLASS)[:2]
         return Keyboard((left, top), SIZE, SIDE_BAR_RIGHT)
 
-    def symbol_rect(self):
+    def symbol_cells(self):
+        """The symbol panel's cells in their order, as screen rectangles with inclusive bounds."""
         k = self.keyboard()
-        left = k.x0 + k.left["symbol"]
-        return left, k.y0, left + PANEL_WIDTHS[SIZE]["symbol"], k.y0 + ROWS[SIZE][-1][1] + 1
+        return [(k.x0 + l, k.y0 + t, k.x0 + r, k.y0 + b)
+                for layout, (l, t, r, b), _, _ in k.cells if layout.startswith("Symbol")]
+
+    def symbol_rect(self):
+        cells = self.symbol_cells()
+        return (min(c[0] for c in cells), min(c[1] for c in cells), max(c[2] for c in cells) + 1,
+                max(c[3] for c in cells) + 1)
 
     def symbol_cell(self, cell):
-        k = self.keyboard()
-        return k.x0 + k.left["symbol"] + middle(SYMBOL_COLUMNS[cell % 2]), k.row(cell // 2)
+        left, top, right, bottom = self.symbol_cells()[cell]
+        return (left + right) // 2, (top + bottom) // 2
 
     def wait_picture(self, layout):
         """Waits until the symbol panel on the screen is the installed picture of the layout."""

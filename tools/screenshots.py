@@ -21,7 +21,7 @@ import calculator_install  # noqa: E402
 from calculator_face import POPUP_CLOSE_ROW, POPUP_MARGIN, Face, design_rect, keys, region  # noqa: E402
 from calculator_install import shot  # noqa: E402
 from pc_screen import Offset, PcScreen  # noqa: E402
-from test_keyboard_typing import LETTERS  # noqa: E402
+from test_keyboard_typing import ACCENTS_SHOWN, Keyboard  # noqa: E402
 
 LABEL_POINTS = 12  # on a single-resolution sheet; doubled with the screens
 HOLD = 1.5  # seconds the pen holds a function key: the hand's long press that opens the function list
@@ -216,13 +216,14 @@ CAPTION = "Abacine"
 PC_KEYS = keys("7", "6", "*", "=")
 NOTEPAD, NOTEPAD_EDIT = "Notepad", ("Edit", 0)
 PC_WORD = "zendra"  # typed with the pen on the keyboard's letters
-GRID_COLUMNS = 6  # the letter grid's columns
-GRID_POINT = (0.35, 0.1)  # a point of the letter grid, as parts of the keyboard's width and height
+SIDE_BAR_RIGHT = 2  # the options a new user has: the side bar at the right, accents in the side panel
 SHORTCUT = Path("drive_c") / "ProgramData" / "Microsoft" / "Windows" / "Start Menu" / "Programs" / \
     "Abacine and Zendra" / "Zendra keyboard.lnk"
 CAPTION_GRIP = (60, 10)  # a point of a window's caption from its top left corner
 CORNER_GRIP = 2  # pixels inside a window's bottom right corner: its sizing border
-CALC_PLACE = (0, 0)  # where the calculator is dragged before notepad comes beside it
+# Where the calculator is dragged before notepad comes beside it: below the small window
+# in the top left corner where Wine shows the notification area when the display has none.
+CALC_PLACE = (0, 40)
 NOTEPAD_GAP = 4  # between the calculator's window and notepad's
 NOTEPAD_HEIGHT = 560  # notepad's, above the docked keyboard
 
@@ -264,39 +265,6 @@ def size_window(screen, cls, size):
                     what=f"the window {cls} {size[0]}x{size[1]}")
 
 
-class LetterCells:
-    """Where the keyboard of a size has its letters, from the keyboard's own hit test
-    (zendra-tool hit and key, with the options a new user has)."""
-
-    def __init__(self, screen, size, width, height):
-        self.screen, self.size = screen, size
-        x, y = int(width * GRID_POINT[0]), int(height * GRID_POINT[1])
-        self.cell = int(self.hit(x, y)["cell"])
-        self.rect = self.key(x, y)
-
-    def tool(self, command, x, y):
-        out = subprocess.run(["wine", str(self.screen.build / kd.ZENDRA_TOOL), command, "--size", str(self.size),
-                              str(x), str(y)], env=self.screen.env, check=True, timeout=60,
-                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL).stdout
-        return out.decode().split()
-
-    def hit(self, x, y):
-        return dict(field.split("=", 1) for field in self.tool("hit", x, y)[1:])
-
-    def key(self, x, y):
-        return tuple(int(v) for v in self.tool("key", x, y))
-
-    def point(self, letter, cell):
-        """The centre of the letter's cell, the letter grid's cell given; checked by the hit test."""
-        left, top, right, bottom = self.rect
-        x = (left + right) // 2 + (cell % GRID_COLUMNS - self.cell % GRID_COLUMNS) * (right - left)
-        y = (top + bottom) // 2 + (cell // GRID_COLUMNS - self.cell // GRID_COLUMNS) * (bottom - top)
-        if self.hit(x, y).get("param") != str(ord(letter)):
-            raise harness.DeviceError(f"no letter {letter!r} at {x},{y} of a size {self.size} keyboard")
-        left, top, right, bottom = self.key(x, y)
-        return (left + right) // 2, (top + bottom) // 2
-
-
 def pc_keyboard(screen, prefix, sheet):
     """Notepad beside the calculator, the keyboard from its shortcut, a word typed with the pen."""
     move_window(screen, CALC_CLASS, CALC_PLACE)
@@ -313,10 +281,9 @@ def pc_keyboard(screen, prefix, sheet):
     size = int(subprocess.run(["wine", str(screen.build / kd.ZENDRA_TOOL), "sizes", str(right - left)],
                               env=screen.env, check=True, timeout=60, stdout=subprocess.PIPE,
                               stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL).stdout.decode().strip())
-    cells = LetterCells(screen, size, right - left, bottom - top)
+    keyboard = Keyboard((left, top), size, SIDE_BAR_RIGHT, ACCENTS_SHOWN)
     for count, letter in enumerate(PC_WORD, 1):
-        x, y = cells.point(letter, LETTERS.index(letter))
-        screen.tap(left + x, top + y)
+        screen.tap(*keyboard.letter(letter))
         screen.wait_for(lambda: screen.window_text(NOTEPAD, "Edit") == PC_WORD[:count],
                         what=f"notepad's text {PC_WORD[:count]!r}")
     if screen.focus() != NOTEPAD_EDIT:

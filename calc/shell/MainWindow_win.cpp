@@ -40,6 +40,15 @@ HWND CreateDeviceWindow(HINSTANCE instance, const wchar_t* className, const wcha
   return window;
 }
 
+// Moves the window only where it is not yet: an unchanged place still costs the window
+// manager a round of messages.
+void PlaceWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+  const RECT wanted = HandheldWindowRect(window, RECT{x, y, x + width, y + height});
+  RECT now{};
+  if (GetWindowRect(window, &now) && EqualRect(&now, &wanted) && !IsIconic(window)) return;
+  HandheldMoveWindow(window, x, y, width, height, repaint);
+}
+
 void StartCaretTimer(CalculatorState& c, HWND window) {
   c.window.caretTimer = SetTimer(window, TIMER_CARET, TimerPeriod(TIMER_CARET), nullptr);
 }
@@ -54,6 +63,7 @@ LRESULT OnCreate(CalculatorState& c, HWND window) {
   bar.hwndParent = window;
   bar.nToolBarId = IDM_MENUBAR;
   bar.hInstRes = w.instance;
+  bar.dwFlags = SHCMBF_HIDDEN;  // never shown on this face
   if (SHCreateMenuBar(&bar)) w.menuBar = bar.hwndMB;
   if (w.menuBar) SetWindowPos(w.menuBar, HWND_BOTTOM, 0, 0, 0, 0, kMenuBarHideFlags);
   w.activation = SHACTIVATEINFO{};
@@ -223,7 +233,7 @@ void ApplyFullScreen(const CalculatorState& c, HWND window) {
   SHFullScreen(window, SHFS_HIDESIPBUTTON);
   SHFullScreen(window, SHFS_HIDESTARTICON);
   const Rect& r = c.layout.windowRect;
-  HandheldMoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  PlaceWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -297,7 +307,7 @@ HWND CreateMainWindow(CalculatorState& c, HINSTANCE instance, int showCommand) {
   if (!window) return nullptr;
   ComputeLayoutFor(c);
   ApplyFullScreen(c, window);
-  HandheldMoveWindow(window, 0, 0, c.layout.screenWidth, c.layout.screenHeight, FALSE);
+  PlaceWindow(window, 0, 0, c.layout.screenWidth, c.layout.screenHeight, FALSE);
   const RECT place = HandheldWindowRect(window, RECT{0, 0, c.layout.screenWidth, c.layout.screenHeight});
   SetWindowPos(window, HandheldTopLayer(), place.left, place.top, place.right - place.left, place.bottom - place.top,
                SWP_SHOWWINDOW);

@@ -25,6 +25,7 @@ namespace {
 constexpr DWORD kMainWindowStyle = WS_POPUP | WS_VISIBLE | WS_TABSTOP;
 constexpr UINT kMenuBarHideFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_HIDEWINDOW;
 constexpr COLORREF kUncovered = RGB(255, 0, 0);
+constexpr UINT WM_CREATE_MENU_BAR = WM_APP + 1;
 
 void ComputeLayoutFor(CalculatorState& c) {
   c.layout = ComputeLayout(HandheldScreenWidth(), HandheldScreenHeight());
@@ -55,9 +56,10 @@ void StartCaretTimer(CalculatorState& c, HWND window) {
 
 // ---- messages ----
 
-LRESULT OnCreate(CalculatorState& c, HWND window) {
+// Made once the face is shown: nothing on it needs the bar, which stays hidden.
+void CreateMenuBar(CalculatorState& c, HWND window) {
   WindowState& w = c.window;
-  w.mainWindow = window;
+  if (w.shutDown || w.menuBar) return;
   SHMENUBARINFO bar{};
   bar.cbSize = sizeof bar;
   bar.hwndParent = window;
@@ -66,6 +68,12 @@ LRESULT OnCreate(CalculatorState& c, HWND window) {
   bar.dwFlags = SHCMBF_HIDDEN;  // never shown on this face
   if (SHCreateMenuBar(&bar)) w.menuBar = bar.hwndMB;
   if (w.menuBar) SetWindowPos(w.menuBar, HWND_BOTTOM, 0, 0, 0, 0, kMenuBarHideFlags);
+}
+
+LRESULT OnCreate(CalculatorState& c, HWND window) {
+  WindowState& w = c.window;
+  w.mainWindow = window;
+  PostMessageW(window, WM_CREATE_MENU_BAR, 0, 0);
   w.activation = SHACTIVATEINFO{};
   w.activation.cbSize = sizeof w.activation;
   StartCaretTimer(c, window);
@@ -270,6 +278,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_CALC_REDRAW:
       OnRedraw(c, window);
+      return 0;
+    case WM_CREATE_MENU_BAR:
+      CreateMenuBar(c, window);
       return 0;
     default:
       break;

@@ -67,7 +67,8 @@ void CreateMenuBar(CalculatorState& c, HWND window) {
   bar.hInstRes = w.instance;
   bar.dwFlags = SHCMBF_HIDDEN;  // never shown on this face
   if (SHCreateMenuBar(&bar)) w.menuBar = bar.hwndMB;
-  if (w.menuBar) SetWindowPos(w.menuBar, HWND_BOTTOM, 0, 0, 0, 0, kMenuBarHideFlags);
+  // Not activated: the face keeps the activation it has by now.
+  if (w.menuBar) SetWindowPos(w.menuBar, HWND_BOTTOM, 0, 0, 0, 0, kMenuBarHideFlags | SWP_NOACTIVATE);
 }
 
 LRESULT OnCreate(CalculatorState& c, HWND window) {

@@ -25,6 +25,7 @@ namespace {
 constexpr DWORD kMainWindowStyle = WS_POPUP | WS_VISIBLE | WS_TABSTOP;
 constexpr UINT kMenuBarHideFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_HIDEWINDOW;
 constexpr COLORREF kUncovered = RGB(255, 0, 0);
+constexpr UINT WM_CREATE_MENU_BAR = WM_APP + 1;
 
 void ComputeLayoutFor(CalculatorState& c) {
   c.layout = ComputeLayout(HandheldScreenWidth(), HandheldScreenHeight());
@@ -40,22 +41,40 @@ HWND CreateDeviceWindow(HINSTANCE instance, const wchar_t* className, const wcha
   return window;
 }
 
+// Moves the window only where it is not yet: an unchanged place still costs the window
+// manager a round of messages.
+void PlaceWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+  const RECT wanted = HandheldWindowRect(window, RECT{x, y, x + width, y + height});
+  RECT now{};
+  if (GetWindowRect(window, &now) && EqualRect(&now, &wanted) && !IsIconic(window)) return;
+  HandheldMoveWindow(window, x, y, width, height, repaint);
+}
+
 void StartCaretTimer(CalculatorState& c, HWND window) {
   c.window.caretTimer = SetTimer(window, TIMER_CARET, TimerPeriod(TIMER_CARET), nullptr);
 }
 
 // ---- messages ----
 
-LRESULT OnCreate(CalculatorState& c, HWND window) {
+// Made once the face is shown: nothing on it needs the bar, which stays hidden.
+void CreateMenuBar(CalculatorState& c, HWND window) {
   WindowState& w = c.window;
-  w.mainWindow = window;
+  if (w.shutDown || w.menuBar) return;
   SHMENUBARINFO bar{};
   bar.cbSize = sizeof bar;
   bar.hwndParent = window;
   bar.nToolBarId = IDM_MENUBAR;
   bar.hInstRes = w.instance;
+  bar.dwFlags = SHCMBF_HIDDEN;  // never shown on this face
   if (SHCreateMenuBar(&bar)) w.menuBar = bar.hwndMB;
-  if (w.menuBar) SetWindowPos(w.menuBar, HWND_BOTTOM, 0, 0, 0, 0, kMenuBarHideFlags);
+  // Not activated: the face keeps the activation it has by now.
+  if (w.menuBar) SetWindowPos(w.menuBar, HWND_BOTTOM, 0, 0, 0, 0, kMenuBarHideFlags | SWP_NOACTIVATE);
+}
+
+LRESULT OnCreate(CalculatorState& c, HWND window) {
+  WindowState& w = c.window;
+  w.mainWindow = window;
+  PostMessageW(window, WM_CREATE_MENU_BAR, 0, 0);
   w.activation = SHACTIVATEINFO{};
   w.activation.cbSize = sizeof w.activation;
   StartCaretTimer(c, window);
@@ -223,7 +242,7 @@ void ApplyFullScreen(const CalculatorState& c, HWND window) {
   SHFullScreen(window, SHFS_HIDESIPBUTTON);
   SHFullScreen(window, SHFS_HIDESTARTICON);
   const Rect& r = c.layout.windowRect;
-  HandheldMoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  PlaceWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -261,6 +280,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CALC_REDRAW:
       OnRedraw(c, window);
       return 0;
+    case WM_CREATE_MENU_BAR:
+      CreateMenuBar(c, window);
+      return 0;
     default:
       break;
   }
@@ -297,7 +319,7 @@ HWND CreateMainWindow(CalculatorState& c, HINSTANCE instance, int showCommand) {
   if (!window) return nullptr;
   ComputeLayoutFor(c);
   ApplyFullScreen(c, window);
-  HandheldMoveWindow(window, 0, 0, c.layout.screenWidth, c.layout.screenHeight, FALSE);
+  PlaceWindow(window, 0, 0, c.layout.screenWidth, c.layout.screenHeight, FALSE);
   const RECT place = HandheldWindowRect(window, RECT{0, 0, c.layout.screenWidth, c.layout.screenHeight});
   SetWindowPos(window, HandheldTopLayer(), place.left, place.top, place.right - place.left, place.bottom - place.top,
                SWP_SHOWWINDOW);

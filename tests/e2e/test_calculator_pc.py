@@ -26,6 +26,7 @@ SETUP, CLASS = calculator_install.SETUP, calculator_install.CLASS
 INSTALLED, DATA = CALC.installed, CALC.data
 CAPTION = "Abacine"
 DIALOG = "#32770"
+MENU_BAR = "ToolbarWindow32"
 
 KEYS = keys("7", "6", "*", "=", "memory a", "tools tab", "exit tab")
 RESULT_RECT = design_rect("result")
@@ -112,6 +113,9 @@ class CalculatorPcTest(unittest.TestCase):
         self.assertGreater(top, outer[1], "a caption above the client")
         self.assertTrue(0 <= outer[0] and outer[2] <= width and 0 <= outer[1] and outer[3] <= height,
                         f"window {outer} on the {screen_size} screen")
+        # The hidden menu bar, made after the face is drawn, leaves the window active.
+        self.screen.wait_for(lambda: self.count(MENU_BAR) == 1, what="the calculator's menu bar")
+        self.assertEqual(self.screen.probe("focusid")[1].split()[-1], CLASS, "the calculator is the active window")
 
     def compute(self):
         before = self.area_shot("before")

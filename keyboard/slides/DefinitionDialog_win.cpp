@@ -38,7 +38,17 @@ struct DefinitionState {
   SHACTIVATEINFO activation = ActivationRecord();
 };
 
-DefinitionState* gDefinition = nullptr;
+// What the dialog's functions work on: its state and the editor.
+struct DefinitionContext {
+  DefinitionState& state;
+  SlidesEditor& editor;
+};
+
+// The state a dialog was opened with: RunDefinitionDialog owns it and outlives the
+// window, which holds it from WM_INITDIALOG to WM_NCDESTROY; null outside that span.
+DefinitionState* StateOf(HWND dialog) {
+  return reinterpret_cast<DefinitionState*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}
 
 std::u16string FieldText(HWND field) {
   const int length = GetWindowTextLengthW(field);
@@ -48,56 +58,55 @@ std::u16string FieldText(HWND field) {
   return wide::fromWide(text);
 }
 
-void ChooseDirection(std::uint32_t direction) {
-  gDefinition->direction = direction;
-  if (gDefinition->request->directionChoosable) gDefinition->keyText = std::u16string(DirectionShortName(direction));
+void ChooseDirection(const DefinitionContext& c, std::uint32_t direction) {
+  c.state.direction = direction;
+  if (c.state.request->directionChoosable) c.state.keyText = std::u16string(DirectionShortName(direction));
 }
 
-void SetUpDirection(HWND dialog) {
+void SetUpDirection(const DefinitionContext& c, HWND dialog) {
   HWND combo = GetDlgItem(dialog, IDC_DEF_DIRECTION);
   for (const DirectionName& d : kDirectionNames) {
     const LRESULT item =
         SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide::toWide(d.longName).c_str()));
     SendMessageW(combo, CB_SETITEMDATA, static_cast<WPARAM>(item), d.code);
   }
-  if (gDefinition->direction != 0) {
-    SendMessageW(combo, CB_SETCURSEL, gDefinition->direction - 1, 0);
-    if (!gDefinition->request->directionChoosable) EnableWindow(combo, FALSE);
-    ChooseDirection(gDefinition->direction);
+  if (c.state.direction != 0) {
+    SendMessageW(combo, CB_SETCURSEL, c.state.direction - 1, 0);
+    if (!c.state.request->directionChoosable) EnableWindow(combo, FALSE);
+    ChooseDirection(c, c.state.direction);
   } else {
     SendMessageW(combo, CB_SETCURSEL, 0, 0);
-    ChooseDirection(kDirectionNorth);
+    ChooseDirection(c, kDirectionNorth);
     SetFocus(combo);
   }
 }
 
-void SetUpKey(HWND dialog) {
+void SetUpKey(const DefinitionContext& c, HWND dialog) {
   HWND field = GetDlgItem(dialog, IDC_DEF_KEY);
   SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-  if (gDefinition->code != kActionChar) {
-    SetWindowTextW(field, wide::toWide(KeyNameText(gDefinition->code, gDefinition->parameter)).c_str());
+  if (c.state.code != kActionChar) {
+    SetWindowTextW(field, wide::toWide(KeyNameText(c.state.code, c.state.parameter)).c_str());
     SendMessageW(field, EM_SETREADONLY, TRUE, 0);
     return;
   }
-  if (gDefinition->parameter == kNoLetter) {
-    gDefinition->keyChoosable = true;
+  if (c.state.parameter == kNoLetter) {
+    c.state.keyChoosable = true;
     SendMessageW(field, EM_LIMITTEXT, 1, 0);
     SetFocus(field);
     return;
   }
-  const wchar_t text[2] = {static_cast<wchar_t>(gDefinition->parameter), 0};
+  const wchar_t text[2] = {static_cast<wchar_t>(c.state.parameter), 0};
   SetWindowTextW(field, text);
   SendMessageW(field, EM_SETREADONLY, TRUE, 0);
-  if (!gDefinition->request->directionChoosable)
-    gDefinition->keyText.assign(1, static_cast<char16_t>(gDefinition->parameter));
+  if (!c.state.request->directionChoosable) c.state.keyText.assign(1, static_cast<char16_t>(c.state.parameter));
 }
 
-void SetUpText(HWND dialog) {
+void SetUpText(const DefinitionContext& c, HWND dialog) {
   HWND text = GetDlgItem(dialog, IDC_DEF_TEXT);
-  SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(Editor().slidesFont), FALSE);
+  SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(c.editor.slidesFont), FALSE);
   SendMessageW(text, EM_LIMITTEXT, kMaxExpansionText, 0);
-  if (!gDefinition->request->add) {
-    const Slide* s = GetSlide(Editor().slides.store, gDefinition->request->index);
+  if (!c.state.request->add) {
+    const Slide* s = GetSlide(c.editor.slides.store, c.state.request->index);
     if (s != nullptr) SetWindowTextW(text, wide::toWide(TextForField(s->text)).c_str());
   }
 }
@@ -105,8 +114,8 @@ void SetUpText(HWND dialog) {
 // The top row: the direction list, "from" and the key field, bottom-aligned. Where the
 // key field would reach the Done button, "from" and the field go on a line of their
 // own under the list. Returns the bottom of the row.
-int LayOutKeyRow(HWND dialog, const RECT& client) {
-  HFONT font = Editor().tahoma9Bold;
+int LayOutKeyRow(const DefinitionContext& c, HWND dialog, const RECT& client) {
+  HFONT font = c.editor.tahoma9Bold;
   const int border = GetSystemMetrics(SM_CXEDGE);
   HWND combo = GetDlgItem(dialog, IDC_DEF_DIRECTION);
   const int comboWidth = GetSystemMetrics(SM_CXVSCROLL) + 2 * border + TextSize(dialog, font, L"South_westx").cx;
@@ -117,8 +126,8 @@ int LayOutKeyRow(HWND dialog, const RECT& client) {
   const SIZE from = TextSize(dialog, font, L"from");
   const SIZE letter = TextSize(dialog, font, L"W");
   const int keyHeight = letter.cy + 2 * border + letter.cy / 4;
-  const int keyWidth = gDefinition->code == kActionChar ? WidestCharacter(dialog, font) + 2 * border
-                                                        : TextSize(dialog, font, L"<wideright>x").cx + 2 * border;
+  const int keyWidth = c.state.code == kActionChar ? WidestCharacter(dialog, font) + 2 * border
+                                                   : TextSize(dialog, font, L"<wideright>x").cx + 2 * border;
   int fromLeft = kMargin + comboWidth + kFromGap;
   int rowBottom = listBottom;
   const RECT done = DoneButtonRect(dialog);
@@ -133,14 +142,14 @@ int LayOutKeyRow(HWND dialog, const RECT& client) {
   return rowBottom;
 }
 
-void LayOut(HWND dialog) {
+void LayOut(const DefinitionContext& c, HWND dialog) {
   PlaceWindow(dialog);
   RECT client;
   GetClientRect(dialog, &client);
   const int border = GetSystemMetrics(SM_CXEDGE);
-  const int rowBottom = LayOutKeyRow(dialog, client);
+  const int rowBottom = LayOutKeyRow(c, dialog, client);
   // A whole number of lines of the slides font, centred in the room below the row.
-  const int line = std::max<int>(1, TextSize(dialog, Editor().slidesFont, L"W").cy);
+  const int line = std::max<int>(1, TextSize(dialog, c.editor.slidesFont, L"W").cy);
   const int room = client.bottom - rowBottom;
   const int lines = std::max(1, (room - kTextRoomLess) / line);
   const int height = lines * line + 2 * border;
@@ -216,14 +225,14 @@ void InsertIntoText(HWND dialog, const std::u16string& token) {
 
 // ---- OK -------------------------------------------------------------------------
 
-void ApplyToStore(const std::u16string& text) {
-  DefinitionRequest& r = *gDefinition->request;
-  SlideStore& store = Editor().slides.store;
+void ApplyToStore(const DefinitionContext& c, const std::u16string& text) {
+  DefinitionRequest& r = *c.state.request;
+  SlideStore& store = c.editor.slides.store;
   SlideListState& list = *r.list;
   if (!r.add) {
     const Slide* s = GetSlide(store, r.index);
-    if (s != nullptr && s->direction == gDefinition->direction && s->code == gDefinition->code &&
-        s->parameter == gDefinition->parameter) {
+    if (s != nullptr && s->direction == c.state.direction && s->code == c.state.code &&
+        s->parameter == c.state.parameter) {
       ReplaceSlideText(store, r.index, text);
       ShowListRows(list, r.row);
       return;
@@ -231,23 +240,23 @@ void ApplyToStore(const std::u16string& text) {
     RemoveSlide(store, r.index);
     if (r.row >= 0 && static_cast<std::size_t>(r.row) < list.rows.size()) list.rows.erase(list.rows.begin() + r.row);
   }
-  const std::int32_t index = AddSlide(store, gDefinition->direction, gDefinition->code, gDefinition->parameter, text);
+  const std::int32_t index = AddSlide(store, c.state.direction, c.state.code, c.state.parameter, text);
   const Slide& added = store.slides[static_cast<std::size_t>(index)];
   const bool matches = (list.filter.direction == kAnyDirection || list.filter.direction == added.direction) &&
                        (list.filter.code == kAnyCode || list.filter.code == added.code) &&
                        (list.filter.parameter == kAnyParameter || list.filter.parameter == added.parameter);
   if (!matches) return ShowListRows(list, -1);
   const std::size_t at = InsertRowPosition(store, list.rows, index);
-  list.rows.insert(list.rows.begin() + static_cast<std::ptrdiff_t>(at), ListRow{index, gDefinition->keyText});
+  list.rows.insert(list.rows.begin() + static_cast<std::ptrdiff_t>(at), ListRow{index, c.state.keyText});
   ShowListRows(list, static_cast<std::ptrdiff_t>(at));
 }
 
-void OnOk(HWND dialog) {
+void OnOk(const DefinitionContext& c, HWND dialog) {
   DefinitionInput input;
-  input.direction = gDefinition->direction;
-  input.code = gDefinition->code;
-  input.parameter = gDefinition->parameter;
-  if (gDefinition->keyChoosable && FieldText(GetDlgItem(dialog, IDC_DEF_KEY)).empty()) input.parameter = kNoLetter;
+  input.direction = c.state.direction;
+  input.code = c.state.code;
+  input.parameter = c.state.parameter;
+  if (c.state.keyChoosable && FieldText(GetDlgItem(dialog, IDC_DEF_KEY)).empty()) input.parameter = kNoLetter;
   input.text = FieldText(GetDlgItem(dialog, IDC_DEF_TEXT));
   std::u16string stored;
   const DefinitionCheck check = CheckDefinition(input, &stored);
@@ -256,16 +265,16 @@ void OnOk(HWND dialog) {
                        reinterpret_cast<const wchar_t*>(kCannotSaveCaption), MB_OK);
     return;
   }
-  ApplyToStore(stored);
+  ApplyToStore(c, stored);
   SHSipPreference(dialog, SIP_DOWN);
   EndDialog(dialog, IDOK);
 }
 
-void OnKeyChanged(HWND dialog) {
-  if (!gDefinition->keyChoosable) return;
+void OnKeyChanged(const DefinitionContext& c, HWND dialog) {
+  if (!c.state.keyChoosable) return;
   const std::u16string text = FieldText(GetDlgItem(dialog, IDC_DEF_KEY));
   if (text.empty()) {
-    gDefinition->parameter = kNoLetter;
+    c.state.parameter = kNoLetter;
     return;
   }
   if (!IsLetterKey(text[0])) {
@@ -274,16 +283,16 @@ void OnKeyChanged(HWND dialog) {
     SetDlgItemTextW(dialog, IDC_DEF_KEY, L"");
     return;
   }
-  gDefinition->code = kActionChar;
-  gDefinition->parameter = text[0];
-  gDefinition->keyText = text.substr(0, 1);
+  c.state.code = kActionChar;
+  c.state.parameter = text[0];
+  c.state.keyText = text.substr(0, 1);
   SetFocus(GetDlgItem(dialog, IDC_DEF_TEXT));
 }
 
-void OnCommand(HWND dialog, int id, int notification) {
+void OnCommand(const DefinitionContext& c, HWND dialog, int id, int notification) {
   switch (id) {
     case IDOK:
-      return OnOk(dialog);
+      return OnOk(c, dialog);
     case IDCANCEL:
       SHSipPreference(dialog, SIP_DOWN);
       EndDialog(dialog, IDCANCEL);
@@ -292,51 +301,57 @@ void OnCommand(HWND dialog, int id, int notification) {
       return InsertIntoText(dialog, SpecialsMenu(dialog));
     case IDC_DEF_DIRECTION:
       if (notification == CBN_SETFOCUS) SHSipPreference(dialog, SIP_UP);
-      if (notification == CBN_SELCHANGE && gDefinition->request->directionChoosable) {
+      if (notification == CBN_SELCHANGE && c.state.request->directionChoosable) {
         const LRESULT item = SendDlgItemMessageW(dialog, id, CB_GETCURSEL, 0, 0);
-        ChooseDirection(
-            static_cast<std::uint32_t>(SendDlgItemMessageW(dialog, id, CB_GETITEMDATA, static_cast<WPARAM>(item), 0)));
+        ChooseDirection(c, static_cast<std::uint32_t>(
+                               SendDlgItemMessageW(dialog, id, CB_GETITEMDATA, static_cast<WPARAM>(item), 0)));
         SetFocus(GetDlgItem(dialog, IDC_DEF_TEXT));
       }
       return;
     case IDC_DEF_KEY:
-      if (notification == EN_CHANGE) OnKeyChanged(dialog);
+      if (notification == EN_CHANGE) OnKeyChanged(c, dialog);
       return;
     default:
       return;
   }
 }
 
-BOOL Init(HWND dialog, DefinitionState* state) {
-  gDefinition = state;
+BOOL Init(const DefinitionContext& c, HWND dialog) {
   StoreEditorWindow(dialog);
   SetWindowTextW(dialog, L"");
   FitMenuBar(SetUpDialog(dialog, IDM_DEFINE_SLIDE, L"Zendra Slides"));
   SHSipPreference(dialog, SIP_UP);
   for (int id : {IDC_DEF_DIRECTION, IDC_DEF_FROM, IDC_DEF_KEY})
-    SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(Editor().tahoma9Bold), FALSE);
-  SetUpText(dialog);
-  LayOut(dialog);
-  SetUpDirection(dialog);
-  SetUpKey(dialog);
+    SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(c.editor.tahoma9Bold), FALSE);
+  SetUpText(c, dialog);
+  LayOut(c, dialog);
+  SetUpDirection(c, dialog);
+  SetUpKey(c, dialog);
   const HWND focus = GetFocus();
   if (focus == nullptr || GetParent(focus) != dialog) SetFocus(GetDlgItem(dialog, IDC_DEF_TEXT));
   return FALSE;
 }
 
 INT_PTR CALLBACK DefinitionProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+  DefinitionState* state = StateOf(dialog);
+  if (state == nullptr) return FALSE;  // before WM_INITDIALOG
+  const DefinitionContext c{*state, Editor()};
   switch (message) {
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(dialog, DWLP_USER, 0);
+      return FALSE;
     case WM_INITDIALOG:
-      return Init(dialog, reinterpret_cast<DefinitionState*>(lParam));
+      return Init(c, dialog);
     case WM_COMMAND:
-      OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+      OnCommand(c, dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
     case WM_ACTIVATE:
-      SHHandleWMActivate(dialog, wParam, lParam, &gDefinition->activation, 0);
+      SHHandleWMActivate(dialog, wParam, lParam, &c.state.activation, 0);
       return FALSE;
     case WM_SETTINGCHANGE:
-      if (wParam == kSettingSipInfo || wParam == kSettingChangeReset) LayOut(dialog);
-      SHHandleWMSettingChange(dialog, wParam, lParam, &gDefinition->activation);
+      if (wParam == kSettingSipInfo || wParam == kSettingChangeReset) LayOut(c, dialog);
+      SHHandleWMSettingChange(dialog, wParam, lParam, &c.state.activation);
       return FALSE;
     default:
       return FALSE;
@@ -351,9 +366,8 @@ bool RunDefinitionDialog(HWND owner, DefinitionRequest& request) {
   state.direction = request.direction;
   state.code = request.code;
   state.parameter = request.parameter;
-  DefinitionState* outer = gDefinition;
+  // The modal window is gone before this returns, so the state outlives it.
   const INT_PTR result = RunDialog(IDD_DEFINE_SLIDE, owner, DefinitionProc, reinterpret_cast<LPARAM>(&state));
-  gDefinition = outer;
   return result == IDOK;
 }
 

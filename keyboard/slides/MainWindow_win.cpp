@@ -28,7 +28,6 @@
 namespace zendra {
 namespace {
 
-SlidesEditor gEditor;
 SHACTIVATEINFO gMainActivation = ActivationRecord();
 
 constexpr int kDirectionButtonWidth = 23;
@@ -66,13 +65,13 @@ void ShowRefusal(const wchar_t* text, const wchar_t* caption) {
 
 // ---- main window --------------------------------------------------------------------
 
-void DrawDirectionButton(const DRAWITEMSTRUCT& item) {
+void DrawDirectionButton(const DRAWITEMSTRUCT& item, HFONT font) {
   const int direction = static_cast<int>(item.CtlID) - IDC_DIRECTION_FIRST + 1;
   const std::wstring name = wide::toWide(DirectionShortName(static_cast<std::uint32_t>(direction)));
   RECT r = item.rcItem;
   FillRect(item.hDC, &r, GetSysColorBrush(COLOR_WINDOW));
   FrameRect(item.hDC, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  HGDIOBJ old = SelectObject(item.hDC, gEditor.tahoma9Bold);
+  HGDIOBJ old = SelectObject(item.hDC, font);
   SetBkMode(item.hDC, TRANSPARENT);
   DrawTextW(item.hDC, name.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(item.hDC, old);
@@ -83,7 +82,7 @@ void DrawDirectionButton(const DRAWITEMSTRUCT& item) {
 }
 
 // The centre picture: a letter "a" with eight arrows pointing away from it.
-void DrawCompass(const DRAWITEMSTRUCT& item) {
+void DrawCompass(const DRAWITEMSTRUCT& item, HFONT letterFont) {
   const RECT& r = item.rcItem;
   FillRect(item.hDC, &r, GetSysColorBrush(COLOR_WINDOW));
   const int cx = (r.left + r.right) / 2;
@@ -105,24 +104,24 @@ void DrawCompass(const DRAWITEMSTRUCT& item) {
     LineTo(item.hDC, x1 - kDx[i] * 3 - hx, y1 - kDy[i] * 3 - hy);
   }
   RECT letter{cx - 7, cy - 8, cx + 7, cy + 8};
-  HGDIOBJ old = SelectObject(item.hDC, gEditor.tahoma10Bold);
+  HGDIOBJ old = SelectObject(item.hDC, letterFont);
   SetBkMode(item.hDC, TRANSPARENT);
   DrawTextW(item.hDC, L"a", 1, &letter, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(item.hDC, old);
 }
 
-SIZE LabelSize(HWND dialog, int id) {
+SIZE LabelSize(HWND dialog, int id, HFONT font) {
   wchar_t text[64] = {};
   GetDlgItemTextW(dialog, id, text, 64);
-  SIZE s = TextSize(dialog, gEditor.tahoma10Bold, text);
+  SIZE s = TextSize(dialog, font, text);
   s.cx += 2 * GetSystemMetrics(SM_CXBORDER);
   return s;
 }
 
-SIZE DefineButtonSize(HWND dialog, int id) {
+SIZE DefineButtonSize(HWND dialog, int id, HFONT font) {
   wchar_t text[64] = {};
   GetDlgItemTextW(dialog, id, text, 64);
-  SIZE s = TextSize(dialog, gEditor.tahoma9Bold, text);
+  SIZE s = TextSize(dialog, font, text);
   return SIZE{s.cx + 16, s.cy + 8};
 }
 
@@ -150,10 +149,13 @@ struct MainSizes {
   SIZE slidesBy, direction, byLetter, specials, letter, special;
 };
 
-MainSizes MeasureMain(HWND dialog) {
-  return MainSizes{LabelSize(dialog, IDC_LABEL_SLIDES_BY),      LabelSize(dialog, IDC_LABEL_DIRECTION),
-                   LabelSize(dialog, IDC_LABEL_BY_LETTER),      LabelSize(dialog, IDC_LABEL_SPECIALS),
-                   DefineButtonSize(dialog, IDC_DEFINE_LETTER), DefineButtonSize(dialog, IDC_DEFINE_SPECIAL)};
+MainSizes MeasureMain(HWND dialog, const SlidesEditor& editor) {
+  const HFONT label = editor.tahoma10Bold;
+  const HFONT button = editor.tahoma9Bold;
+  return MainSizes{
+      LabelSize(dialog, IDC_LABEL_SLIDES_BY, label),       LabelSize(dialog, IDC_LABEL_DIRECTION, label),
+      LabelSize(dialog, IDC_LABEL_BY_LETTER, label),       LabelSize(dialog, IDC_LABEL_SPECIALS, label),
+      DefineButtonSize(dialog, IDC_DEFINE_LETTER, button), DefineButtonSize(dialog, IDC_DEFINE_SPECIAL, button)};
 }
 
 // The layouts place the controls in `room`, a part of the client area.
@@ -251,11 +253,11 @@ bool LayoutFits(HWND dialog, const RECT& client, const RECT& done) {
 
 // The window laid out in the first room that holds it: the client area, the part
 // below the Done button, the part left of it; else below the Done button.
-void LayOutMain(HWND dialog) {
+void LayOutMain(HWND dialog, const SlidesEditor& editor) {
   PlaceWindow(dialog);
   RECT client;
   GetClientRect(dialog, &client);
-  const MainSizes sizes = MeasureMain(dialog);
+  const MainSizes sizes = MeasureMain(dialog, editor);
   const RECT done = DoneButtonRect(dialog);
   const RECT rooms[] = {client, RECT{client.left, done.bottom, client.right, client.bottom},
                         RECT{client.left, client.top, done.left > 0 ? done.left : client.right, client.bottom}};
@@ -269,60 +271,60 @@ void LayOutMain(HWND dialog) {
   InvalidateRect(dialog, nullptr, TRUE);
 }
 
-void SetFonts(HWND dialog) {
+void SetFonts(HWND dialog, const SlidesEditor& editor) {
   for (int id = IDC_DIRECTION_FIRST; id <= IDC_DIRECTION_LAST; ++id)
-    SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(gEditor.tahoma9Bold), FALSE);
+    SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(editor.tahoma9Bold), FALSE);
   for (int id : {IDC_DEFINE_LETTER, IDC_DEFINE_SPECIAL})
-    SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(gEditor.tahoma9Bold), FALSE);
+    SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(editor.tahoma9Bold), FALSE);
   for (int id : {IDC_LABEL_SLIDES_BY, IDC_LABEL_DIRECTION, IDC_LABEL_BY_LETTER, IDC_LABEL_SPECIALS})
-    SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(gEditor.tahoma10Bold), FALSE);
+    SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(editor.tahoma10Bold), FALSE);
 }
 
-void InitMain(HWND dialog) {
+void InitMain(HWND dialog, SlidesEditor& editor) {
   RegistrySettingsStore registry;
-  LoadKeyboardSettings(registry, gEditor.settings);
+  LoadKeyboardSettings(registry, editor.settings);
   StoreEditorWindow(dialog);
   SetWindowTextW(dialog, L"Zendra Slides");
-  gEditor.slidesFont = MakeSlidesFont(registry, gEditor.settings);
-  gEditor.tahoma9Bold = MakeFont(kTahomaFace, 9, true, false);
-  gEditor.tahoma10Bold = MakeFont(kTahomaFace, 10, true, false);
+  editor.slidesFont = MakeSlidesFont(registry, editor.settings);
+  editor.tahoma9Bold = MakeFont(kTahomaFace, 9, true, false);
+  editor.tahoma10Bold = MakeFont(kTahomaFace, 10, true, false);
   SetUpDialog(dialog, 0, L"Zendra Slides");
   SHSipPreference(dialog, SIP_UP);
   SetDlgItemTextW(dialog, IDC_LABEL_SLIDES_BY, kSlidesByLabel);
   SetDlgItemTextW(dialog, IDC_LABEL_DIRECTION, kDirectionLabel);
   SetDlgItemTextW(dialog, IDC_LABEL_BY_LETTER, kByLetterLabel);
   SetDlgItemTextW(dialog, IDC_LABEL_SPECIALS, kSpecialsLabel);
-  SetFonts(dialog);
-  LayOutMain(dialog);
+  SetFonts(dialog, editor);
+  LayOutMain(dialog, editor);
   ErrorBoxSink boxes;
-  LoadCustomSlides(gEditor.slides, registry, boxes);
+  LoadCustomSlides(editor.slides, registry, boxes);
 }
 
 // Saves, reminds of the option when the custom slides are not in use, and tells the
 // keyboard to reload.
-void ExitSequence() {
+void ExitSequence(SlidesEditor& editor) {
   ErrorBoxSink boxes;
   const bool overwriteAgreed =
-      gEditor.slides.fault != SlideFileFault::kNone &&
-      HandheldMessageBox(nullptr, wide::toWide(OverwriteQuestion(gEditor.slides)).c_str(), L"Zendra Slides",
+      editor.slides.fault != SlideFileFault::kNone &&
+      HandheldMessageBox(nullptr, wide::toWide(OverwriteQuestion(editor.slides)).c_str(), L"Zendra Slides",
                          MB_YESNO | MB_DEFBUTTON2 | MB_SETFOREGROUND) == IDYES;
-  SaveCustomSlides(gEditor.slides, boxes, overwriteAgreed);
-  if (gEditor.settings.useSlidesFor != 0) ShowErrorBox(kNotInUseText, kSlidesEditorCaption);
+  SaveCustomSlides(editor.slides, boxes, overwriteAgreed);
+  if (editor.settings.useSlidesFor != 0) ShowErrorBox(kNotInUseText, kSlidesEditorCaption);
   PostThroughBlock(kRendezvousClientWindow, kRendezvousClientSlidesMsg, kClientWindowClass, 0, 0);
-  DeleteObject(gEditor.tahoma9Bold);
-  DeleteObject(gEditor.tahoma10Bold);
-  DeleteObject(gEditor.slidesFont);
-  gEditor.tahoma9Bold = gEditor.tahoma10Bold = gEditor.slidesFont = nullptr;
-  FreeSlides(gEditor.slides.store);
+  DeleteObject(editor.tahoma9Bold);
+  DeleteObject(editor.tahoma10Bold);
+  DeleteObject(editor.slidesFont);
+  editor.tahoma9Bold = editor.tahoma10Bold = editor.slidesFont = nullptr;
+  FreeSlides(editor.slides.store);
 }
 
-void OnMainCommand(HWND dialog, int id) {
+void OnMainCommand(HWND dialog, int id, const SlidesEditor& editor) {
   if (id >= IDC_DIRECTION_FIRST && id <= IDC_DIRECTION_LAST) {
     RunSlideList(dialog, kByDirection, DirectionFilter(static_cast<std::uint32_t>(id - IDC_DIRECTION_FIRST + 1)));
   } else if (id == IDC_DEFINE_LETTER) {
-    RunSlideList(dialog, kByLetter, KeyFilter(kActionChar, gEditor.rememberedLetter));
+    RunSlideList(dialog, kByLetter, KeyFilter(kActionChar, editor.rememberedLetter));
   } else if (id == IDC_DEFINE_SPECIAL) {
-    RunSlideList(dialog, kBySpecial, KeyFilter(gEditor.rememberedSpecialCode, gEditor.rememberedSpecialParameter));
+    RunSlideList(dialog, kBySpecial, KeyFilter(editor.rememberedSpecialCode, editor.rememberedSpecialParameter));
   } else if (id == IDOK || id == IDCANCEL) {
     EndDialog(dialog, IDOK);
     return;
@@ -333,19 +335,20 @@ void OnMainCommand(HWND dialog, int id) {
 }
 
 INT_PTR CALLBACK MainProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  SlidesEditor& editor = Editor();
   switch (message) {
     case WM_INITDIALOG:
-      InitMain(dialog);
+      InitMain(dialog, editor);
       return TRUE;
     case WM_COMMAND:
-      OnMainCommand(dialog, LOWORD(wParam));
+      OnMainCommand(dialog, LOWORD(wParam), editor);
       return TRUE;
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (item.CtlID == IDC_COMPASS) {
-        DrawCompass(item);
+        DrawCompass(item, editor.tahoma10Bold);
       } else {
-        DrawDirectionButton(item);
+        DrawDirectionButton(item, editor.tahoma9Bold);
       }
       return TRUE;
     }
@@ -353,11 +356,11 @@ INT_PTR CALLBACK MainProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
       SHHandleWMActivate(dialog, wParam, lParam, &gMainActivation, 0);
       return FALSE;
     case WM_SETTINGCHANGE:
-      if (wParam == kSettingSipInfo || wParam == kSettingChangeReset) LayOutMain(dialog);
+      if (wParam == kSettingSipInfo || wParam == kSettingChangeReset) LayOutMain(dialog, editor);
       SHHandleWMSettingChange(dialog, wParam, lParam, &gMainActivation);
       return FALSE;
     case WM_DESTROY:
-      ExitSequence();
+      ExitSequence(editor);
       return FALSE;
     default:
       return FALSE;
@@ -367,11 +370,12 @@ INT_PTR CALLBACK MainProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 SlidesEditor& Editor() {
-  return gEditor;
+  static SlidesEditor editor;
+  return editor;
 }
 
 INT_PTR RunDialog(int templateId, HWND owner, DLGPROC procedure, LPARAM parameter) {
-  const INT_PTR result = dialogs::RunTemplateDialog(gEditor.instance, templateId, owner, procedure, parameter);
+  const INT_PTR result = dialogs::RunTemplateDialog(Editor().instance, templateId, owner, procedure, parameter);
   // The window that shows again has the keyboard raised, as when it opened.
   if (owner != nullptr) SHSipPreference(owner, SIP_UP);
   return result;
@@ -392,7 +396,7 @@ HWND SetUpDialog(HWND dialog, int menuId, const wchar_t* caption) {
   SHMENUBARINFO bar{};
   bar.cbSize = sizeof bar;
   bar.hwndParent = dialog;
-  bar.hInstRes = gEditor.instance;
+  bar.hInstRes = Editor().instance;
   bar.dwFlags = menuId == 0 ? SHCMBF_EMPTYBAR : SHCMBF_HMENU;
   bar.nToolBarId = static_cast<UINT>(menuId);
   if (!SHCreateMenuBar(&bar)) ShowRefusal(L"SHCreateMenuBar failed", caption);
@@ -451,7 +455,7 @@ int RunSlidesEditor(HINSTANCE instance) {
   }
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
-  gEditor.instance = instance;
+  Editor().instance = instance;
   const bool panelUp = InputPanelIsUp();  // a text field losing the focus lowers it
   RunDialog(IDD_SLIDES_MAIN, nullptr, MainProc, 0);
   SetRendezvousWord(kRendezvousSlidesEditorWindow, 0);

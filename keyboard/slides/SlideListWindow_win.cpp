@@ -31,28 +31,35 @@ constexpr UINT_PTR kFieldSubclassId = 1;
 
 constexpr wchar_t kNoSlideSelected[] = L"No slide is selected";
 
-SlideListState* gList = nullptr;
 SHACTIVATEINFO gActivation = ActivationRecord();
 
-SlideStore& Store() {
-  return Editor().slides.store;
+// What the window's functions work on: its list and the editor.
+struct ListContext {
+  SlideListState& list;
+  SlidesEditor& editor;
+};
+
+// The list a window was opened with: RunSlideList owns it and outlives the window,
+// which holds it from WM_INITDIALOG to WM_NCDESTROY; null outside that span.
+SlideListState* ListOf(HWND dialog) {
+  return reinterpret_cast<SlideListState*>(GetWindowLongPtrW(dialog, DWLP_USER));
 }
 
-std::ptrdiff_t SelectedRow() {
-  return ListView_GetNextItem(gList->list, -1, LVNI_SELECTED);
+std::ptrdiff_t SelectedRow(const ListContext& c) {
+  return ListView_GetNextItem(c.list.list, -1, LVNI_SELECTED);
 }
 
-void SetColumnWidths() {
+void SetColumnWidths(const ListContext& c) {
   RECT r;
-  GetClientRect(gList->list, &r);
+  GetClientRect(c.list.list, &r);
   const int width = r.right - r.left;
-  ListView_SetColumnWidth(gList->list, 0, width / 4);
-  ListView_SetColumnWidth(gList->list, 1, width - width / 4);
+  ListView_SetColumnWidth(c.list.list, 0, width / 4);
+  ListView_SetColumnWidth(c.list.list, 1, width - width / 4);
 }
 
-void Refill() {
-  gList->rows = BuildListRows(Store(), gList->mode, gList->filter);
-  ShowListRows(*gList, -1);
+void Refill(const ListContext& c) {
+  c.list.rows = BuildListRows(c.editor.slides.store, c.list.mode, c.list.filter);
+  ShowListRows(c.list, -1);
 }
 
 // ---- header fields ----------------------------------------------------------------
@@ -61,28 +68,29 @@ void SelectAll(HWND field) {
   SendMessageW(field, EM_SETSEL, 0, -1);
 }
 
-void OnLetterChanged(HWND field) {
+void OnLetterChanged(const ListContext& c, HWND field) {
   wchar_t text[4] = {};
   GetWindowTextW(field, text, 4);
   if (text[0] == 0) return;
-  gList->filter = KeyFilter(kActionChar, static_cast<std::uint16_t>(text[0]));
-  Editor().rememberedLetter = static_cast<std::uint16_t>(text[0]);
-  Refill();
+  c.list.filter = KeyFilter(kActionChar, static_cast<std::uint16_t>(text[0]));
+  c.editor.rememberedLetter = static_cast<std::uint16_t>(text[0]);
+  Refill(c);
 }
 
 // A key tapped on the keyboard while the special field has the focus.
-void OnListenedKey(HWND field, WPARAM code, LPARAM parameter) {
+void OnListenedKey(const ListContext& c, HWND field, WPARAM code, LPARAM parameter) {
   const std::u16string name = KeyNameText(static_cast<std::uint16_t>(code), static_cast<std::uint16_t>(parameter));
   if (name.empty()) return;
-  gList->filter = KeyFilter(static_cast<std::uint16_t>(code), static_cast<std::uint16_t>(parameter));
-  Editor().rememberedSpecialCode = static_cast<std::uint16_t>(code);
-  Editor().rememberedSpecialParameter = static_cast<std::uint16_t>(parameter);
+  c.list.filter = KeyFilter(static_cast<std::uint16_t>(code), static_cast<std::uint16_t>(parameter));
+  c.editor.rememberedSpecialCode = static_cast<std::uint16_t>(code);
+  c.editor.rememberedSpecialParameter = static_cast<std::uint16_t>(parameter);
   SetWindowTextW(field, wide::toWide(name).c_str());
   SelectAll(field);
-  Refill();
+  Refill(c);
 }
 
-LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+// The header field's procedure; `list` is the open list, set when the field was subclassed.
+LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR list) {
   const bool letter = GetDlgCtrlID(field) == IDC_LIST_LETTER;
   switch (message) {
     case WM_KEYDOWN:
@@ -117,7 +125,8 @@ LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lPara
       }
       break;
     case kKeyListenerMsg:
-      if (!letter) OnListenedKey(field, wParam, lParam);
+      if (!letter)
+        OnListenedKey(ListContext{*reinterpret_cast<SlideListState*>(list), Editor()}, field, wParam, lParam);
       return 0;
     case WM_NCDESTROY:
       RemoveWindowSubclass(field, FieldProc, id);
@@ -128,61 +137,61 @@ LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lPara
   return DefSubclassProc(field, message, wParam, lParam);
 }
 
-void SetUpHeader(HWND dialog) {
+void SetUpHeader(const ListContext& c, HWND dialog) {
   HWND combo = GetDlgItem(dialog, IDC_LIST_DIRECTION);
   HWND letter = GetDlgItem(dialog, IDC_LIST_LETTER);
   HWND special = GetDlgItem(dialog, IDC_LIST_SPECIAL);
-  ShowWindow(combo, gList->mode == kByDirection ? SW_SHOW : SW_HIDE);
-  ShowWindow(letter, gList->mode == kByLetter ? SW_SHOW : SW_HIDE);
-  ShowWindow(special, gList->mode == kBySpecial ? SW_SHOW : SW_HIDE);
-  const wchar_t* label = gList->mode == kByDirection ? L"Set\u00A0Direction:"
-                         : gList->mode == kByLetter  ? L"Set\u00A0Letter:"
+  ShowWindow(combo, c.list.mode == kByDirection ? SW_SHOW : SW_HIDE);
+  ShowWindow(letter, c.list.mode == kByLetter ? SW_SHOW : SW_HIDE);
+  ShowWindow(special, c.list.mode == kBySpecial ? SW_SHOW : SW_HIDE);
+  const wchar_t* label = c.list.mode == kByDirection ? L"Set\u00A0Direction:"
+                         : c.list.mode == kByLetter  ? L"Set\u00A0Letter:"
                                                      : L"Set\u00A0Special:";
   SetDlgItemTextW(dialog, IDC_LIST_LABEL, label);
   for (HWND w : {GetDlgItem(dialog, IDC_LIST_LABEL), combo, letter, special})
-    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(Editor().tahoma10Bold), FALSE);
-  if (gList->mode == kByDirection) {
+    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(c.editor.tahoma10Bold), FALSE);
+  if (c.list.mode == kByDirection) {
     for (const DirectionName& d : kDirectionNames) {
       const LRESULT item =
           SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide::toWide(d.longName).c_str()));
       SendMessageW(combo, CB_SETITEMDATA, static_cast<WPARAM>(item), d.code);
     }
-    SendMessageW(combo, CB_SETCURSEL, gList->filter.direction - 1, 0);
+    SendMessageW(combo, CB_SETCURSEL, c.list.filter.direction - 1, 0);
     return;
   }
-  HWND field = gList->mode == kByLetter ? letter : special;
+  HWND field = c.list.mode == kByLetter ? letter : special;
   SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-  SetWindowSubclass(field, FieldProc, kFieldSubclassId, 0);
-  if (gList->mode == kByLetter) {
+  SetWindowSubclass(field, FieldProc, kFieldSubclassId, reinterpret_cast<DWORD_PTR>(&c.list));
+  if (c.list.mode == kByLetter) {
     SendMessageW(field, EM_LIMITTEXT, 1, 0);
-    if (gList->filter.parameter != kAnyParameter) {
-      const wchar_t text[2] = {static_cast<wchar_t>(gList->filter.parameter), 0};
+    if (c.list.filter.parameter != kAnyParameter) {
+      const wchar_t text[2] = {static_cast<wchar_t>(c.list.filter.parameter), 0};
       SetWindowTextW(field, text);
     }
   } else {
-    SetWindowTextW(field, wide::toWide(KeyNameText(gList->filter.code, gList->filter.parameter)).c_str());
+    SetWindowTextW(field, wide::toWide(KeyNameText(c.list.filter.code, c.list.filter.parameter)).c_str());
   }
   SelectAll(field);
   SetFocus(field);
 }
 
-void SetUpList(HWND dialog) {
-  gList->list = GetDlgItem(dialog, IDC_SLIDES);
-  ListView_SetExtendedListViewStyle(gList->list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  SendMessageW(gList->list, WM_SETFONT, reinterpret_cast<WPARAM>(Editor().slidesFont), FALSE);
+void SetUpList(const ListContext& c, HWND dialog) {
+  c.list.list = GetDlgItem(dialog, IDC_SLIDES);
+  ListView_SetExtendedListViewStyle(c.list.list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  SendMessageW(c.list.list, WM_SETFONT, reinterpret_cast<WPARAM>(c.editor.slidesFont), FALSE);
   LVCOLUMNW column{};
   column.mask = LVCF_WIDTH;
   column.cx = 40;
-  ListView_InsertColumn(gList->list, 0, &column);
-  ListView_InsertColumn(gList->list, 1, &column);
+  ListView_InsertColumn(c.list.list, 0, &column);
+  ListView_InsertColumn(c.list.list, 1, &column);
 }
 
 // The two arrow buttons after a separator on the menu bar, with their tips.
-void AddMoveButtons(HWND bar) {
+void AddMoveButtons(const ListContext& c, HWND bar) {
   if (bar == nullptr) return;
   // Narrow text buttons, so that the arrows fit beside them on a small screen.
   SendMessageW(bar, TB_SETPADDING, 0, MAKELPARAM(2, 6));
-  const int image = CommandBar_AddBitmap(bar, Editor().instance, IDB_MOVE_ARROWS, 2, kMoveImageSize, kMoveImageSize);
+  const int image = CommandBar_AddBitmap(bar, c.editor.instance, IDB_MOVE_ARROWS, 2, kMoveImageSize, kMoveImageSize);
   TBBUTTON buttons[3] = {};
   buttons[0].fsStyle = BTNS_SEP;
   // As wide as their pictures, not as the widest text button.
@@ -195,11 +204,11 @@ void AddMoveButtons(HWND bar) {
   SendMessageW(bar, TB_SETTOOLTIPS, 5, reinterpret_cast<LPARAM>(tips));
 }
 
-void LayOut(HWND dialog) {
+void LayOut(const ListContext& c, HWND dialog) {
   PlaceWindow(dialog);
   RECT client;
   GetClientRect(dialog, &client);
-  HFONT font = Editor().tahoma10Bold;
+  HFONT font = c.editor.tahoma10Bold;
   wchar_t label[40] = {};
   GetDlgItemTextW(dialog, IDC_LIST_LABEL, label, 40);
   const SIZE labelSize = TextSize(dialog, font, label);
@@ -208,7 +217,7 @@ void LayOut(HWND dialog) {
   const int fieldHeight = text.cy + 2 * border + text.cy / 4;
   int fieldTop = kKeyFieldTop;
   int fieldBottom = 0;
-  if (gList->mode == kByDirection) {
+  if (c.list.mode == kByDirection) {
     fieldTop = kDirectionFieldTop;
     const int width = GetSystemMetrics(SM_CXVSCROLL) + 2 * border + TextSize(dialog, font, L"South_west").cx;
     HWND combo = GetDlgItem(dialog, IDC_LIST_DIRECTION);
@@ -220,48 +229,48 @@ void LayOut(HWND dialog) {
     GetWindowRect(combo, &r);
     fieldBottom = fieldTop + (r.bottom - r.top);
   } else {
-    const int id = gList->mode == kByLetter ? IDC_LIST_LETTER : IDC_LIST_SPECIAL;
-    const int width = gList->mode == kByLetter ? WidestCharacter(dialog, font) + 2 * border
+    const int id = c.list.mode == kByLetter ? IDC_LIST_LETTER : IDC_LIST_SPECIAL;
+    const int width = c.list.mode == kByLetter ? WidestCharacter(dialog, font) + 2 * border
                                                : TextSize(dialog, font, L"<wideright>x").cx + 2 * border;
     MoveWindow(GetDlgItem(dialog, id), labelSize.cx + kKeyFieldGap, fieldTop, width, fieldHeight, TRUE);
     fieldBottom = fieldTop + fieldHeight;
   }
   MoveWindow(GetDlgItem(dialog, IDC_LIST_LABEL), kLabelLeft, fieldBottom - labelSize.cy, labelSize.cx, labelSize.cy,
              TRUE);
-  const int listTop = fieldBottom + (gList->mode == kByDirection ? kDirectionFieldTop : kKeyFieldTop);
-  MoveWindow(gList->list, 0, listTop, client.right, client.bottom - listTop, TRUE);
-  SetColumnWidths();
+  const int listTop = fieldBottom + (c.list.mode == kByDirection ? kDirectionFieldTop : kKeyFieldTop);
+  MoveWindow(c.list.list, 0, listTop, client.right, client.bottom - listTop, TRUE);
+  SetColumnWidths(c);
 }
 
 // ---- commands ---------------------------------------------------------------------
 
-void Define(HWND dialog, bool add) {
+void Define(const ListContext& c, HWND dialog, bool add) {
   DefinitionRequest request;
   request.add = add;
-  request.directionChoosable = gList->mode != kByDirection;
-  request.direction = gList->filter.direction;
-  request.code = gList->filter.code;
-  request.parameter = gList->filter.parameter;
-  request.list = gList;
+  request.directionChoosable = c.list.mode != kByDirection;
+  request.direction = c.list.filter.direction;
+  request.code = c.list.filter.code;
+  request.parameter = c.list.filter.parameter;
+  request.list = &c.list;
   if (!add) {
-    request.row = SelectedRow();
+    request.row = SelectedRow(c);
     if (request.row < 0) {
       HandheldMessageBox(dialog, kNoSlideSelected, L"Cannot edit", MB_OK);
       return;
     }
-    request.index = gList->rows[static_cast<std::size_t>(request.row)].index;
-    const Slide* s = GetSlide(Store(), request.index);
+    request.index = c.list.rows[static_cast<std::size_t>(request.row)].index;
+    const Slide* s = GetSlide(c.editor.slides.store, request.index);
     request.direction = s->direction;
     request.code = s->code;
     request.parameter = s->parameter;
   }
   RunDefinitionDialog(dialog, request);
   StoreEditorWindow(dialog);
-  SetFocus(gList->list);
+  SetFocus(c.list.list);
 }
 
-void Delete(HWND dialog) {
-  const std::ptrdiff_t row = SelectedRow();
+void Delete(const ListContext& c, HWND dialog) {
+  const std::ptrdiff_t row = SelectedRow(c);
   if (row < 0) {
     HandheldMessageBox(dialog, kNoSlideSelected, L"Cannot delete", MB_OK);
     return;
@@ -270,45 +279,45 @@ void Delete(HWND dialog) {
                          MB_YESNO) != IDYES) {
     return;
   }
-  RemoveSlide(Store(), gList->rows[static_cast<std::size_t>(row)].index);
-  gList->rows.erase(gList->rows.begin() + row);
-  ShowListRows(*gList, -1);
-  SetFocus(gList->list);
+  RemoveSlide(c.editor.slides.store, c.list.rows[static_cast<std::size_t>(row)].index);
+  c.list.rows.erase(c.list.rows.begin() + row);
+  ShowListRows(c.list, -1);
+  SetFocus(c.list.list);
 }
 
-void Move(HWND dialog, bool up) {
-  const std::ptrdiff_t row = SelectedRow();
+void Move(const ListContext& c, HWND dialog, bool up) {
+  const std::ptrdiff_t row = SelectedRow(c);
   std::u16string message;
   std::u16string caption;
-  if (MoveRow(Store(), gList->rows, row, up, &message, &caption) != MoveResult::Moved) {
+  if (MoveRow(c.editor.slides.store, c.list.rows, row, up, &message, &caption) != MoveResult::Moved) {
     ShowBox(dialog, message, wide::toWide(caption).c_str());
     return;
   }
-  ShowListRows(*gList, up ? row - 1 : row + 1);
+  ShowListRows(c.list, up ? row - 1 : row + 1);
 }
 
-void OnCommand(HWND dialog, int id, int notification) {
+void OnCommand(const ListContext& c, HWND dialog, int id, int notification) {
   switch (id) {
     case IDC_CMD_EDIT:
-      return Define(dialog, false);
+      return Define(c, dialog, false);
     case IDC_CMD_ADD:
-      return Define(dialog, true);
+      return Define(c, dialog, true);
     case IDC_CMD_DELETE:
-      return Delete(dialog);
+      return Delete(c, dialog);
     case IDC_CMD_MOVE_UP:
-      return Move(dialog, true);
+      return Move(c, dialog, true);
     case IDC_CMD_MOVE_DOWN:
-      return Move(dialog, false);
+      return Move(c, dialog, false);
     case IDC_LIST_DIRECTION:
       if (notification == CBN_SELCHANGE) {
         const LRESULT item = SendDlgItemMessageW(dialog, id, CB_GETCURSEL, 0, 0);
-        gList->filter = DirectionFilter(
+        c.list.filter = DirectionFilter(
             static_cast<std::uint32_t>(SendDlgItemMessageW(dialog, id, CB_GETITEMDATA, static_cast<WPARAM>(item), 0)));
-        Refill();
+        Refill(c);
       }
       return;
     case IDC_LIST_LETTER:
-      if (notification == EN_CHANGE) OnLetterChanged(GetDlgItem(dialog, id));
+      if (notification == EN_CHANGE) OnLetterChanged(c, GetDlgItem(dialog, id));
       return;
     case IDOK:
     case IDCANCEL:
@@ -319,67 +328,73 @@ void OnCommand(HWND dialog, int id, int notification) {
   }
 }
 
-void OnListNotify(HWND dialog, NMHDR* header) {
+void OnListNotify(const ListContext& c, HWND dialog, NMHDR* header) {
   if (header->code == LVN_GETDISPINFOW) {
     auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
     if (!(info->item.mask & LVIF_TEXT) || info->item.iItem < 0 ||
-        static_cast<std::size_t>(info->item.iItem) >= gList->rows.size()) {
+        static_cast<std::size_t>(info->item.iItem) >= c.list.rows.size()) {
       return;
     }
-    const ListRow& row = gList->rows[static_cast<std::size_t>(info->item.iItem)];
-    const Slide* s = GetSlide(Store(), row.index);
+    const ListRow& row = c.list.rows[static_cast<std::size_t>(info->item.iItem)];
+    const Slide* s = GetSlide(c.editor.slides.store, row.index);
     const std::u16string& text = info->item.iSubItem == 0 ? row.keyText : (s ? s->text : row.keyText);
     wide::copyBounded(info->item.pszText, static_cast<std::size_t>(info->item.cchTextMax), std::u16string_view(text));
   } else if (header->code == NM_DBLCLK) {
-    if (SelectedRow() < 0) {
-      ListView_SetItemState(gList->list, -1, 0, LVIS_FOCUSED);
+    if (SelectedRow(c) < 0) {
+      ListView_SetItemState(c.list.list, -1, 0, LVIS_FOCUSED);
     } else {
-      Define(dialog, false);
+      Define(c, dialog, false);
     }
-  } else if (header->code == NM_CLICK && SelectedRow() < 0) {
-    ListView_SetItemState(gList->list, -1, 0, LVIS_FOCUSED);
+  } else if (header->code == NM_CLICK && SelectedRow(c) < 0) {
+    ListView_SetItemState(c.list.list, -1, 0, LVIS_FOCUSED);
   }
 }
 
-void Init(HWND dialog, SlideListState* list) {
-  gList = list;
-  gList->window = dialog;
+void Init(const ListContext& c, HWND dialog) {
+  c.list.window = dialog;
   StoreEditorWindow(dialog);
   SetWindowTextW(dialog, L"Zendra Slides");
-  AddMoveButtons(SetUpDialog(dialog, IDM_SLIDE_LIST, L"Zendra Slides"));
+  AddMoveButtons(c, SetUpDialog(dialog, IDM_SLIDE_LIST, L"Zendra Slides"));
   SHSipPreference(dialog, SIP_UP);
-  SetUpList(dialog);
-  SetUpHeader(dialog);
-  LayOut(dialog);
+  SetUpList(c, dialog);
+  SetUpHeader(c, dialog);
+  LayOut(c, dialog);
   // The field's text again at its final size, so that it shows from its start.
-  if (gList->mode != kByDirection) {
-    HWND field = GetDlgItem(dialog, gList->mode == kByLetter ? IDC_LIST_LETTER : IDC_LIST_SPECIAL);
+  if (c.list.mode != kByDirection) {
+    HWND field = GetDlgItem(dialog, c.list.mode == kByLetter ? IDC_LIST_LETTER : IDC_LIST_SPECIAL);
     wchar_t text[32] = {};
     GetWindowTextW(field, text, 32);
     SetWindowTextW(field, text);
     SelectAll(field);
   }
-  Refill();
+  Refill(c);
 }
 
 INT_PTR CALLBACK ListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+  SlideListState* list = ListOf(dialog);
+  if (list == nullptr) return FALSE;  // before WM_INITDIALOG
+  const ListContext c{*list, Editor()};
   switch (message) {
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(dialog, DWLP_USER, 0);
+      return FALSE;
     case WM_INITDIALOG:
-      Init(dialog, reinterpret_cast<SlideListState*>(lParam));
-      return gList->mode == kByDirection ? TRUE : FALSE;
+      Init(c, dialog);
+      return c.list.mode == kByDirection ? TRUE : FALSE;
     case WM_COMMAND:
-      OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+      OnCommand(c, dialog, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lParam);
-      if (header->idFrom == IDC_SLIDES) OnListNotify(dialog, header);
+      if (header->idFrom == IDC_SLIDES) OnListNotify(c, dialog, header);
       return TRUE;
     }
     case WM_ACTIVATE:
       SHHandleWMActivate(dialog, wParam, lParam, &gActivation, 0);
       return FALSE;
     case WM_SETTINGCHANGE:
-      if (wParam == kSettingSipInfo || wParam == kSettingChangeReset) LayOut(dialog);
+      if (wParam == kSettingSipInfo || wParam == kSettingChangeReset) LayOut(c, dialog);
       SHHandleWMSettingChange(dialog, wParam, lParam, &gActivation);
       return FALSE;
     default:
@@ -406,12 +421,11 @@ void ShowListRows(SlideListState& list, std::ptrdiff_t select) {
 }
 
 void RunSlideList(HWND owner, SlideListMode mode, const ListFilter& filter) {
+  // The modal window is gone before this returns, so the list outlives it.
   SlideListState list;
   list.mode = mode;
   list.filter = filter;
-  SlideListState* outer = gList;
   RunDialog(IDD_SLIDE_LIST, owner, ListProc, reinterpret_cast<LPARAM>(&list));
-  gList = outer;
 }
 
 }  // namespace zendra

@@ -4,21 +4,17 @@ installed, nothing stored by hand. On each screen class the keyboard fits the sc
 types with it, the keyboard comes back and types after the options and after the
 slides editor, and the input panel button lowers and raises it."""
 
-import os
-import shutil
-import subprocess
 import sys
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import fresh_install  # noqa: E402
 import harness  # noqa: E402
 from test_keyboard_typing import KEYBOARD_SIZES, Keyboard  # noqa: E402
 
-BUILD = harness.win_build()
-SETUP = BUILD / "resources" / "setup" / "HandheldSetup.exe"
-PREFIX = BUILD.parent / "e2e-wine" / "keyboard-fresh"
-FOLDER = r"C:\Program Files\Handheld"
+FRESH = fresh_install.FreshPrefix("keyboard-fresh")
+PREFIX = FRESH.prefix
 CLIENT_CLASS = "ZendraClientMainWindow"
 EDIT_CLASS = "E2eEditTarget"
 DIALOG = "#32770"
@@ -31,36 +27,12 @@ LIST_DIRECTION = 301
 # Sizes of the large keyboard beside those of the small and medium ones.
 WIDTHS = {**KEYBOARD_SIZES, 3: (480, 160)}
 SIDE_BAR_RIGHT = 2  # the default "Side bar position"
+installed = FRESH.installed
 
 
-def wine_env():
-    return dict(os.environ, WINEPREFIX=str(PREFIX), WINEARCH="win64", WINEDEBUG="-all", DISPLAY="",
-                WINEDLLOVERRIDES="mscoree,mshtml=")
-
-
-def installed(name):
-    return PREFIX / "drive_c" / FOLDER[3:].replace("\\", "/") / name
-
-
-@unittest.skipUnless(SETUP.exists() and (BUILD / "keyboard/client/ZendraClient.exe").exists(),
-                     f"no setup program {SETUP} with the keyboard")
-class FreshInstallTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        shutil.rmtree(PREFIX, ignore_errors=True)
-        PREFIX.mkdir(parents=True)
-        subprocess.run(["wine", SETUP, "/S", "/NOSTARTUP"], env=wine_env(), check=True, timeout=240,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
-        cls.saved_prefix = os.environ.get("WINEPREFIX")
-        os.environ["WINEPREFIX"] = str(PREFIX)
-
-    @classmethod
-    def tearDownClass(cls):
-        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False)
-        if cls.saved_prefix is None:
-            os.environ.pop("WINEPREFIX", None)
-        else:
-            os.environ["WINEPREFIX"] = cls.saved_prefix
+@fresh_install.needs_keyboard_setup
+class FreshInstallTest(fresh_install.FreshInstallTestCase):
+    FRESH = FRESH
 
     def start(self, device):
         """The host with its panel raised, the program to type into and the device's

@@ -4,22 +4,18 @@ with its own picture and does what the page says: "Digits by sliding" types punc
 by a tap and the digit by a slide down to the right, "Punctuation by sliding" types
 digits by a tap and the mark by a slide up to the left."""
 
-import os
-import shutil
 import subprocess
 import sys
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import fresh_install  # noqa: E402
 import harness  # noqa: E402
 import keyboard_device as kd  # noqa: E402
 from test_keyboard_typing import Keyboard  # noqa: E402
 
-BUILD = harness.win_build()
-SETUP = BUILD / "resources" / "setup" / "HandheldSetup.exe"
-PREFIX = BUILD.parent / "e2e-wine" / "keyboard-symbols"
-FOLDER = r"C:\Program Files\Handheld"
+FRESH = fresh_install.FreshPrefix("keyboard-symbols")
 CLIENT_CLASS = "ZendraClientMainWindow"
 EDIT_CLASS = "E2eEditTarget"
 DIALOG = "#32770"
@@ -37,15 +33,7 @@ PUNCTUATION_LINE = "Punctuations are obtained by sliding"
 SIZE = 1  # the small keyboard, the largest a 240 x 320 screen holds
 SIDE_BAR_RIGHT = 2  # the default "Side bar position"
 DIAGONAL = 30  # pixels along each axis: beyond the default slide distance
-
-
-def wine_env():
-    return dict(os.environ, WINEPREFIX=str(PREFIX), WINEARCH="win64", WINEDEBUG="-all", DISPLAY="",
-                WINEDLLOVERRIDES="mscoree,mshtml=")
-
-
-def installed(name):
-    return PREFIX / "drive_c" / FOLDER[3:].replace("\\", "/") / name
+installed = FRESH.installed
 
 
 def picture_pixels(layout):
@@ -60,25 +48,9 @@ def centre(rect):
     return (left + right) // 2, (top + bottom) // 2
 
 
-@unittest.skipUnless(SETUP.exists() and (BUILD / "keyboard/client/ZendraClient.exe").exists(),
-                     f"no setup program {SETUP} with the keyboard")
-class SymbolCellsTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        shutil.rmtree(PREFIX, ignore_errors=True)
-        PREFIX.mkdir(parents=True)
-        subprocess.run(["wine", SETUP, "/S", "/NOSTARTUP"], env=wine_env(), check=True, timeout=240, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
-        cls.saved_prefix = os.environ.get("WINEPREFIX")
-        os.environ["WINEPREFIX"] = str(PREFIX)
-
-    @classmethod
-    def tearDownClass(cls):
-        subprocess.run(["wineserver", "-k"], env=wine_env(), stderr=subprocess.DEVNULL, check=False)
-        if cls.saved_prefix is None:
-            os.environ.pop("WINEPREFIX", None)
-        else:
-            os.environ["WINEPREFIX"] = cls.saved_prefix
+@fresh_install.needs_keyboard_setup
+class SymbolCellsTest(fresh_install.FreshInstallTestCase):
+    FRESH = FRESH
 
     # ----- the device -----
 

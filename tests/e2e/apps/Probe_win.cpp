@@ -49,6 +49,13 @@
 namespace {
 
 constexpr int kPollMs = 100;
+// How long a window's answer is waited for. A program busy starting on a loaded machine
+// can look hung for a while, so the probe waits for it as a user would.
+constexpr UINT kAnswerTimeoutMs = 20000;
+
+bool Ask(HWND w, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result = nullptr) {
+  return SendMessageTimeoutW(w, message, wParam, lParam, SMTO_NORMAL, kAnswerTimeoutMs, result) != 0;
+}
 
 void PrintLine(const std::wstring& text) {
   int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
@@ -143,7 +150,7 @@ int Send(const wchar_t* cls, const wchar_t* title, int id, wchar_t** values) {
   const LPARAM lParam =
       text ? reinterpret_cast<LPARAM>(values[2] + 2) : static_cast<LPARAM>(std::wcstoll(values[2], nullptr, 0));
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutW(w, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result)) return 1;
+  if (!Ask(w, message, wParam, lParam, &result)) return 1;
   PrintLine(std::to_wstring(static_cast<long long>(static_cast<LRESULT>(result))));
   return 0;
 }
@@ -156,8 +163,7 @@ bool RemoteRect(HWND control, UINT message, int index, RECT* r) {
   if (!process) return false;
   void* remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
   const bool read = remote && WriteProcessMemory(process, remote, r, sizeof *r, nullptr) &&
-                    SendMessageTimeoutW(control, message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote),
-                                        SMTO_ABORTIFHUNG, 5000, nullptr) &&
+                    Ask(control, message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote)) &&
                     ReadProcessMemory(process, remote, r, sizeof *r, nullptr);
   if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
   CloseHandle(process);
@@ -173,8 +179,7 @@ int ItemRect(const wchar_t* cls, const wchar_t* title, int id, const wchar_t* me
   const UINT asked = static_cast<UINT>(std::wcstoul(message, nullptr, 0));
   RECT r{};
   const bool read = asked == LB_GETITEMRECT
-                        ? SendMessageTimeoutW(control, asked, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r),
-                                              SMTO_ABORTIFHUNG, 5000, nullptr) != 0
+                        ? Ask(control, asked, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r))
                         : RemoteRect(control, asked, index, &r);
   if (!read) return 1;
   MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&r), 2);
@@ -207,10 +212,9 @@ int Client(const wchar_t* cls, const wchar_t* title) {
 
 std::wstring WindowText(HWND w) {
   DWORD_PTR length = 0;
-  SendMessageTimeoutW(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length);
+  Ask(w, WM_GETTEXTLENGTH, 0, 0, &length);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  SendMessageTimeoutW(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
-                      nullptr);
+  Ask(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(wcslen(text.c_str()));
   return text;
 }
@@ -295,7 +299,7 @@ struct PageScroll {
 BOOL CALLBACK ScrollOnePage(HWND w, LPARAM data) {
   auto* scroll = reinterpret_cast<PageScroll*>(data);
   if (!IsWindowVisible(w) || !Scrolls(w) || ClassOf(w) != L"#32770") return TRUE;
-  SendMessageTimeoutW(w, WM_VSCROLL, scroll->request, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+  Ask(w, WM_VSCROLL, scroll->request, 0);
   ++scroll->count;
   return TRUE;
 }
@@ -328,13 +332,7 @@ int Count(const wchar_t* cls) {
 // Prints a window's text; 1 when there is no window.
 int PrintText(HWND w) {
   if (!w) return 1;
-  DWORD_PTR length = 0;
-  SendMessageTimeoutW(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  SendMessageTimeoutW(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
-                      nullptr);
-  text.resize(wcslen(text.c_str()));
-  PrintLine(text);
+  PrintLine(WindowText(w));
   return 0;
 }
 

@@ -126,8 +126,10 @@ class DialogTypingTest(calculator_install.InstalledCalculator, unittest.TestCase
         self.assertEqual(shown, 1)
         under = self.device.probe("at", (left + right) // 2, (top + bottom) // 2)[1]
         self.assertEqual(under.split()[-1], CLIENT_CLASS, self.device.probe("order")[1])
-        # Above every other window, the keyboard right over its panel.
-        self.assertEqual(self.device.probe("order")[1].split()[:2], [CLIENT_CLASS, PANEL_CLASS])
+        # Above every other window, the keyboard right over its panel, once the host has
+        # raised its layer (the panel button goes up first, for a moment above the keyboard).
+        self.device.wait_for(lambda: self.device.probe("order")[1].split()[:2] == [CLIENT_CLASS, PANEL_CLASS],
+                             what="the keyboard right over its panel, above every other window")
         return Keyboard((left, top), KEYBOARD_SIZE[self.size]), (left, top, right, bottom)
 
     def type_with_keyboard(self, before, letters, digit):
